@@ -1,0 +1,226 @@
+#include "Connection.h"
+
+#include "AccountAlias.h"
+#include "DatabaseError.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+QString errorText(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = driver;
+    else if (!driver.isEmpty() && !text.contains(driver))
+        text = driver + QStringLiteral(": ") + text;
+    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+}
+
+} // namespace
+
+PreparedStatement::PreparedStatement(Connection& connection, const QString& written,
+                                     const QString& context)
+    : m_connection(connection), m_context(context), m_query(connection.database()) {
+    m_query.setForwardOnly(true);
+    m_query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!m_query.prepare(renderSql(written, connection.dialect())))
+        connection.fail(context, errorText(m_query.lastError()));
+}
+
+void PreparedStatement::bind(const QString& name, const QVariant& value) {
+    m_query.bindValue(name.startsWith(u':') ? name : u':' + name, value);
+}
+
+void PreparedStatement::execute() {
+    if (!m_query.exec())
+        m_connection.fail(m_context, errorText(m_query.lastError()));
+}
+
+Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
+    : m_url(url), m_source(source),
+      m_name(QStringLiteral("jaemu-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {
+    if (!QSqlDatabase::isDriverAvailable(url.driverName()))
+        fail(QStringLiteral("opening"),
+             QStringLiteral("the Qt SQL driver %1 is not installed").arg(url.driverName()));
+    m_db = QSqlDatabase::addDatabase(url.driverName(), m_name);
+    switch (url.engine()) {
+    case DatabaseUrl::Engine::SQLite: {
+        const QFileInfo file(url.sqlitePath());
+        if (!file.exists()) {
+            if (mode == Mode::ExistingDatabase)
+                fail(QStringLiteral("opening"),
+                     QStringLiteral("the database file does not exist; create it with \"acctdb demo\" "
+                                    "(demo company) or \"acctdb create\" (empty tables)"));
+            QDir().mkpath(file.absolutePath());
+        }
+        m_db.setDatabaseName(url.sqlitePath());
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+        break;
+    }
+    case DatabaseUrl::Engine::PostgreSQL:
+        m_db.setHostName(url.host());
+        if (url.port() >= 0)
+            m_db.setPort(url.port());
+        m_db.setDatabaseName(url.databaseName());
+        if (!url.user().isEmpty())
+            m_db.setUserName(url.user());
+        if (!url.password().isEmpty())
+            m_db.setPassword(url.password());
+        m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        break;
+    case DatabaseUrl::Engine::Odbc:
+        m_db.setDatabaseName(url.odbcConnectionString());
+        break;
+    }
+    if (!m_db.open())
+        fail(QStringLiteral("opening"), errorText(m_db.lastError()));
+    if (url.engine() == DatabaseUrl::Engine::SQLite) {
+        // Readers keep their snapshot while a command holds the write lock.
+        QSqlQuery pragma(m_db);
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    }
+}
+
+Connection::~Connection() {
+    if (m_inTransaction)
+        rollback();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QString Connection::describe() const {
+    return QStringLiteral("database alias \"%1\" (%2)").arg(QLatin1String(AccountAlias::name), m_url.redacted());
+}
+
+void Connection::fail(const QString& context, const QString& driverMessage) const {
+    QString message = describe();
+    if (!context.isEmpty())
+        message += QStringLiteral(", ") + context;
+    message += QStringLiteral(": ") + driverMessage;
+    // Drivers never echo a password, but a careless connection string might.
+    if (!m_url.password().isEmpty())
+        message.replace(m_url.password(), QStringLiteral("***"));
+    throw DatabaseError(message);
+}
+
+void Connection::execute(const QString& written, const QVariantMap& values, const QString& context) {
+    if (values.isEmpty()) {
+        // Statements without values run as they are: some engines cannot
+        // prepare DDL or LOCK.
+        QSqlQuery query(m_db);
+        if (!query.exec(renderSql(written, dialect())))
+            fail(context, errorText(query.lastError()));
+        return;
+    }
+    PreparedStatement statement(*this, written, context);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        statement.bind(it.key(), it.value());
+    statement.execute();
+    statement.finish();
+}
+
+std::vector<QVariantList> Connection::select(const QString& written, const QVariantMap& values,
+                                             const QString& context) {
+    PreparedStatement statement(*this, written, context);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        statement.bind(it.key(), it.value());
+    statement.execute();
+    std::vector<QVariantList> rows;
+    const int columns = statement.query().record().count();
+    while (statement.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << statement.value(c);
+        rows.push_back(std::move(row));
+    }
+    statement.finish();
+    return rows;
+}
+
+void Connection::begin() {
+    if (dialect() == SqlDialect::SQLite) {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            fail(QStringLiteral("starting a transaction"), errorText(q.lastError()));
+    } else if (!m_db.transaction()) {
+        fail(QStringLiteral("starting a transaction"), errorText(m_db.lastError()));
+    }
+    m_inTransaction = true;
+}
+
+void Connection::beginLocking(const QString& table) {
+    // SQLite: BEGIN IMMEDIATE takes the database's write lock at once.
+    begin();
+    const QString context = QStringLiteral("locking %1").arg(table);
+    try {
+        switch (dialect()) {
+        case SqlDialect::SQLite:
+            break;
+        case SqlDialect::PostgreSQL:
+            execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {}, context);
+            break;
+        case SqlDialect::TransactSQL:
+            execute(QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(table), {},
+                    context);
+            break;
+        }
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void Connection::commit() {
+    bool ok;
+    if (dialect() == SqlDialect::SQLite) {
+        QSqlQuery q(m_db);
+        ok = q.exec(QStringLiteral("COMMIT"));
+        if (!ok)
+            fail(QStringLiteral("committing"), errorText(q.lastError()));
+    } else {
+        ok = m_db.commit();
+        if (!ok)
+            fail(QStringLiteral("committing"), errorText(m_db.lastError()));
+    }
+    m_inTransaction = false;
+}
+
+void Connection::rollback() noexcept {
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (dialect() == SqlDialect::SQLite) {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        m_db.rollback();
+    }
+}
+
+TransactionGuard::TransactionGuard(Connection& connection, const QString& lockedTable)
+    : m_connection(connection) {
+    if (lockedTable.isEmpty())
+        m_connection.begin();
+    else
+        m_connection.beginLocking(lockedTable);
+}
+
+TransactionGuard::~TransactionGuard() {
+    if (!m_done)
+        m_connection.rollback();
+}
+
+void TransactionGuard::commit() {
+    m_connection.commit();
+    m_done = true;
+}

@@ -1,0 +1,52 @@
+#include "StatementQuery.h"
+
+#include "Connection.h"
+
+namespace {
+
+QString withoutTrailingBlanks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+std::optional<double> amount(const QVariant& value) {
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+} // namespace
+
+StatementQuery::StatementQuery(QString branchSelects) {
+    // The join takes the display name from the account row; grouping on the
+    // account row's code keeps "X" and "X " (a blank-padded code) one line
+    // on every engine.
+    m_text = QStringLiteral("SELECT  AC_CODE       = A.AC_CODE,\n"
+                            "        AC_NAME_GITA  = A.AC_NAME_GITA,\n"
+                            "        CROO          = SUM(T.CR00),\n"
+                            "        CR01          = SUM(T.CR01)\n"
+                            "FROM    (\n") +
+             branchSelects.trimmed() +
+             QStringLiteral("\n        ) T,\n"
+                            "        TEST_AC_CODE A\n"
+                            "WHERE   A.AC_CODE = T.AC_CODE\n"
+                            "GROUP BY A.AC_CODE, A.AC_NAME_GITA\n"
+                            "ORDER BY A.AC_CODE\n");
+}
+
+StatementRows StatementQuery::run(Connection& connection, const StatementParameters& p) const {
+    const auto rows = connection.select(m_text,
+                                        {{QStringLiteral("tbStar"), p.tbStar},
+                                         {QStringLiteral("tbEnd"), p.tbEnd},
+                                         {QStringLiteral("tbKubun_Bon"), p.tbKubun_Bon}},
+                                        QStringLiteral("statement query"));
+    StatementRows result;
+    result.reserve(rows.size());
+    for (const QVariantList& row : rows)
+        result.push_back({withoutTrailingBlanks(row.at(0).toString()),
+                          withoutTrailingBlanks(row.at(1).toString()), amount(row.at(2)), amount(row.at(3))});
+    return result;
+}

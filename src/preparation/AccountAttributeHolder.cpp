@@ -1,0 +1,184 @@
+#include "AccountAttributeHolder.h"
+
+#include "Connection.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString insertHeading = QStringLiteral(
+    "  Insert  Into  Test_Ac_Code    (                                                                     \n"
+    "                A_Kubun,     B_Kubun,       C_Kubun,             D_Kubun,           E_Kubun,          \n"
+    "                Ac_Code,     Ac_Name,       Ac_Name_SiSan,       Ac_Name_Gita                         \n"
+    "                                )                                                                     \n"
+    "     Values  (                                                                                        \n"
+    "                :tbA_Kubun,  :tbB_Kubun,    :tbC_Kubun,          :tbD_Kubun,        :tbE_Kubun,       \n"
+    "                :tbAc_Code,  :tbAc_Name,    :tbAc_Name_SiSan,    :tbAc_Name_Gita                      \n"
+    "             )                                                                                        \n");
+
+const QString classUpdateHead = QStringLiteral(
+    "    UpDate         Test_Ac_Code                                         \n"
+    "            Set    Jan_Check  =  :tbJan_Check                           \n");
+const QString classUpdateTail = QStringLiteral(
+    "                   Code_Kubun  Is  Not  Null                            \n");
+
+struct ClassUpdate {
+    QString conditions;
+    QString balanceType;
+};
+
+const ClassUpdate classUpdates[] = {
+    {QStringLiteral("    Where          A_Kubun  IN   ('1')          And                   \n"),
+     QStringLiteral("10")},
+    {QStringLiteral("    Where          A_Kubun  IN   ('4')          And                   \n"
+                    "                   B_Kubun  IN   ('03','04','05','07','10','13','15')   And       \n"),
+     QStringLiteral("10")},
+    {QStringLiteral("    Where          A_Kubun  IN   ('2','3')          And             \n"),
+     QStringLiteral("50")},
+    {QStringLiteral("    Where          A_Kubun  IN   ('4')          And                   \n"
+                    "                   B_Kubun  IN   ('01','02','09','12')  And     \n"),
+     QStringLiteral("50")},
+};
+
+const QString listUpdate = QStringLiteral(
+    "    UpDate         Test_Ac_Code                               \n"
+    "            Set    Jan_Check  =  :tbJan_Check                 \n"
+    "    Where          Ac_Code    =  :tbAc_Code                   \n");
+
+const QString linkUpdate = QStringLiteral(
+    "    UpDate         Test_Ac_Code                                      \n"
+    "            Set    The_Code          =  :tbThe_Code,                 \n"
+    "                   Code_MoveCode     =  :tbCode_MoveCode,            \n"
+    "                   Code_TwoMove      =  :tbCode_TwoMove,             \n"
+    "                   Code_ThreeMove    =  :tbCode_ThreeMove            \n"
+    "    Where          Ac_Code           =  :tbAc_Code                   \n");
+
+QString headingCodeList() {
+    QStringList holders;
+    for (size_t i = 0; i < headingAccounts().size(); ++i)
+        holders << QStringLiteral(":tbHeading%1").arg(i, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("(") + holders.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+// Only rows that are heading accounts by their code go: a permanent account
+// that someone entered without a Serial_No must survive the reset.
+QString deleteHeadingRows() {
+    return QStringLiteral("    Delete                                             \n"
+                          "    From        Test_Ac_Code                           \n"
+                          "    Where       Serial_No      IS       Null           \n"
+                          "      And       Ac_Code        IN       ") +
+           headingCodeList() + u'\n';
+}
+
+const QString resetAttributes = QStringLiteral(
+    "    UpDate         Test_Ac_Code                                         \n"
+    "            Set    Jan_Check        =  :tbJan_Check,                    \n"
+    "                   The_Code         =  :tbThe_Code,                     \n"
+    "                   Code_MoveCode    =  :tbCode_MoveCode,                \n"
+    "                   Code_TwoMove     =  :tbCode_TwoMove,                 \n"
+    "                   Code_ThreeMove   =  :tbCode_ThreeMove                \n");
+
+void bindHeadingCodes(PreparedStatement& statement) {
+    const auto& headings = headingAccounts();
+    for (size_t i = 0; i < headings.size(); ++i)
+        statement.bind(QStringLiteral("tbHeading%1").arg(i, 3, 10, QLatin1Char('0')),
+                       headings[i].code.left(11));
+}
+
+} // namespace
+
+void AccountAttributeHolder::pRun_CodeUpdate() {
+    pKubun_SSSSS(int(headingAccounts().size()));
+    pJan_Kubun_Update();
+    for (const BalanceTypeList& list : balanceTypeLists())
+        pJaSan_Kubun(list, int(list.codes.size()), list.balanceType);
+    pCode_Mode(int(linkedAccounts().size()));
+}
+
+void AccountAttributeHolder::pDelete_Update() {
+    PreparedStatement remove(m_connection, deleteHeadingRows(),
+                             QStringLiteral("attribute reset, deleting heading accounts"));
+    bindHeadingCodes(remove);
+    remove.execute();
+    remove.finish();
+
+    m_connection.execute(resetAttributes,
+                         {{QStringLiteral("tbJan_Check"), QStringLiteral("99")},
+                          {QStringLiteral("tbThe_Code"), linkFiller()},
+                          {QStringLiteral("tbCode_MoveCode"), linkFiller()},
+                          {QStringLiteral("tbCode_TwoMove"), linkFiller()},
+                          {QStringLiteral("tbCode_ThreeMove"), linkFiller()}},
+                         QStringLiteral("attribute reset, resetting balance types and links"));
+}
+
+void AccountAttributeHolder::pKubun_SSSSS(int count) {
+    if (count <= 0)
+        return;
+    const auto& table = headingAccounts();
+    PreparedStatement insert(m_connection, insertHeading, QStringLiteral("inserting heading accounts"));
+    for (int i = 0; i < count && i < int(table.size()); ++i) {
+        const HeadingAccount& row = table[size_t(i)];
+        insert.bind(QStringLiteral("tbA_Kubun"), row.code.mid(0, 1));
+        insert.bind(QStringLiteral("tbB_Kubun"), row.code.mid(1, 2));
+        insert.bind(QStringLiteral("tbC_Kubun"), row.code.mid(3, 2));
+        insert.bind(QStringLiteral("tbD_Kubun"), row.code.mid(5, 3));
+        insert.bind(QStringLiteral("tbE_Kubun"), row.code.mid(8, 3));
+        insert.bind(QStringLiteral("tbAc_Code"), row.code.mid(0, 11));
+        insert.bind(QStringLiteral("tbAc_Name"), row.name);
+        insert.bind(QStringLiteral("tbAc_Name_SiSan"), row.nameSiSan);
+        insert.bind(QStringLiteral("tbAc_Name_Gita"), row.nameGita);
+        insert.execute();
+    }
+    insert.finish();
+}
+
+void AccountAttributeHolder::pJan_Kubun_Update() {
+    for (const ClassUpdate& update : classUpdates)
+        m_connection.execute(classUpdateHead + update.conditions + classUpdateTail,
+                             {{QStringLiteral("tbJan_Check"), update.balanceType}},
+                             QStringLiteral("setting balance types by class"));
+}
+
+void AccountAttributeHolder::pJaSan_Kubun(const BalanceTypeList& list, int count,
+                                          const QString& balanceType) {
+    if (count <= 0)
+        return;
+    PreparedStatement update(m_connection, listUpdate,
+                             QStringLiteral("setting balance type %1 from %2").arg(balanceType, list.name));
+    for (int i = 0; i < count && i < int(list.codes.size()); ++i) {
+        update.bind(QStringLiteral("tbJan_Check"), balanceType);
+        update.bind(QStringLiteral("tbAc_Code"), list.codes[size_t(i)]);
+        update.execute();
+    }
+    update.finish();
+}
+
+void AccountAttributeHolder::pCode_Mode(int count) {
+    if (count <= 0)
+        return;
+    const auto& table = linkedAccounts();
+    PreparedStatement update(m_connection, linkUpdate, QStringLiteral("setting linked account codes"));
+    for (int i = 0; i < count && i < int(table.size()); ++i) {
+        const LinkedAccount& row = table[size_t(i)];
+        update.bind(QStringLiteral("tbAc_Code"), row.code);
+        update.bind(QStringLiteral("tbThe_Code"), row.theCode);
+        update.bind(QStringLiteral("tbCode_MoveCode"), row.moveCode);
+        update.bind(QStringLiteral("tbCode_TwoMove"), row.twoMove);
+        update.bind(QStringLiteral("tbCode_ThreeMove"), row.threeMove);
+        update.execute();
+    }
+    update.finish();
+}
+
+int AccountAttributeHolder::leftoverHeadingRows() {
+    PreparedStatement count(m_connection,
+                            QStringLiteral("SELECT COUNT(*) FROM Test_Ac_Code WHERE Serial_No IS NULL "
+                                           "AND Ac_Code IN ") +
+                                headingCodeList(),
+                            QStringLiteral("looking for leftover heading accounts"));
+    bindHeadingCodes(count);
+    count.execute();
+    const int n = count.next() ? count.value(0).toInt() : 0;
+    count.finish();
+    return n;
+}

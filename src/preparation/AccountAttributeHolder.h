@@ -1,0 +1,36 @@
+// Writes the statement attributes into TEST_AC_CODE before a statement query
+// (heading accounts, balance types, linked codes) and takes them out again.
+// The three programs know it as fmPL_/fmBS_/fmJeyJo_CODE_Update_Form.
+#pragma once
+
+#include "PreparationTables.h"
+
+#include <QString>
+
+class Connection;
+
+class AccountAttributeHolder {
+public:
+    explicit AccountAttributeHolder(Connection& connection) : m_connection(connection) {}
+
+    // The preparation run: seventeen steps in a fixed order.
+    void pRun_CodeUpdate();
+    // The attribute reset: heading rows out, every balance type "99" and
+    // every link column the filler.
+    void pDelete_Update();
+
+    void pKubun_SSSSS(int count);
+    void pJan_Kubun_Update();
+    void pJaSan_Kubun(const BalanceTypeList& list, int count, const QString& balanceType);
+    void pCode_Mode(int count);
+
+    // Heading rows of an earlier run that never reached its reset.
+    int leftoverHeadingRows();
+
+private:
+    Connection& m_connection;
+};
+
+using TfmPL_CODE_Update_Form = AccountAttributeHolder;
+using TfmBS_CODE_Update_Form = AccountAttributeHolder;
+using TfmJeyJo_CODE_Update_Form = AccountAttributeHolder;

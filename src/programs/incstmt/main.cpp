@@ -1,0 +1,5 @@
+// incstmt: binds the shared window, report and command line to its statement.
+#include "IncomeStatement.h"
+#include "StatementProgram.h"
+
+int main(int argc, char* argv[]) { return runStatementProgram(argc, argv, incomeStatement()); }

@@ -1,0 +1,10 @@
+// The csv export: UTF-8, RFC 4180, one line per statement row.
+#pragma once
+
+#include "StatementTable.h"
+
+#include <QByteArray>
+
+namespace CsvWriter {
+QByteArray write(const StatementTable& table);
+}

@@ -1,0 +1,14 @@
+// The txt output: the statement as an aligned table for a terminal, with
+// the display format of the grid. A Hangul syllable takes two columns.
+#pragma once
+
+#include "StatementTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace TextTableWriter {
+QByteArray write(const StatementTable& table);
+// Terminal columns taken by `text`: East Asian wide characters count two.
+int displayWidth(const QString& text);
+} // namespace TextTableWriter

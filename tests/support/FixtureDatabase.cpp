@@ -1,0 +1,156 @@
+#include "FixtureDatabase.h"
+
+#include "Schema.h"
+#include "StatementCommand.h"
+#include "StatementQuery.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QString postgresBaseUrl() { return qEnvironmentVariable("JAEMU_TEST_POSTGRESQL"); }
+
+QString programTag() {
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    return name.isEmpty() ? QStringLiteral("tests") : name;
+}
+
+// One database per test program, made once, so that test programs run in
+// parallel without touching each other's tables.
+QString postgresTestUrl() {
+    static QString url;
+    if (!url.isEmpty())
+        return url;
+    const DatabaseUrl base = DatabaseUrl::parse(postgresBaseUrl());
+    const QString database = QStringLiteral("jaemu_test_") + programTag();
+    {
+        Connection admin(base, QStringLiteral("JAEMU_TEST_POSTGRESQL"));
+        admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
+        admin.execute(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(database));
+    }
+    QString text = postgresBaseUrl();
+    text = text.left(text.lastIndexOf(u'/') + 1) + database;
+    url = text;
+    return url;
+}
+
+QString sqliteTestUrl() {
+    static QTemporaryDir dir;
+    return QStringLiteral("sqlite:") + dir.filePath(programTag() + QStringLiteral(".db"));
+}
+
+QVariant amount(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return QVariant(QMetaType::fromType<double>());
+    return value.toDouble();
+}
+
+} // namespace
+
+QStringList testBackends() {
+    QStringList backends{QStringLiteral("sqlite")};
+    if (!postgresBaseUrl().isEmpty())
+        backends << QStringLiteral("postgresql");
+    return backends;
+}
+
+FixtureDatabase::FixtureDatabase(const QString& backend) {
+    m_url = backend == QLatin1String("postgresql") ? postgresTestUrl() : sqliteTestUrl();
+    m_connection = std::make_unique<Connection>(DatabaseUrl::parse(m_url), QStringLiteral("test"),
+                                                Connection::Mode::MayCreate);
+    Schema::drop(*m_connection);
+    Schema::create(*m_connection);
+}
+
+FixtureDatabase::~FixtureDatabase() = default;
+
+void FixtureDatabase::addBranches(const QStringList& branches) {
+    int code = 1;
+    for (const QString& branch : branches)
+        m_connection->execute(QStringLiteral("INSERT INTO Kubun_Table (Kubun_Code, Kubun_Name, Kubun_JangSo) "
+                                             "VALUES (:code, :name, :place)"),
+                              {{QStringLiteral("code"), QStringLiteral("%1").arg(code++, 2, 10, QLatin1Char('0'))},
+                               {QStringLiteral("name"), branch.section(u'/', 0, 0)},
+                               {QStringLiteral("place"), branch.section(u'/', 1)}});
+}
+
+void FixtureDatabase::addAccounts(std::initializer_list<FixtureAccount> accounts) {
+    for (const FixtureAccount& a : accounts)
+        addAccount(a);
+}
+
+void FixtureDatabase::addAccount(const FixtureAccount& a) {
+    const QString c = a.code;
+    const QVariant serial = a.serialNo.isValid() ? a.serialNo : QVariant(m_nextSerial++);
+    const QString filler = QStringLiteral("123456789012");
+    m_connection->execute(
+        QStringLiteral("INSERT INTO TEST_AC_CODE (AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+                       "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
+                       "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE) VALUES (:code, :a, :b, :c, :d, :e, "
+                       ":name, :name2, :name3, '99', :kubun, :serial, :f1, :f2, :f3, :f4)"),
+        {{QStringLiteral("code"), c},
+         {QStringLiteral("a"), c.mid(0, 1)},
+         {QStringLiteral("b"), c.mid(1, 2)},
+         {QStringLiteral("c"), c.mid(3, 2)},
+         {QStringLiteral("d"), c.mid(5, 3)},
+         {QStringLiteral("e"), c.mid(8, 3)},
+         {QStringLiteral("name"), a.name},
+         {QStringLiteral("name2"), a.name},
+         {QStringLiteral("name3"), a.name},
+         {QStringLiteral("kubun"), a.codeKubun.isNull() ? QVariant(QMetaType::fromType<QString>()) : a.codeKubun},
+         {QStringLiteral("serial"), serial},
+         {QStringLiteral("f1"), filler},
+         {QStringLiteral("f2"), filler},
+         {QStringLiteral("f3"), filler},
+         {QStringLiteral("f4"), filler}},
+        QStringLiteral("fixture account ") + c);
+}
+
+void FixtureDatabase::addEntries(std::initializer_list<FixtureEntry> entries) {
+    for (const FixtureEntry& e : entries)
+        addEntry(e);
+}
+
+void FixtureDatabase::addEntry(const FixtureEntry& e) {
+    m_connection->execute(
+        QStringLiteral("INSERT INTO ACCOUNT_JEN_AA (JEN_NO, AC_JENCODE, CR_AMT, DR_AMT, KUBUN_AMT, KUBUN_BON, "
+                       "YEAR_CHAR, MONTH_CHAR) VALUES (:no, :code, :cr, :dr, :kind, :branch, :year, :month)"),
+        {{QStringLiteral("no"), e.transaction},
+         {QStringLiteral("code"), e.code},
+         {QStringLiteral("cr"), amount(e.cr)},
+         {QStringLiteral("dr"), amount(e.dr)},
+         {QStringLiteral("kind"), e.kind},
+         {QStringLiteral("branch"), e.branch},
+         {QStringLiteral("year"), e.year},
+         {QStringLiteral("month"), e.month}},
+        QStringLiteral("fixture entry ") + e.code);
+}
+
+StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement, const QString& year,
+                                            const QString& month, int branchIndex) {
+    const StatementQuery query(statement.branchSelects);
+    return StatementCommand(*m_connection, query)
+        .run(StatementParameters::fromSelection(year, month, branchIndex));
+}
+
+int FixtureDatabase::count(const QString& whereClause) {
+    const auto rows = m_connection->select(QStringLiteral("SELECT COUNT(*) FROM TEST_AC_CODE ") +
+                                           (whereClause.isEmpty() ? QString() : QStringLiteral("WHERE ") + whereClause));
+    return rows.at(0).at(0).toInt();
+}
+
+std::vector<QVariantList> FixtureDatabase::select(const QString& sql) { return m_connection->select(sql); }
+
+QString describeRows(const StatementRows& rows) {
+    auto text = [](std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QStringLiteral("NULL"); };
+    QString out;
+    for (const StatementRow& r : rows)
+        out += QStringLiteral("%1 %2 %3 %4\n").arg(r.code, r.name, text(r.subtotal), text(r.total));
+    return out;
+}

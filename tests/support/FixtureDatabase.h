@@ -1,0 +1,70 @@
+// A small accounting database written by a test: a few branches, account
+// rows and journal lines, on SQLite and, when ./check started a server, on
+// PostgreSQL. Each fixture starts from empty tables.
+#pragma once
+
+#include "Connection.h"
+#include "StatementDescriptor.h"
+#include "StatementRow.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+
+struct FixtureAccount {
+    QString code;                 // 11 digits, may carry trailing blanks
+    QString name = QStringLiteral("계정");
+    QVariant codeKubun = QStringLiteral("1"); // null: an unclassified account
+    QVariant serialNo = {};       // invalid: next serial number; null QVariant(QMetaType(...)) for none
+};
+
+struct FixtureEntry {
+    QString code;
+    QVariant cr;                  // CR_AMT, the debit side; invalid or null gives NULL
+    QVariant dr;                  // DR_AMT, the credit side
+    QString kind = QStringLiteral("1");
+    QString year = QStringLiteral("2026");
+    QString month = QStringLiteral("01");
+    QString branch = QStringLiteral("00000");
+    int transaction = 0;
+};
+
+// The database engines the tests run on: "sqlite" always, "postgresql"
+// when $JAEMU_TEST_POSTGRESQL names a server (postgresql://user@host:port/db).
+QStringList testBackends();
+
+class FixtureDatabase {
+public:
+    // Fresh, empty tables on `backend`; one database per test program.
+    explicit FixtureDatabase(const QString& backend);
+    ~FixtureDatabase();
+
+    Connection& connection() { return *m_connection; }
+    const QString& url() const { return m_url; }
+
+    void addBranches(const QStringList& nameSlashLocation); // "본사/서울", codes 01, 02, ...
+    void addAccounts(std::initializer_list<FixtureAccount> accounts);
+    void addAccount(const FixtureAccount& account);
+    void addEntries(std::initializer_list<FixtureEntry> entries);
+    void addEntry(const FixtureEntry& entry);
+
+    // Runs a whole command (preparation, query, reset) for the period.
+    StatementRows runStatement(const StatementDescriptor& statement, const QString& year,
+                               const QString& month, int branchIndex = 0);
+
+    // SELECT helpers for assertions.
+    int count(const QString& whereClause = {});
+    std::vector<QVariantList> select(const QString& sql);
+
+private:
+    QString m_url;
+    std::unique_ptr<Connection> m_connection;
+    int m_nextSerial = 1;
+};
+
+// Rows for a failure message: "code name subtotal total" a line.
+QString describeRows(const StatementRows& rows);
+// A nullable amount for expected rows.
+inline std::optional<double> none() { return std::nullopt; }

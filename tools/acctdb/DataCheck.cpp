@@ -1,0 +1,5 @@
+#include "DataCheck.h"
+
+#include "Connection.h"
+
+DataCheckResult DataCheck::run(Connection&) { return {}; }

@@ -1,0 +1,114 @@
+#include "Schema.h"
+
+#include "Connection.h"
+
+namespace {
+
+struct Types {
+    QString code;      // account codes: compared without regard to trailing blanks
+    QString shortText; // classes, kinds, branch, year, month
+    QString name;
+    QString amount;
+    QString integer;
+};
+
+Types typesFor(SqlDialect dialect) {
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        // RTRIM collation: "10101041000 " equals "10101041000", as in the
+        // blank-padded comparison of the other engines.
+        return {QStringLiteral("TEXT COLLATE RTRIM"), QStringLiteral("TEXT COLLATE RTRIM"),
+                QStringLiteral("TEXT"), QStringLiteral("NUMERIC"), QStringLiteral("INTEGER")};
+    case SqlDialect::PostgreSQL:
+        // character(n) compares blank-padded; a code takes 11 digits and the
+        // link columns 12 characters.
+        return {QStringLiteral("CHARACTER(12)"), QStringLiteral("CHARACTER(%1)"),
+                QStringLiteral("VARCHAR(90)"), QStringLiteral("NUMERIC(18,2)"), QStringLiteral("INTEGER")};
+    case SqlDialect::TransactSQL:
+        return {QStringLiteral("CHAR(12)"), QStringLiteral("CHAR(%1)"), QStringLiteral("NVARCHAR(90)"),
+                QStringLiteral("DECIMAL(18,2)"), QStringLiteral("INT")};
+    }
+    return {};
+}
+
+QString sized(const QString& type, int size) {
+    return type.contains(QLatin1String("%1")) ? type.arg(size) : type;
+}
+
+} // namespace
+
+QStringList Schema::statements(SqlDialect dialect) {
+    const Types t = typesFor(dialect);
+    const QString period = dialect == SqlDialect::TransactSQL ? QStringLiteral("PERIOD_CHAR")
+                                                              : QStringLiteral("(YEAR_CHAR || MONTH_CHAR)");
+    QStringList list;
+    list << QStringLiteral("CREATE TABLE Kubun_Table (\n"
+                           "    Kubun_Code    %1 NOT NULL PRIMARY KEY,\n"
+                           "    Kubun_Name    %2,\n"
+                           "    Kubun_JangSo  %2\n)")
+                .arg(sized(t.shortText, 5), t.name);
+    list << QStringLiteral("CREATE TABLE TEST_AC_CODE (\n"
+                           "    AC_CODE         %1 NOT NULL,\n"
+                           "    A_KUBUN         %2,\n"
+                           "    B_KUBUN         %3,\n"
+                           "    C_KUBUN         %3,\n"
+                           "    D_KUBUN         %4,\n"
+                           "    E_KUBUN         %4,\n"
+                           "    AC_NAME         %5,\n"
+                           "    AC_NAME_SISAN   %5,\n"
+                           "    AC_NAME_GITA    %5,\n"
+                           "    JAN_CHECK       %3,\n"
+                           "    CODE_KUBUN      %3,\n"
+                           "    SERIAL_NO       %6,\n"
+                           "    THE_CODE        %1,\n"
+                           "    CODE_MOVECODE   %1,\n"
+                           "    CODE_TWOMOVE    %1,\n"
+                           "    CODE_THREEMOVE  %1\n)")
+                .arg(t.code, sized(t.shortText, 1), sized(t.shortText, 2), sized(t.shortText, 3), t.name,
+                     t.integer);
+    QString journal = QStringLiteral("CREATE TABLE ACCOUNT_JEN_AA (\n"
+                                     "    JEN_NO          %1,\n"
+                                     "    AC_JENCODE      %2 NOT NULL,\n"
+                                     "    CR_AMT          %3,\n"
+                                     "    DR_AMT          %3,\n"
+                                     "    KUBUN_AMT       %4,\n"
+                                     "    KUBUN_BON       %5,\n"
+                                     "    YEAR_CHAR       %6,\n"
+                                     "    MONTH_CHAR      %7")
+                          .arg(t.integer, t.code, t.amount, sized(t.shortText, 1), sized(t.shortText, 5),
+                               sized(t.shortText, 4), sized(t.shortText, 2));
+    if (dialect == SqlDialect::TransactSQL)
+        journal += QStringLiteral(",\n    PERIOD_CHAR AS (YEAR_CHAR + MONTH_CHAR)");
+    list << journal + QStringLiteral("\n)");
+    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_CODE ON TEST_AC_CODE (AC_CODE)");
+    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_CLASS ON TEST_AC_CODE (A_KUBUN, B_KUBUN, C_KUBUN)");
+    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_MOVE ON TEST_AC_CODE (CODE_MOVECODE)");
+    // The period filter is written YEAR_CHAR || MONTH_CHAR BETWEEN ...: the
+    // index holds that very expression so that the range can be sought.
+    list << QStringLiteral("CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, %1)")
+                .arg(period);
+    list << QStringLiteral("CREATE INDEX IX_JEN_BRANCH_PERIOD ON ACCOUNT_JEN_AA (KUBUN_BON, %1)").arg(period);
+    return list;
+}
+
+QString Schema::script(SqlDialect dialect) {
+    const QString separator = dialect == SqlDialect::TransactSQL ? QStringLiteral("\nGO\n\n")
+                                                                 : QStringLiteral(";\n\n");
+    return statements(dialect).join(separator) + separator;
+}
+
+void Schema::create(Connection& connection) {
+    TransactionGuard transaction(connection, {});
+    for (const QString& statement : statements(connection.dialect()))
+        connection.execute(statement, {}, QStringLiteral("creating the tables"));
+    transaction.commit();
+}
+
+void Schema::drop(Connection& connection) {
+    for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"}) {
+        const QString sql = connection.dialect() == SqlDialect::TransactSQL
+                                ? QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1")
+                                : QStringLiteral("DROP TABLE IF EXISTS %1");
+        connection.execute(sql.arg(QLatin1String(table)), {}, QStringLiteral("dropping the tables"));
+    }
+}

@@ -1,0 +1,21 @@
+// The three tables of the accounting database, with column types fit for
+// each engine and the indexes the statement queries need.
+#pragma once
+
+#include "SqlDialect.h"
+
+#include <QStringList>
+
+class Connection;
+
+class Schema {
+public:
+    // CREATE TABLE and CREATE INDEX statements, in order, for `dialect`.
+    static QStringList statements(SqlDialect dialect);
+    // The same as one script, as a database administrator would run it.
+    static QString script(SqlDialect dialect);
+    // Creates the tables on `connection`; fails if they exist.
+    static void create(Connection& connection);
+    // Drops the three tables if they exist (tests and `acctdb demo`).
+    static void drop(Connection& connection);
+};

@@ -1,0 +1,173 @@
+// acctdb: the administrator's tool for the accounting database.
+#include "AccountAlias.h"
+#include "Connection.h"
+#include "DataCheck.h"
+#include "DatabaseError.h"
+#include "DemoCompany.h"
+#include "Schema.h"
+#include "StatementCommand.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+void printLine(FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+const char* const usage =
+    "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n"
+    "  create [--print-sql [--dialect sqlite|postgresql|tsql]]\n"
+    "                      create the three tables (or print the script)\n"
+    "  demo [--seed N] [--entries N] [--from-year Y]\n"
+    "                      replace the tables with a demo company\n"
+    "  check               report rows that break the data's rules; exit 1 if any\n"
+    "  reset               bring TEST_AC_CODE back to its rest form after a client died\n"
+    "The database is the alias \"Account\" unless --database is given.\n";
+
+struct Arguments {
+    QString databaseUrl;
+    QString command;
+    QStringList rest;
+};
+
+Arguments split(const QStringList& arguments) {
+    Arguments a;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--database")) {
+            if (++i >= arguments.size())
+                throw UsageError(QStringLiteral("--database needs a URL"));
+            a.databaseUrl = arguments.at(i);
+        } else if (arg.startsWith(QLatin1String("--database="))) {
+            a.databaseUrl = arg.mid(11);
+        } else if (a.command.isEmpty() && !arg.startsWith(u'-')) {
+            a.command = arg;
+        } else {
+            a.rest << arg;
+        }
+    }
+    return a;
+}
+
+QString optionValue(QStringList& rest, const QString& name) {
+    const qsizetype i = rest.indexOf(name);
+    if (i < 0)
+        return {};
+    if (i + 1 >= rest.size())
+        throw UsageError(QStringLiteral("%1 needs a value").arg(name));
+    const QString value = rest.at(i + 1);
+    rest.remove(i, 2);
+    return value;
+}
+
+qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qint64 low, qint64 high) {
+    const QString text = optionValue(rest, name);
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        throw UsageError(QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
+    return value;
+}
+
+void rejectLeftovers(const QStringList& rest) {
+    if (!rest.isEmpty())
+        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(rest.first()));
+}
+
+std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode, AliasResolution* resolved = nullptr) {
+    const AliasResolution alias = AccountAlias::resolve(a.databaseUrl);
+    if (resolved)
+        *resolved = alias;
+    return std::make_unique<Connection>(DatabaseUrl::parse(alias.url), alias.source, mode);
+}
+
+int create(Arguments a) {
+    if (a.rest.contains(QStringLiteral("--print-sql"))) {
+        a.rest.removeAll(QStringLiteral("--print-sql"));
+        const QString name = optionValue(a.rest, QStringLiteral("--dialect"));
+        rejectLeftovers(a.rest);
+        std::optional<SqlDialect> dialect = dialectFromName(name.isEmpty() ? QStringLiteral("tsql") : name);
+        if (!dialect)
+            throw UsageError(QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql").arg(name));
+        std::fputs(renderSql(Schema::script(*dialect), *dialect).toUtf8().constData(), stdout);
+        return 0;
+    }
+    rejectLeftovers(a.rest);
+    auto connection = open(a, Connection::Mode::MayCreate);
+    Schema::create(*connection);
+    printLine(stderr, QStringLiteral("acctdb: created the tables in %1").arg(connection->url().redacted()));
+    return 0;
+}
+
+int demo(Arguments a) {
+    DemoOptions options;
+    options.seed = quint64(numberOption(a.rest, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
+    options.entries = numberOption(a.rest, QStringLiteral("--entries"), 0, 0, 100'000'000);
+    options.fromYear = int(numberOption(a.rest, QStringLiteral("--from-year"), options.today.year() - 3, 1900,
+                                        options.today.year()));
+    rejectLeftovers(a.rest);
+    AliasResolution alias;
+    auto connection = open(a, Connection::Mode::MayCreate, &alias);
+    Schema::drop(*connection);
+    Schema::create(*connection);
+    DemoCompany(options).write(*connection);
+    printLine(stderr, QStringLiteral("acctdb: wrote the demo company to %1").arg(connection->url().redacted()));
+    return 0;
+}
+
+int check(Arguments a) {
+    rejectLeftovers(a.rest);
+    auto connection = open(a, Connection::Mode::ExistingDatabase);
+    const DataCheckResult result = DataCheck::run(*connection);
+    for (const QString& line : result.violations)
+        printLine(stdout, line);
+    for (const QString& line : result.warnings)
+        printLine(stderr, QStringLiteral("warning: ") + line);
+    return result.violations.isEmpty() ? 0 : 1;
+}
+
+int reset(Arguments a) {
+    rejectLeftovers(a.rest);
+    auto connection = open(a, Connection::Mode::ExistingDatabase);
+    resetAccountAttributes(*connection);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    try {
+        Arguments a = split(QCoreApplication::arguments());
+        if (a.command.isEmpty() && (a.rest.contains(QStringLiteral("--help")) || a.rest.contains(QStringLiteral("-h")))) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (a.command == QLatin1String("create"))
+            return create(a);
+        if (a.command == QLatin1String("demo"))
+            return demo(a);
+        if (a.command == QLatin1String("check"))
+            return check(a);
+        if (a.command == QLatin1String("reset"))
+            return reset(a);
+        if (a.command.isEmpty())
+            throw UsageError(QStringLiteral("no command; see acctdb --help"));
+        throw UsageError(QStringLiteral("unknown command \"%1\"; see acctdb --help").arg(a.command));
+    } catch (const UsageError& e) {
+        printLine(stderr, QStringLiteral("acctdb: ") + e.message());
+        return 2;
+    } catch (const DatabaseError& e) {
+        printLine(stderr, QStringLiteral("acctdb: ") + e.message());
+        return 1;
+    } catch (const std::exception& e) {
+        printLine(stderr, QStringLiteral("acctdb: ") + QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
