@@ -1,0 +1,246 @@
+// The preparation run, the attribute reset and the command that brackets a
+// statement query between them, on every engine the tests have.
+#include "AccountAttributeHolder.h"
+#include "DatabaseError.h"
+#include "FixtureDatabase.h"
+#include "StatementCommand.h"
+#include "StatementQuery.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString filler = QStringLiteral("123456789012");
+
+// A few permanent accounts that touch every kind of attribute.
+void addChart(FixtureDatabase& db) {
+    db.addAccounts({
+        {QStringLiteral("10101001000"), QStringLiteral("현금")},
+        {QStringLiteral("10101040000"), QStringLiteral("외상매출금")},
+        {QStringLiteral("10101041000"), QStringLiteral("대손충당금")},
+        {QStringLiteral("10201025000"), QStringLiteral("장기대여금")},
+        {QStringLiteral("10102001000"), QStringLiteral("상품")},
+        {QStringLiteral("20101001000"), QStringLiteral("외상매입금")},
+        {QStringLiteral("20201014000"), QStringLiteral("퇴직급여충당금")},
+        {QStringLiteral("30301033000"), QStringLiteral("전기오류수정손실")},
+        {QStringLiteral("40201001000"), QStringLiteral("상품매출")},
+        {QStringLiteral("40201002000"), QStringLiteral("매출환입및에누리"), QVariant(QMetaType::fromType<QString>())},
+        {QStringLiteral("40601009000"), QStringLiteral("계산 구간 계정")},
+        {QStringLiteral("40701001000"), QStringLiteral("급여")},
+        {QStringLiteral("40301001000"), QStringLiteral("상품매출원가")},
+        {QStringLiteral("10101002000"), QStringLiteral("미분류 계정"), QVariant(QMetaType::fromType<QString>())},
+    });
+}
+
+QVariantList account(FixtureDatabase& db, const QString& code) {
+    const auto rows = db.select(QStringLiteral("SELECT JAN_CHECK, CODE_MOVECODE, CODE_TWOMOVE, THE_CODE, "
+                                               "CODE_THREEMOVE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+                                               "AC_NAME_GITA FROM TEST_AC_CODE WHERE AC_CODE = '%1'")
+                                    .arg(code));
+    return rows.size() == 1 ? rows.front() : QVariantList{};
+}
+
+QString text(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed(); }
+
+// Every row of the account master, as text, in code order.
+QStringList snapshot(FixtureDatabase& db) {
+    QStringList out;
+    for (const QVariantList& row :
+         db.select(QStringLiteral("SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
+                                  "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
+        QStringList fields;
+        for (const QVariant& v : row)
+            fields << text(v);
+        out << fields.join(u'|');
+    }
+    return out;
+}
+
+// A statement that shows the net income heading line with the debit total.
+const StatementQuery probeQuery(QStringLiteral(
+    "SELECT AC_CODE = '41600000000', CR00 = 0, CR01 = SUM(CR_AMT)\n"
+    "FROM   ACCOUNT_JEN_AA\n"
+    "WHERE  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = :tbKubun_Bon\n"));
+
+} // namespace
+
+class PreparationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void preparationRunGivesThePreparedForm() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            const int permanent = db.count();
+            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+
+            QCOMPARE(db.count(), permanent + 129);
+            QCOMPARE(db.count(QStringLiteral("SERIAL_NO IS NULL AND CODE_KUBUN IS NULL")), 129);
+            // Heading rows: classes sliced from the code, no balance type.
+            const QVariantList pension = account(db, QStringLiteral("20201015000"));
+            QCOMPARE(pension.mid(5, 5), (QVariantList{"2", "02", "01", "015", "000"}));
+            QCOMPARE(text(pension.at(10)), QStringLiteral("국민연금전환금"));
+            QCOMPARE(text(account(db, QStringLiteral("41600000000")).at(10)), QStringLiteral("ⅩⅢ. 당기순이익"));
+            QVERIFY(account(db, QStringLiteral("10100000000")).at(0).isNull());
+
+            struct Expected {
+                const char* code;
+                const char* janCheck;
+                const char* moveCode;
+                const char* twoMove;
+            };
+            const Expected expected[] = {
+                {"10101001000", "10", "123456789012", "123456789012"}, // classified asset
+                {"10101040000", "30", "10101041000", "123456789012"},  // asset with an allowance
+                {"10101041000", "70", "10101040000", "123456789012"},  // its allowance
+                {"10201025000", "20", "10201026000", "10201027000"},   // two links
+                {"20101001000", "50", "123456789012", "123456789012"}, // liability by class
+                {"20201014000", "80", "20201015000", "123456789012"},  // list beats class
+                {"30301033000", "10", "123456789012", "123456789012"}, // listed capital account
+                {"40201001000", "50", "123456789012", "123456789012"}, // sales by class
+                {"40201002000", "57", "123456789012", "123456789012"}, // listed though unclassified
+                {"40601009000", "99", "123456789012", "123456789012"}, // computed section: no type
+                {"40701001000", "10", "123456789012", "123456789012"}, // expenses
+                {"40301001000", "10", "10102001000", "123456789012"},  // cost of sales linked
+                {"40301002000", "<null>", "10102001000", "123456789012"}, // heading linked
+                {"10101002000", "99", "123456789012", "123456789012"}, // unclassified, unlisted
+            };
+            for (const Expected& e : expected) {
+                const QVariantList row = account(db, QLatin1String(e.code));
+                QVERIFY2(!row.isEmpty(), e.code);
+                QCOMPARE(text(row.at(0)), QLatin1String(e.janCheck));
+                QCOMPARE(text(row.at(1)), QLatin1String(e.moveCode));
+                QCOMPARE(text(row.at(2)), QLatin1String(e.twoMove));
+                QCOMPARE(text(row.at(3)), filler);
+                QCOMPARE(text(row.at(4)), filler);
+            }
+        }
+    }
+
+    void resetGivesTheRestFormBack() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            // Someone entered a real account without a serial number: the
+            // reset must not delete it, only heading accounts.
+            db.addAccount({QStringLiteral("10101003000"), QStringLiteral("보통예금"), QStringLiteral("1"),
+                           QVariant(QMetaType::fromType<int>())});
+            const QStringList before = snapshot(db);
+            AccountAttributeHolder holder(db.connection());
+            holder.pRun_CodeUpdate();
+            holder.pDelete_Update();
+            QCOMPARE(snapshot(db), before);
+            holder.pDelete_Update(); // a second reset changes nothing
+            QCOMPARE(snapshot(db), before);
+        }
+    }
+
+    void resetOnAnEmptyTable() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            resetAccountAttributes(db.connection());
+            QCOMPARE(db.count(), 0);
+        }
+    }
+
+    void commandReadsRowsBeforeTheReset() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            db.addEntries({{QStringLiteral("10101001000"), 700, 0},
+                           {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"), QStringLiteral("2026"),
+                            QStringLiteral("02")},
+                           {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"), QStringLiteral("2025"),
+                            QStringLiteral("12")},
+                           {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"), QStringLiteral("2026"),
+                            QStringLiteral("01"), QStringLiteral("00001")}});
+            const QStringList before = snapshot(db);
+            const StatementRows rows = StatementCommand(db.connection(), probeQuery)
+                                           .run(StatementParameters::fromSelection("2026", "02", 0));
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].code, QStringLiteral("41600000000"));
+            QCOMPARE(rows[0].name, QStringLiteral("ⅩⅢ. 당기순이익"));
+            QCOMPARE(rows[0].subtotal, std::optional<double>(0));
+            QCOMPARE(rows[0].total, std::optional<double>(1000));
+            QCOMPARE(snapshot(db), before);
+        }
+    }
+
+    void failingCommandLeavesTheTableAsItWas() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            const QStringList before = snapshot(db);
+            const StatementQuery broken(QStringLiteral("SELECT AC_CODE = NO_SUCH_COLUMN, CR00 = 0, CR01 = 0 "
+                                                       "FROM TEST_AC_CODE"));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, StatementCommand(db.connection(), broken)
+                                                        .run(StatementParameters::fromSelection("2026", "12", 0)));
+            QVERIFY(!db.connection().inTransaction());
+            QCOMPARE(snapshot(db), before);
+        }
+    }
+
+    // An old client died between its preparation run and its reset: its
+    // heading rows must not be counted twice by the next command.
+    void leftoverHeadingRowsAreClearedFirst() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            const QStringList rest = snapshot(db);
+            db.addEntry({QStringLiteral("10101001000"), 40, 0});
+            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+            const StatementRows rows = StatementCommand(db.connection(), probeQuery)
+                                           .run(StatementParameters::fromSelection("2026", "12", 0));
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].total, std::optional<double>(40));
+            QCOMPARE(snapshot(db), rest);
+        }
+    }
+
+    // While one client holds the prepared form, another reads the rest form.
+    void otherClientsNeverSeeThePreparedForm() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"));
+            TransactionGuard transaction(db.connection(), QStringLiteral("TEST_AC_CODE"));
+            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+            const auto seen = other.select(QStringLiteral(
+                "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));
+            QCOMPARE(seen.at(0).at(0).toInt(), 0);
+        }
+    }
+
+    void stepsWithCountZeroDoNothing() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend);
+            addChart(db);
+            const QStringList before = snapshot(db);
+            AccountAttributeHolder holder(db.connection());
+            holder.pKubun_SSSSS(0);
+            holder.pCode_Mode(0);
+            holder.pJaSan_Kubun(balanceTypeLists().front(), 0, QStringLiteral("30"));
+            QCOMPARE(snapshot(db), before);
+        }
+    }
+
+    void constantTablesHaveTheirSizes() {
+        QCOMPARE(headingAccounts().size(), size_t(129));
+        QCOMPARE(linkedAccounts().size(), size_t(159));
+        QCOMPARE(balanceTypeLists().size(), size_t(14));
+        size_t listed = 0;
+        for (const BalanceTypeList& list : balanceTypeLists())
+            listed += list.codes.size();
+        QCOMPARE(listed, size_t(137));
+        for (const HeadingAccount& h : headingAccounts()) {
+            QCOMPARE(h.code.size(), 12);
+            QVERIFY(h.code.endsWith(u' '));
+        }
+        QCOMPARE(headingAccounts().at(68).nameGita, QStringLiteral("(1)부재료비"));
+        QCOMPARE(headingAccounts().at(116).nameGita, QStringLiteral("ⅩⅠ. 법인세차감전순이익"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PreparationTest)
+#include "PreparationTest.moc"
