@@ -26,7 +26,9 @@ QString AccountAlias::userConfigFile() {
     return xdgDirectory("XDG_CONFIG_HOME", ".config") + QStringLiteral("/jaemu/aliases.ini");
 }
 
-QString AccountAlias::systemConfigFile() { return QStringLiteral("/etc/jaemu/aliases.ini"); }
+QString AccountAlias::systemConfigFile() {
+    return QStringLiteral("/etc/jaemu/aliases.ini");
+}
 
 QString AccountAlias::embeddedDatabasePath() {
     return xdgDirectory("XDG_DATA_HOME", ".local/share") + QStringLiteral("/jaemu/account.db");
@@ -43,5 +45,6 @@ AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
         if (!url.isEmpty())
             return {url, file, false};
     }
-    return {QStringLiteral("sqlite:") + embeddedDatabasePath(), QStringLiteral("embedded default"), true};
+    return {QStringLiteral("sqlite:") + embeddedDatabasePath(), QStringLiteral("embedded default"),
+            true};
 }

@@ -18,7 +18,7 @@ public:
     // `commandLineUrl` is empty when no --database was given.
     static AliasResolution resolve(const QString& commandLineUrl);
 
-    static QString userConfigFile();   // $XDG_CONFIG_HOME/jaemu/aliases.ini
-    static QString systemConfigFile(); // /etc/jaemu/aliases.ini
+    static QString userConfigFile();       // $XDG_CONFIG_HOME/jaemu/aliases.ini
+    static QString systemConfigFile();     // /etc/jaemu/aliases.ini
     static QString embeddedDatabasePath(); // $XDG_DATA_HOME/jaemu/account.db
 };

@@ -56,8 +56,9 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
         if (!file.exists()) {
             if (mode == Mode::ExistingDatabase)
                 fail(QStringLiteral("opening"),
-                     QStringLiteral("the database file does not exist; create it with \"acctdb demo\" "
-                                    "(demo company) or \"acctdb create\" (empty tables)"));
+                     QStringLiteral(
+                         "the database file does not exist; create it with \"acctdb demo\" "
+                         "(demo company) or \"acctdb create\" (empty tables)"));
             QDir().mkpath(file.absolutePath());
         }
         m_db.setDatabaseName(url.sqlitePath());
@@ -98,7 +99,8 @@ Connection::~Connection() {
 }
 
 QString Connection::describe() const {
-    return QStringLiteral("database alias \"%1\" (%2)").arg(QLatin1String(AccountAlias::name), m_url.redacted());
+    return QStringLiteral("database alias \"%1\" (%2)")
+        .arg(QLatin1String(AccountAlias::name), m_url.redacted());
 }
 
 void Connection::fail(const QString& context, const QString& driverMessage) const {
@@ -112,7 +114,8 @@ void Connection::fail(const QString& context, const QString& driverMessage) cons
     throw DatabaseError(message);
 }
 
-void Connection::execute(const QString& written, const QVariantMap& values, const QString& context) {
+void Connection::execute(const QString& written, const QVariantMap& values,
+                         const QString& context) {
     if (values.isEmpty()) {
         // Statements without values run as they are: some engines cannot
         // prepare DDL or LOCK.
@@ -167,11 +170,12 @@ void Connection::beginLocking(const QString& table) {
         case SqlDialect::SQLite:
             break;
         case SqlDialect::PostgreSQL:
-            execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {}, context);
+            execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {},
+                    context);
             break;
         case SqlDialect::TransactSQL:
-            execute(QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(table), {},
-                    context);
+            execute(QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(table),
+                    {}, context);
             break;
         }
     } catch (...) {

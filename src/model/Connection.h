@@ -55,7 +55,8 @@ public:
     QString describe() const;
 
     // Executes a statement that returns no rows.
-    void execute(const QString& written, const QVariantMap& values = {}, const QString& context = {});
+    void execute(const QString& written, const QVariantMap& values = {},
+                 const QString& context = {});
     // Executes a query and returns all rows, each as a list of column values.
     std::vector<QVariantList> select(const QString& written, const QVariantMap& values = {},
                                      const QString& context = {});

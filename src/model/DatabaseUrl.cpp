@@ -8,8 +8,9 @@
 namespace {
 
 QString redactOdbc(QString connection) {
-    static const QRegularExpression secret(QStringLiteral(R"(((?:^|;)\s*(?:PWD|PASSWORD)\s*=)(\{[^}]*\}|[^;]*))"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression secret(
+        QStringLiteral(R"(((?:^|;)\s*(?:PWD|PASSWORD)\s*=)(\{[^}]*\}|[^;]*))"),
+        QRegularExpression::CaseInsensitiveOption);
     return connection.replace(secret, QStringLiteral("\\1***"));
 }
 
@@ -33,12 +34,15 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
             throw UsageError(QStringLiteral("database URL \"odbc:\" has no connection string"));
         return url;
     }
-    if (text.startsWith(QLatin1String("postgresql://")) || text.startsWith(QLatin1String("postgres://"))) {
+    if (text.startsWith(QLatin1String("postgresql://")) ||
+        text.startsWith(QLatin1String("postgres://"))) {
         const QUrl parsed(text, QUrl::StrictMode);
         const QString database = parsed.path().mid(1);
-        if (!parsed.isValid() || parsed.host().isEmpty() || database.isEmpty() || database.contains(u'/')) {
+        if (!parsed.isValid() || parsed.host().isEmpty() || database.isEmpty() ||
+            database.contains(u'/')) {
             url.m_engine = Engine::PostgreSQL;
-            throw UsageError(QStringLiteral("database URL is not of the form postgresql://[user@]host[:port]/dbname"));
+            throw UsageError(QStringLiteral(
+                "database URL is not of the form postgresql://[user@]host[:port]/dbname"));
         }
         url.m_engine = Engine::PostgreSQL;
         url.m_host = parsed.host();
@@ -48,7 +52,8 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         url.m_database = database;
         return url;
     }
-    throw UsageError(QStringLiteral("database URL must begin with sqlite:, postgresql:// or odbc:"));
+    throw UsageError(
+        QStringLiteral("database URL must begin with sqlite:, postgresql:// or odbc:"));
 }
 
 SqlDialect DatabaseUrl::dialect() const {

@@ -12,7 +12,9 @@ struct Token {
     QString text;
 };
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'@'; }
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'@';
+}
 
 std::vector<Token> tokenize(const QString& sql) {
     std::vector<Token> tokens;
@@ -71,7 +73,9 @@ std::vector<Token> tokenize(const QString& sql) {
             ++i;
             kind = TokenKind::Comma;
         } else {
-            static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("!=")};
+            static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<>"),
+                                              QStringLiteral("<="), QStringLiteral(">="),
+                                              QStringLiteral("!=")};
             i += 1;
             for (const QString& p : pairs)
                 if (sql.mid(start, 2) == p)
@@ -84,14 +88,18 @@ std::vector<Token> tokenize(const QString& sql) {
 }
 
 bool isWord(const Token& t, const char* word) {
-    return t.kind == TokenKind::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return t.kind == TokenKind::Word &&
+           t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-bool isTrivia(const Token& t) { return t.kind == TokenKind::Space || t.kind == TokenKind::Comment; }
+bool isTrivia(const Token& t) {
+    return t.kind == TokenKind::Space || t.kind == TokenKind::Comment;
+}
 
 // Words that end a select list when met at its own nesting depth.
 bool endsSelectList(const Token& t) {
-    for (const char* w : {"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT"})
+    for (const char* w :
+         {"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT"})
         if (isWord(t, w))
             return true;
     return false;
@@ -138,8 +146,9 @@ private:
                     --depth;
                     continue;
                 }
-                const bool boundary = depth == 0 && (t.kind == TokenKind::Comma ||
-                                                     t.kind == TokenKind::Close || endsSelectList(t));
+                const bool boundary =
+                    depth == 0 &&
+                    (t.kind == TokenKind::Comma || t.kind == TokenKind::Close || endsSelectList(t));
                 if (!boundary)
                     continue;
             }

@@ -6,10 +6,10 @@
 #include <QString>
 
 struct StatementDescriptor {
-    QString program;      // incstmt, balstmt, mfgstmt
-    QString formPrefix;   // PL, BS, JeyJo: TfmPL_Form, fmPL_CODE_Update_Form, ...
-    QString windowTitle;  // "손익 계산서 입니다."
-    QString reportTitle;  // "손익 계산서"
+    QString program;     // incstmt, balstmt, mfgstmt
+    QString formPrefix;  // PL, BS, JeyJo: TfmPL_Form, fmPL_CODE_Update_Form, ...
+    QString windowTitle; // "손익 계산서 입니다."
+    QString reportTitle; // "손익 계산서"
 
     QString nameLabel;     // display label of AC_NAME_GITA
     QString subtotalLabel; // display label of CROO

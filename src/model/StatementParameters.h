@@ -16,7 +16,8 @@ struct StatementParameters {
 
     // From a checked year (four digits) and month (1 to 12); throws
     // UsageError otherwise. A month without its leading zero gets one.
-    static StatementParameters forPeriod(const QString& year, const QString& month, int branchIndex);
+    static StatementParameters forPeriod(const QString& year, const QString& month,
+                                         int branchIndex);
 
     // Index formatted with the mask "00000": 0 -> "00000", 12 -> "00012", -1 -> "-00001".
     static QString branchCode(int branchIndex);

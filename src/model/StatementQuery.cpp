@@ -47,6 +47,7 @@ StatementRows StatementQuery::run(Connection& connection, const StatementParamet
     result.reserve(rows.size());
     for (const QVariantList& row : rows)
         result.push_back({withoutTrailingBlanks(row.at(0).toString()),
-                          withoutTrailingBlanks(row.at(1).toString()), amount(row.at(2)), amount(row.at(3))});
+                          withoutTrailingBlanks(row.at(1).toString()), amount(row.at(2)),
+                          amount(row.at(3))});
     return result;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct StatementRow {
-    QString code;                  // AC_CODE without trailing blanks
-    QString name;                  // AC_NAME_GITA without trailing blanks
+    QString code;                   // AC_CODE without trailing blanks
+    QString name;                   // AC_NAME_GITA without trailing blanks
     std::optional<double> subtotal; // CROO
     std::optional<double> total;    // CR01
 

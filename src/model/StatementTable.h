@@ -8,11 +8,11 @@
 #include <QString>
 
 struct StatementTable {
-    QString program;     // incstmt, balstmt, mfgstmt
-    QString title;       // the report title, "손익 계산서"
-    QString year;        // four digits
-    QString month;       // two digits
+    QString program; // incstmt, balstmt, mfgstmt
+    QString title;   // the report title, "손익 계산서"
+    QString year;    // four digits
+    QString month;   // two digits
     int branchIndex = 0;
-    QString branchText;  // "본사/서울"
+    QString branchText; // "본사/서울"
     StatementRows rows;
 };

@@ -6,21 +6,29 @@
 
 namespace {
 
-const QString insertHeading = QStringLiteral(
-    "  Insert  Into  Test_Ac_Code    (                                                                     \n"
-    "                A_Kubun,     B_Kubun,       C_Kubun,             D_Kubun,           E_Kubun,          \n"
-    "                Ac_Code,     Ac_Name,       Ac_Name_SiSan,       Ac_Name_Gita                         \n"
-    "                                )                                                                     \n"
-    "     Values  (                                                                                        \n"
-    "                :tbA_Kubun,  :tbB_Kubun,    :tbC_Kubun,          :tbD_Kubun,        :tbE_Kubun,       \n"
-    "                :tbAc_Code,  :tbAc_Name,    :tbAc_Name_SiSan,    :tbAc_Name_Gita                      \n"
-    "             )                                                                                        \n");
+const QString insertHeading =
+    QStringLiteral("  Insert  Into  Test_Ac_Code    (                                              "
+                   "                       \n"
+                   "                A_Kubun,     B_Kubun,       C_Kubun,             D_Kubun,      "
+                   "     E_Kubun,          \n"
+                   "                Ac_Code,     Ac_Name,       Ac_Name_SiSan,       Ac_Name_Gita  "
+                   "                       \n"
+                   "                                )                                              "
+                   "                       \n"
+                   "     Values  (                                                                 "
+                   "                       \n"
+                   "                :tbA_Kubun,  :tbB_Kubun,    :tbC_Kubun,          :tbD_Kubun,   "
+                   "     :tbE_Kubun,       \n"
+                   "                :tbAc_Code,  :tbAc_Name,    :tbAc_Name_SiSan,    "
+                   ":tbAc_Name_Gita                      \n"
+                   "             )                                                                 "
+                   "                       \n");
 
-const QString classUpdateHead = QStringLiteral(
-    "    UpDate         Test_Ac_Code                                         \n"
-    "            Set    Jan_Check  =  :tbJan_Check                           \n");
-const QString classUpdateTail = QStringLiteral(
-    "                   Code_Kubun  Is  Not  Null                            \n");
+const QString classUpdateHead =
+    QStringLiteral("    UpDate         Test_Ac_Code                                         \n"
+                   "            Set    Jan_Check  =  :tbJan_Check                           \n");
+const QString classUpdateTail =
+    QStringLiteral("                   Code_Kubun  Is  Not  Null                            \n");
 
 struct ClassUpdate {
     QString conditions;
@@ -30,8 +38,9 @@ struct ClassUpdate {
 const ClassUpdate classUpdates[] = {
     {QStringLiteral("    Where          A_Kubun  IN   ('1')          And                   \n"),
      QStringLiteral("10")},
-    {QStringLiteral("    Where          A_Kubun  IN   ('4')          And                   \n"
-                    "                   B_Kubun  IN   ('03','04','05','07','10','13','15')   And       \n"),
+    {QStringLiteral(
+         "    Where          A_Kubun  IN   ('4')          And                   \n"
+         "                   B_Kubun  IN   ('03','04','05','07','10','13','15')   And       \n"),
      QStringLiteral("10")},
     {QStringLiteral("    Where          A_Kubun  IN   ('2','3')          And             \n"),
      QStringLiteral("50")},
@@ -40,18 +49,18 @@ const ClassUpdate classUpdates[] = {
      QStringLiteral("50")},
 };
 
-const QString listUpdate = QStringLiteral(
-    "    UpDate         Test_Ac_Code                               \n"
-    "            Set    Jan_Check  =  :tbJan_Check                 \n"
-    "    Where          Ac_Code    =  :tbAc_Code                   \n");
+const QString listUpdate =
+    QStringLiteral("    UpDate         Test_Ac_Code                               \n"
+                   "            Set    Jan_Check  =  :tbJan_Check                 \n"
+                   "    Where          Ac_Code    =  :tbAc_Code                   \n");
 
-const QString linkUpdate = QStringLiteral(
-    "    UpDate         Test_Ac_Code                                      \n"
-    "            Set    The_Code          =  :tbThe_Code,                 \n"
-    "                   Code_MoveCode     =  :tbCode_MoveCode,            \n"
-    "                   Code_TwoMove      =  :tbCode_TwoMove,             \n"
-    "                   Code_ThreeMove    =  :tbCode_ThreeMove            \n"
-    "    Where          Ac_Code           =  :tbAc_Code                   \n");
+const QString linkUpdate =
+    QStringLiteral("    UpDate         Test_Ac_Code                                      \n"
+                   "            Set    The_Code          =  :tbThe_Code,                 \n"
+                   "                   Code_MoveCode     =  :tbCode_MoveCode,            \n"
+                   "                   Code_TwoMove      =  :tbCode_TwoMove,             \n"
+                   "                   Code_ThreeMove    =  :tbCode_ThreeMove            \n"
+                   "    Where          Ac_Code           =  :tbAc_Code                   \n");
 
 QString headingCodeList() {
     QStringList holders;
@@ -70,13 +79,13 @@ QString deleteHeadingRows() {
            headingCodeList() + u'\n';
 }
 
-const QString resetAttributes = QStringLiteral(
-    "    UpDate         Test_Ac_Code                                         \n"
-    "            Set    Jan_Check        =  :tbJan_Check,                    \n"
-    "                   The_Code         =  :tbThe_Code,                     \n"
-    "                   Code_MoveCode    =  :tbCode_MoveCode,                \n"
-    "                   Code_TwoMove     =  :tbCode_TwoMove,                 \n"
-    "                   Code_ThreeMove   =  :tbCode_ThreeMove                \n");
+const QString resetAttributes =
+    QStringLiteral("    UpDate         Test_Ac_Code                                         \n"
+                   "            Set    Jan_Check        =  :tbJan_Check,                    \n"
+                   "                   The_Code         =  :tbThe_Code,                     \n"
+                   "                   Code_MoveCode    =  :tbCode_MoveCode,                \n"
+                   "                   Code_TwoMove     =  :tbCode_TwoMove,                 \n"
+                   "                   Code_ThreeMove   =  :tbCode_ThreeMove                \n");
 
 void bindHeadingCodes(PreparedStatement& statement) {
     const auto& headings = headingAccounts();
@@ -115,7 +124,8 @@ void AccountAttributeHolder::pKubun_SSSSS(int count) {
     if (count <= 0)
         return;
     const auto& table = headingAccounts();
-    PreparedStatement insert(m_connection, insertHeading, QStringLiteral("inserting heading accounts"));
+    PreparedStatement insert(m_connection, insertHeading,
+                             QStringLiteral("inserting heading accounts"));
     for (int i = 0; i < count && i < int(table.size()); ++i) {
         const HeadingAccount& row = table[size_t(i)];
         insert.bind(QStringLiteral("tbA_Kubun"), row.code.mid(0, 1));
@@ -143,8 +153,9 @@ void AccountAttributeHolder::pJaSan_Kubun(const BalanceTypeList& list, int count
                                           const QString& balanceType) {
     if (count <= 0)
         return;
-    PreparedStatement update(m_connection, listUpdate,
-                             QStringLiteral("setting balance type %1 from %2").arg(balanceType, list.name));
+    PreparedStatement update(
+        m_connection, listUpdate,
+        QStringLiteral("setting balance type %1 from %2").arg(balanceType, list.name));
     for (int i = 0; i < count && i < int(list.codes.size()); ++i) {
         update.bind(QStringLiteral("tbJan_Check"), balanceType);
         update.bind(QStringLiteral("tbAc_Code"), list.codes[size_t(i)]);
@@ -157,7 +168,8 @@ void AccountAttributeHolder::pCode_Mode(int count) {
     if (count <= 0)
         return;
     const auto& table = linkedAccounts();
-    PreparedStatement update(m_connection, linkUpdate, QStringLiteral("setting linked account codes"));
+    PreparedStatement update(m_connection, linkUpdate,
+                             QStringLiteral("setting linked account codes"));
     for (int i = 0; i < count && i < int(table.size()); ++i) {
         const LinkedAccount& row = table[size_t(i)];
         update.bind(QStringLiteral("tbAc_Code"), row.code);
@@ -171,11 +183,12 @@ void AccountAttributeHolder::pCode_Mode(int count) {
 }
 
 int AccountAttributeHolder::leftoverHeadingRows() {
-    PreparedStatement count(m_connection,
-                            QStringLiteral("SELECT COUNT(*) FROM Test_Ac_Code WHERE Serial_No IS NULL "
-                                           "AND Ac_Code IN ") +
-                                headingCodeList(),
-                            QStringLiteral("looking for leftover heading accounts"));
+    PreparedStatement count(
+        m_connection,
+        QStringLiteral("SELECT COUNT(*) FROM Test_Ac_Code WHERE Serial_No IS NULL "
+                       "AND Ac_Code IN ") +
+            headingCodeList(),
+        QStringLiteral("looking for leftover heading accounts"));
     bindHeadingCodes(count);
     count.execute();
     const int n = count.next() ? count.value(0).toInt() : 0;

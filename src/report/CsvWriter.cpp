@@ -7,7 +7,8 @@
 namespace {
 
 QString field(const QString& value) {
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') && !value.contains(u'\r'))
+    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') &&
+        !value.contains(u'\r'))
         return value;
     QString quoted = value;
     quoted.replace(u'"', QStringLiteral("\"\""));

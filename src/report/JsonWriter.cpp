@@ -30,8 +30,8 @@ QByteArray JsonWriter::write(const StatementTable& table) {
         {QStringLiteral("period"),
          QJsonObject{{QStringLiteral("from"), table.year + QStringLiteral("-01")},
                      {QStringLiteral("to"), table.year + u'-' + table.month}}},
-        {QStringLiteral("branch"),
-         QJsonObject{{QStringLiteral("index"), table.branchIndex}, {QStringLiteral("text"), table.branchText}}},
+        {QStringLiteral("branch"), QJsonObject{{QStringLiteral("index"), table.branchIndex},
+                                               {QStringLiteral("text"), table.branchText}}},
         {QStringLiteral("rows"), rows},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);

@@ -7,7 +7,8 @@
 void OutputFile::write(const QString& path, const QByteArray& content) {
     if (path.isEmpty() || path == QLatin1String("-")) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(content) != content.size() || !out.flush())
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(content) != content.size() ||
+            !out.flush())
             throw std::runtime_error("cannot write to standard output");
         return;
     }

@@ -8,8 +8,9 @@
 namespace {
 
 bool isWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
@@ -43,12 +44,12 @@ QByteArray TextTableWriter::write(const StatementTable& table) {
     }
     const int lineWidth = 2 + nameWidth + 2 + amountWidth + 2 + amountWidth;
     QString out;
-    out += QStringLiteral("%1  %2.%3월 현재  %4\n")
+    out += QStringLiteral("%1  %2년 %3월 현재  %4\n")
                .arg(table.title, table.year, table.month, table.branchText);
     out += QString(lineWidth, u'=') + u'\n';
     out += QStringLiteral("  ") + padRight(nameHeader, nameWidth) + QStringLiteral("  ") +
-           padLeft(subtotalHeader, amountWidth) + QStringLiteral("  ") + padLeft(totalHeader, amountWidth) +
-           u'\n';
+           padLeft(subtotalHeader, amountWidth) + QStringLiteral("  ") +
+           padLeft(totalHeader, amountWidth) + u'\n';
     out += QString(lineWidth, u'-') + u'\n';
     for (const StatementRow& row : table.rows) {
         // Heading lines start at the margin behind a marker; items are indented.

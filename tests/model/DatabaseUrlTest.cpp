@@ -1,7 +1,7 @@
 // Database URLs, their redaction, and where the alias "Account" comes from.
+#include "DatabaseUrl.h"
 #include "AccountAlias.h"
 #include "DatabaseError.h"
-#include "DatabaseUrl.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,7 +16,8 @@ private Q_SLOTS:
         QCOMPARE(sqlite.sqlitePath(), QStringLiteral("/tmp/a b.db"));
         QCOMPARE(sqlite.dialect(), SqlDialect::SQLite);
 
-        const DatabaseUrl pg = DatabaseUrl::parse(QStringLiteral("postgresql://kim@db.local:5433/account"));
+        const DatabaseUrl pg =
+            DatabaseUrl::parse(QStringLiteral("postgresql://kim@db.local:5433/account"));
         QCOMPARE(pg.engine(), DatabaseUrl::Engine::PostgreSQL);
         QCOMPARE(pg.host(), QStringLiteral("db.local"));
         QCOMPARE(pg.port(), 5433);
@@ -46,9 +47,12 @@ private Q_SLOTS:
     void neverShowsAPassword_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("postgresql") << "postgresql://kim:s3cret@h:5432/d" << "postgresql://kim:***@h:5432/d";
-        QTest::newRow("odbc PWD") << "odbc:DSN=a;UID=sa;PWD=s3cret;X=1" << "odbc:DSN=a;UID=sa;PWD=***;X=1";
-        QTest::newRow("odbc braces") << "odbc:Driver={FreeTDS};Password={s3;cret}" << "odbc:Driver={FreeTDS};Password=***";
+        QTest::newRow("postgresql") << "postgresql://kim:s3cret@h:5432/d"
+                                    << "postgresql://kim:***@h:5432/d";
+        QTest::newRow("odbc PWD") << "odbc:DSN=a;UID=sa;PWD=s3cret;X=1"
+                                  << "odbc:DSN=a;UID=sa;PWD=***;X=1";
+        QTest::newRow("odbc braces") << "odbc:Driver={FreeTDS};Password={s3;cret}"
+                                     << "odbc:Driver={FreeTDS};Password=***";
     }
     void neverShowsAPassword() {
         QFETCH(QString, url);
@@ -68,7 +72,8 @@ private Q_SLOTS:
         const bool systemFileSet = QFile::exists(AccountAlias::systemConfigFile());
         if (!systemFileSet) {
             QVERIFY(r.isEmbeddedDefault);
-            QCOMPARE(r.url, QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/data/jaemu/account.db"));
+            QCOMPARE(r.url, QStringLiteral("sqlite:") + dir.path() +
+                                QStringLiteral("/data/jaemu/account.db"));
         }
 
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/jaemu")));
@@ -82,7 +87,8 @@ private Q_SLOTS:
 
         qputenv("ACCOUNT_DB", "sqlite:/env.db");
         QCOMPARE(AccountAlias::resolve({}).url, QStringLiteral("sqlite:/env.db"));
-        QCOMPARE(AccountAlias::resolve(QStringLiteral("sqlite:/cli.db")).url, QStringLiteral("sqlite:/cli.db"));
+        QCOMPARE(AccountAlias::resolve(QStringLiteral("sqlite:/cli.db")).url,
+                 QStringLiteral("sqlite:/cli.db"));
         qunsetenv("ACCOUNT_DB");
     }
 };

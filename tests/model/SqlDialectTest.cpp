@@ -15,9 +15,10 @@ private Q_SLOTS:
         QTest::newRow("alias form") << "SELECT CR00 = SUM(CR_AMT), AC_CODE FROM T"
                                     << "SELECT SUM(CR_AMT) AS CR00, AC_CODE FROM T"
                                     << "SELECT CR00 = SUM(CR_AMT), AC_CODE FROM T";
-        QTest::newRow("concatenation") << "SELECT AC_CODE = SUBSTRING(AC_CODE, 1, 3) || '00000000' FROM T"
-                                       << "SELECT SUBSTRING(AC_CODE, 1, 3) || '00000000' AS AC_CODE FROM T"
-                                       << "SELECT AC_CODE = SUBSTRING(AC_CODE, 1, 3) + '00000000' FROM T";
+        QTest::newRow("concatenation")
+            << "SELECT AC_CODE = SUBSTRING(AC_CODE, 1, 3) || '00000000' FROM T"
+            << "SELECT SUBSTRING(AC_CODE, 1, 3) || '00000000' AS AC_CODE FROM T"
+            << "SELECT AC_CODE = SUBSTRING(AC_CODE, 1, 3) + '00000000' FROM T";
         QTest::newRow("isnull") << "SELECT CR01 = ISNULL(SUM(DR_AMT), 0) FROM T"
                                 << "SELECT COALESCE(SUM(DR_AMT), 0) AS CR01 FROM T"
                                 << "SELECT CR01 = ISNULL(SUM(DR_AMT), 0) FROM T";
@@ -45,8 +46,9 @@ private Q_SLOTS:
             << "SELECT N = 1 FROM J WHERE (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)"
             << "SELECT 1 AS N FROM J WHERE (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)"
             << "SELECT N = 1 FROM J WHERE (YEAR_CHAR + MONTH_CHAR BETWEEN :tbStar AND :tbEnd)";
-        QTest::newRow("column called ISNULL is not a function")
-            << "SELECT ISNULL FROM T" << "SELECT ISNULL FROM T" << "SELECT ISNULL FROM T";
+        QTest::newRow("column called ISNULL is not a function") << "SELECT ISNULL FROM T"
+                                                                << "SELECT ISNULL FROM T"
+                                                                << "SELECT ISNULL FROM T";
     }
 
     void rendersEachDialect() {
@@ -61,16 +63,19 @@ private Q_SLOTS:
     void dialectNames() {
         for (SqlDialect d : {SqlDialect::SQLite, SqlDialect::PostgreSQL, SqlDialect::TransactSQL})
             QCOMPARE(dialectFromName(dialectName(d)), std::optional<SqlDialect>(d));
-        QCOMPARE(dialectFromName(QStringLiteral("TSQL")), std::optional<SqlDialect>(SqlDialect::TransactSQL));
+        QCOMPARE(dialectFromName(QStringLiteral("TSQL")),
+                 std::optional<SqlDialect>(SqlDialect::TransactSQL));
         QVERIFY(!dialectFromName(QStringLiteral("oracle")));
     }
 
     void findsCommentsThatConfuseDrivers() {
-        QVERIFY(unsafeComments(QStringLiteral("-- 매출액 소계\nSELECT 1 /* (1) 합계 */")).isEmpty());
+        QVERIFY(
+            unsafeComments(QStringLiteral("-- 매출액 소계\nSELECT 1 /* (1) 합계 */")).isEmpty());
         QCOMPARE(unsafeComments(QStringLiteral("-- it's\nSELECT 1")).size(), 1);
         QCOMPARE(unsafeComments(QStringLiteral("/* see :tbStar */ SELECT 1")).size(), 1);
         QVERIFY(unsafeComments(QStringLiteral("SELECT ':x' -- 합계")).isEmpty());
-        QCOMPARE(unsafeComments(QStringLiteral("-- 12:30")).size(), 1); // Qt reads :30 as a placeholder
+        QCOMPARE(unsafeComments(QStringLiteral("-- 12:30")).size(),
+                 1); // Qt reads :30 as a placeholder
     }
 };
 

@@ -24,30 +24,35 @@ void addChart(FixtureDatabase& db) {
         {QStringLiteral("20201014000"), QStringLiteral("퇴직급여충당금")},
         {QStringLiteral("30301033000"), QStringLiteral("전기오류수정손실")},
         {QStringLiteral("40201001000"), QStringLiteral("상품매출")},
-        {QStringLiteral("40201002000"), QStringLiteral("매출환입및에누리"), QVariant(QMetaType::fromType<QString>())},
+        {QStringLiteral("40201002000"), QStringLiteral("매출환입및에누리"),
+         QVariant(QMetaType::fromType<QString>())},
         {QStringLiteral("40601009000"), QStringLiteral("계산 구간 계정")},
         {QStringLiteral("40701001000"), QStringLiteral("급여")},
         {QStringLiteral("40301001000"), QStringLiteral("상품매출원가")},
-        {QStringLiteral("10101002000"), QStringLiteral("미분류 계정"), QVariant(QMetaType::fromType<QString>())},
+        {QStringLiteral("10101002000"), QStringLiteral("미분류 계정"),
+         QVariant(QMetaType::fromType<QString>())},
     });
 }
 
 QVariantList account(FixtureDatabase& db, const QString& code) {
-    const auto rows = db.select(QStringLiteral("SELECT JAN_CHECK, CODE_MOVECODE, CODE_TWOMOVE, THE_CODE, "
-                                               "CODE_THREEMOVE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
-                                               "AC_NAME_GITA FROM TEST_AC_CODE WHERE AC_CODE = '%1'")
-                                    .arg(code));
+    const auto rows =
+        db.select(QStringLiteral("SELECT JAN_CHECK, CODE_MOVECODE, CODE_TWOMOVE, THE_CODE, "
+                                 "CODE_THREEMOVE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+                                 "AC_NAME_GITA FROM TEST_AC_CODE WHERE AC_CODE = '%1'")
+                      .arg(code));
     return rows.size() == 1 ? rows.front() : QVariantList{};
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed(); }
+QString text(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed();
+}
 
 // Every row of the account master, as text, in code order.
 QStringList snapshot(FixtureDatabase& db) {
     QStringList out;
-    for (const QVariantList& row :
-         db.select(QStringLiteral("SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
-                                  "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
+    for (const QVariantList& row : db.select(QStringLiteral(
+             "SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
+             "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
         QStringList fields;
         for (const QVariant& v : row)
             fields << text(v);
@@ -81,7 +86,8 @@ private Q_SLOTS:
             const QVariantList pension = account(db, QStringLiteral("20201015000"));
             QCOMPARE(pension.mid(5, 5), (QVariantList{"2", "02", "01", "015", "000"}));
             QCOMPARE(text(pension.at(10)), QStringLiteral("국민연금전환금"));
-            QCOMPARE(text(account(db, QStringLiteral("41600000000")).at(10)), QStringLiteral("ⅩⅢ. 당기순이익"));
+            QCOMPARE(text(account(db, QStringLiteral("41600000000")).at(10)),
+                     QStringLiteral("ⅩⅢ. 당기순이익"));
             QVERIFY(account(db, QStringLiteral("10100000000")).at(0).isNull());
 
             struct Expected {
@@ -104,7 +110,7 @@ private Q_SLOTS:
                 {"40701001000", "10", "123456789012", "123456789012"}, // expenses
                 {"40301001000", "10", "10102001000", "123456789012"},  // cost of sales linked
                 {"40301002000", "<null>", "10102001000", "123456789012"}, // heading linked
-                {"10101002000", "99", "123456789012", "123456789012"}, // unclassified, unlisted
+                {"10101002000", "99", "123456789012", "123456789012"},    // unclassified, unlisted
             };
             for (const Expected& e : expected) {
                 const QVariantList row = account(db, QLatin1String(e.code));
@@ -124,8 +130,8 @@ private Q_SLOTS:
             addChart(db);
             // Someone entered a real account without a serial number: the
             // reset must not delete it, only heading accounts.
-            db.addAccount({QStringLiteral("10101003000"), QStringLiteral("보통예금"), QStringLiteral("1"),
-                           QVariant(QMetaType::fromType<int>())});
+            db.addAccount({QStringLiteral("10101003000"), QStringLiteral("보통예금"),
+                           QStringLiteral("1"), QVariant(QMetaType::fromType<int>())});
             const QStringList before = snapshot(db);
             AccountAttributeHolder holder(db.connection());
             holder.pRun_CodeUpdate();
@@ -148,16 +154,18 @@ private Q_SLOTS:
         for (const QString& backend : testBackends()) {
             FixtureDatabase db(backend);
             addChart(db);
-            db.addEntries({{QStringLiteral("10101001000"), 700, 0},
-                           {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"), QStringLiteral("2026"),
-                            QStringLiteral("02")},
-                           {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"), QStringLiteral("2025"),
-                            QStringLiteral("12")},
-                           {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"), QStringLiteral("2026"),
-                            QStringLiteral("01"), QStringLiteral("00001")}});
+            db.addEntries(
+                {{QStringLiteral("10101001000"), 700, 0},
+                 {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"),
+                  QStringLiteral("2026"), QStringLiteral("02")},
+                 {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"),
+                  QStringLiteral("2025"), QStringLiteral("12")},
+                 {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"), QStringLiteral("2026"),
+                  QStringLiteral("01"), QStringLiteral("00001")}});
             const QStringList before = snapshot(db);
-            const StatementRows rows = StatementCommand(db.connection(), probeQuery)
-                                           .run(StatementParameters::fromSelection("2026", "02", 0));
+            const StatementRows rows =
+                StatementCommand(db.connection(), probeQuery)
+                    .run(StatementParameters::fromSelection("2026", "02", 0));
             QCOMPARE(rows.size(), size_t(1));
             QCOMPARE(rows[0].code, QStringLiteral("41600000000"));
             QCOMPARE(rows[0].name, QStringLiteral("ⅩⅢ. 당기순이익"));
@@ -172,10 +180,12 @@ private Q_SLOTS:
             FixtureDatabase db(backend);
             addChart(db);
             const QStringList before = snapshot(db);
-            const StatementQuery broken(QStringLiteral("SELECT AC_CODE = NO_SUCH_COLUMN, CR00 = 0, CR01 = 0 "
-                                                       "FROM TEST_AC_CODE"));
-            QVERIFY_THROWS_EXCEPTION(DatabaseError, StatementCommand(db.connection(), broken)
-                                                        .run(StatementParameters::fromSelection("2026", "12", 0)));
+            const StatementQuery broken(
+                QStringLiteral("SELECT AC_CODE = NO_SUCH_COLUMN, CR00 = 0, CR01 = 0 "
+                               "FROM TEST_AC_CODE"));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                     StatementCommand(db.connection(), broken)
+                                         .run(StatementParameters::fromSelection("2026", "12", 0)));
             QVERIFY(!db.connection().inTransaction());
             QCOMPARE(snapshot(db), before);
         }
@@ -190,8 +200,9 @@ private Q_SLOTS:
             const QStringList rest = snapshot(db);
             db.addEntry({QStringLiteral("10101001000"), 40, 0});
             AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
-            const StatementRows rows = StatementCommand(db.connection(), probeQuery)
-                                           .run(StatementParameters::fromSelection("2026", "12", 0));
+            const StatementRows rows =
+                StatementCommand(db.connection(), probeQuery)
+                    .run(StatementParameters::fromSelection("2026", "12", 0));
             QCOMPARE(rows.size(), size_t(1));
             QCOMPARE(rows[0].total, std::optional<double>(40));
             QCOMPARE(snapshot(db), rest);

@@ -13,7 +13,9 @@
 
 namespace {
 
-QString postgresBaseUrl() { return qEnvironmentVariable("JAEMU_TEST_POSTGRESQL"); }
+QString postgresBaseUrl() {
+    return qEnvironmentVariable("JAEMU_TEST_POSTGRESQL");
+}
 
 QString programTag() {
     QString name = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
@@ -32,7 +34,8 @@ QString postgresTestUrl() {
     {
         Connection admin(base, QStringLiteral("JAEMU_TEST_POSTGRESQL"));
         admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
-        admin.execute(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(database));
+        admin.execute(
+            QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(database));
     }
     QString text = postgresBaseUrl();
     text = text.left(text.lastIndexOf(u'/') + 1) + database;
@@ -73,11 +76,12 @@ FixtureDatabase::~FixtureDatabase() = default;
 void FixtureDatabase::addBranches(const QStringList& branches) {
     int code = 1;
     for (const QString& branch : branches)
-        m_connection->execute(QStringLiteral("INSERT INTO Kubun_Table (Kubun_Code, Kubun_Name, Kubun_JangSo) "
-                                             "VALUES (:code, :name, :place)"),
-                              {{QStringLiteral("code"), QStringLiteral("%1").arg(code++, 2, 10, QLatin1Char('0'))},
-                               {QStringLiteral("name"), branch.section(u'/', 0, 0)},
-                               {QStringLiteral("place"), branch.section(u'/', 1)}});
+        m_connection->execute(
+            QStringLiteral("INSERT INTO Kubun_Table (Kubun_Code, Kubun_Name, Kubun_JangSo) "
+                           "VALUES (:code, :name, :place)"),
+            {{QStringLiteral("code"), QStringLiteral("%1").arg(code++, 2, 10, QLatin1Char('0'))},
+             {QStringLiteral("name"), branch.section(u'/', 0, 0)},
+             {QStringLiteral("place"), branch.section(u'/', 1)}});
 }
 
 void FixtureDatabase::addAccounts(std::initializer_list<FixtureAccount> accounts) {
@@ -90,10 +94,11 @@ void FixtureDatabase::addAccount(const FixtureAccount& a) {
     const QVariant serial = a.serialNo.isValid() ? a.serialNo : QVariant(m_nextSerial++);
     const QString filler = QStringLiteral("123456789012");
     m_connection->execute(
-        QStringLiteral("INSERT INTO TEST_AC_CODE (AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
-                       "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
-                       "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE) VALUES (:code, :a, :b, :c, :d, :e, "
-                       ":name, :name2, :name3, '99', :kubun, :serial, :f1, :f2, :f3, :f4)"),
+        QStringLiteral(
+            "INSERT INTO TEST_AC_CODE (AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+            "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
+            "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE) VALUES (:code, :a, :b, :c, :d, :e, "
+            ":name, :name2, :name3, '99', :kubun, :serial, :f1, :f2, :f3, :f4)"),
         {{QStringLiteral("code"), c},
          {QStringLiteral("a"), c.mid(0, 1)},
          {QStringLiteral("b"), c.mid(1, 2)},
@@ -103,7 +108,8 @@ void FixtureDatabase::addAccount(const FixtureAccount& a) {
          {QStringLiteral("name"), a.name},
          {QStringLiteral("name2"), a.name},
          {QStringLiteral("name3"), a.name},
-         {QStringLiteral("kubun"), a.codeKubun.isNull() ? QVariant(QMetaType::fromType<QString>()) : a.codeKubun},
+         {QStringLiteral("kubun"),
+          a.codeKubun.isNull() ? QVariant(QMetaType::fromType<QString>()) : a.codeKubun},
          {QStringLiteral("serial"), serial},
          {QStringLiteral("f1"), filler},
          {QStringLiteral("f2"), filler},
@@ -119,8 +125,9 @@ void FixtureDatabase::addEntries(std::initializer_list<FixtureEntry> entries) {
 
 void FixtureDatabase::addEntry(const FixtureEntry& e) {
     m_connection->execute(
-        QStringLiteral("INSERT INTO ACCOUNT_JEN_AA (JEN_NO, AC_JENCODE, CR_AMT, DR_AMT, KUBUN_AMT, KUBUN_BON, "
-                       "YEAR_CHAR, MONTH_CHAR) VALUES (:no, :code, :cr, :dr, :kind, :branch, :year, :month)"),
+        QStringLiteral(
+            "INSERT INTO ACCOUNT_JEN_AA (JEN_NO, AC_JENCODE, CR_AMT, DR_AMT, KUBUN_AMT, KUBUN_BON, "
+            "YEAR_CHAR, MONTH_CHAR) VALUES (:no, :code, :cr, :dr, :kind, :branch, :year, :month)"),
         {{QStringLiteral("no"), e.transaction},
          {QStringLiteral("code"), e.code},
          {QStringLiteral("cr"), amount(e.cr)},
@@ -132,23 +139,29 @@ void FixtureDatabase::addEntry(const FixtureEntry& e) {
         QStringLiteral("fixture entry ") + e.code);
 }
 
-StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement, const QString& year,
-                                            const QString& month, int branchIndex) {
+StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement,
+                                            const QString& year, const QString& month,
+                                            int branchIndex) {
     const StatementQuery query(statement.branchSelects);
     return StatementCommand(*m_connection, query)
         .run(StatementParameters::fromSelection(year, month, branchIndex));
 }
 
 int FixtureDatabase::count(const QString& whereClause) {
-    const auto rows = m_connection->select(QStringLiteral("SELECT COUNT(*) FROM TEST_AC_CODE ") +
-                                           (whereClause.isEmpty() ? QString() : QStringLiteral("WHERE ") + whereClause));
+    const auto rows = m_connection->select(
+        QStringLiteral("SELECT COUNT(*) FROM TEST_AC_CODE ") +
+        (whereClause.isEmpty() ? QString() : QStringLiteral("WHERE ") + whereClause));
     return rows.at(0).at(0).toInt();
 }
 
-std::vector<QVariantList> FixtureDatabase::select(const QString& sql) { return m_connection->select(sql); }
+std::vector<QVariantList> FixtureDatabase::select(const QString& sql) {
+    return m_connection->select(sql);
+}
 
 QString describeRows(const StatementRows& rows) {
-    auto text = [](std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QStringLiteral("NULL"); };
+    auto text = [](std::optional<double> v) {
+        return v ? QString::number(*v, 'f', 2) : QStringLiteral("NULL");
+    };
     QString out;
     for (const StatementRow& r : rows)
         out += QStringLiteral("%1 %2 %3 %4\n").arg(r.code, r.name, text(r.subtotal), text(r.total));

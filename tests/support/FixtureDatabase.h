@@ -14,16 +14,16 @@
 #include <memory>
 
 struct FixtureAccount {
-    QString code;                 // 11 digits, may carry trailing blanks
+    QString code; // 11 digits, may carry trailing blanks
     QString name = QStringLiteral("계정");
     QVariant codeKubun = QStringLiteral("1"); // null: an unclassified account
-    QVariant serialNo = {};       // invalid: next serial number; null QVariant(QMetaType(...)) for none
+    QVariant serialNo = {}; // invalid: next serial number; null QVariant(QMetaType(...)) for none
 };
 
 struct FixtureEntry {
     QString code;
-    QVariant cr;                  // CR_AMT, the debit side; invalid or null gives NULL
-    QVariant dr;                  // DR_AMT, the credit side
+    QVariant cr; // CR_AMT, the debit side; invalid or null gives NULL
+    QVariant dr; // DR_AMT, the credit side
     QString kind = QStringLiteral("1");
     QString year = QStringLiteral("2026");
     QString month = QStringLiteral("01");
@@ -67,4 +67,6 @@ private:
 // Rows for a failure message: "code name subtotal total" a line.
 QString describeRows(const StatementRows& rows);
 // A nullable amount for expected rows.
-inline std::optional<double> none() { return std::nullopt; }
+inline std::optional<double> none() {
+    return std::nullopt;
+}

@@ -2,4 +2,6 @@
 #include "BalanceSheet.h"
 #include "StatementProgram.h"
 
-int main(int argc, char* argv[]) { return runStatementProgram(argc, argv, balanceSheet()); }
+int main(int argc, char* argv[]) {
+    return runStatementProgram(argc, argv, balanceSheet());
+}

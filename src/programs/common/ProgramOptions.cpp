@@ -49,14 +49,16 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QString
             const QString text = takeValue();
             static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
             if (!digits.match(text).hasMatch())
-                throw UsageError(QStringLiteral("branch \"%1\" is not an index of the branch list").arg(text));
+                throw UsageError(
+                    QStringLiteral("branch \"%1\" is not an index of the branch list").arg(text));
             o.branch = text.toInt();
             branchGiven = true;
         } else if (arg == QLatin1String("--format")) {
             o.format = takeValue().toLower();
             if (!formats.contains(o.format))
-                throw UsageError(QStringLiteral("format \"%1\" is unknown; use txt, csv, json, xlsx or pdf")
-                                     .arg(o.format));
+                throw UsageError(
+                    QStringLiteral("format \"%1\" is unknown; use txt, csv, json, xlsx or pdf")
+                        .arg(o.format));
             o.action = Action::Export;
         } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
             o.output = takeValue();
@@ -69,13 +71,15 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QString
             o.dialect = takeValue().toLower();
             dialectGiven = true;
         } else {
-            throw UsageError(QStringLiteral("unknown option \"%1\"; see --help").arg(arguments.at(i)));
+            throw UsageError(
+                QStringLiteral("unknown option \"%1\"; see --help").arg(arguments.at(i)));
         }
     }
     // Validates and normalises the month ("7" becomes "07").
     const StatementParameters checked = StatementParameters::forPeriod(o.year, o.month, o.branch);
     o.month = checked.tbEnd.mid(4);
-    if (o.action == Action::Export && (o.format == QLatin1String("xlsx") || o.format == QLatin1String("pdf")) &&
+    if (o.action == Action::Export &&
+        (o.format == QLatin1String("xlsx") || o.format == QLatin1String("pdf")) &&
         (o.output.isEmpty() || o.output == QLatin1String("-")))
         throw UsageError(QStringLiteral("format %1 needs --output FILE").arg(o.format));
     if (dialectGiven && o.action != Action::PrintSql)
@@ -91,15 +95,18 @@ QString ProgramOptions::helpText(const QString& program) {
     return QStringLiteral(
                "Usage:\n"
                "  %1                                   open the statement window\n"
-               "  %1 --year YYYY --month M [--branch N] --format txt|csv|json|xlsx|pdf [--output FILE]\n"
+               "  %1 --year YYYY --month M [--branch N] --format txt|csv|json|xlsx|pdf [--output "
+               "FILE]\n"
                "  %1 --list-branches                   branch list, one \"index<TAB>text\" a line\n"
                "  %1 --print-sql [--dialect sqlite|postgresql|tsql]\n"
                "                                       the statement query text\n"
                "Options:\n"
-               "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname or odbc:CONNECTION;\n"
+               "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname or "
+               "odbc:CONNECTION;\n"
                "                   overrides the alias \"Account\"\n"
                "  --branch N       zero-based index in the branch list (default 0)\n"
-               "  --output FILE    where to write; - or none for standard output (not for xlsx, pdf)\n"
+               "  --output FILE    where to write; - or none for standard output (not for xlsx, "
+               "pdf)\n"
                "  --help, --version\n"
                "Exit status: 0 success, 1 database failure, 2 usage error.\n")
         .arg(program);

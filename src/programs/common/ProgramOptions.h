@@ -13,9 +13,9 @@ struct ProgramOptions {
     QString year;        // four digits
     QString month;       // two digits
     int branch = 0;
-    QString format;      // txt, csv, json, xlsx, pdf
-    QString output;      // file, "-" or empty for standard output
-    QString dialect;     // for --print-sql, empty for the alias's own
+    QString format;  // txt, csv, json, xlsx, pdf
+    QString output;  // file, "-" or empty for standard output
+    QString dialect; // for --print-sql, empty for the alias's own
 
     // Throws UsageError for anything the user typed wrongly. `today` gives
     // the default year and month ("yyyy-MM").

@@ -44,21 +44,29 @@ QByteArray render(const StatementTable& table, const QString& format) {
 
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
     const QString format = options.format.isEmpty() ? QStringLiteral("txt") : options.format;
-    if (format != QLatin1String("txt") && format != QLatin1String("csv") && format != QLatin1String("json"))
+    if (format != QLatin1String("txt") && format != QLatin1String("csv") &&
+        format != QLatin1String("json"))
         throw UsageError(QStringLiteral("format %1 is not available in this build").arg(format));
     auto connection = openAccount(options);
     const QStringList branches = BranchList::load(*connection);
     if (options.branch >= branches.size())
         throw UsageError(branches.isEmpty()
-                             ? QStringLiteral("branch %1 is not in the branch list, which is empty").arg(options.branch)
+                             ? QStringLiteral("branch %1 is not in the branch list, which is empty")
+                                   .arg(options.branch)
                              : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
                                    .arg(options.branch)
                                    .arg(branches.size() - 1));
     const StatementQuery query(statement.branchSelects);
-    StatementTable table{statement.program, statement.reportTitle, options.year, options.month, options.branch,
-                         branches.at(options.branch), {}};
-    table.rows = StatementCommand(*connection, query)
-                     .run(StatementParameters::fromSelection(options.year, options.month, options.branch));
+    StatementTable table{statement.program,
+                         statement.reportTitle,
+                         options.year,
+                         options.month,
+                         options.branch,
+                         branches.at(options.branch),
+                         {}};
+    table.rows =
+        StatementCommand(*connection, query)
+            .run(StatementParameters::fromSelection(options.year, options.month, options.branch));
     OutputFile::write(options.output, render(table, format));
     return Success;
 }
@@ -76,11 +84,14 @@ int run(const QStringList& arguments, const StatementDescriptor& statement) {
     case ProgramOptions::Action::PrintSql: {
         std::optional<SqlDialect> dialect = dialectFromName(options.dialect);
         if (!options.dialect.isEmpty() && !dialect)
-            throw UsageError(QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql")
-                                 .arg(options.dialect));
+            throw UsageError(
+                QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql")
+                    .arg(options.dialect));
         if (!dialect)
             dialect = DatabaseUrl::parse(AccountAlias::resolve(options.databaseUrl).url).dialect();
-        std::fputs(renderSql(StatementQuery(statement.branchSelects).text(), *dialect).toUtf8().constData(),
+        std::fputs(renderSql(StatementQuery(statement.branchSelects).text(), *dialect)
+                       .toUtf8()
+                       .constData(),
                    stdout);
         return Success;
     }

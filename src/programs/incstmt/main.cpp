@@ -2,4 +2,6 @@
 #include "IncomeStatement.h"
 #include "StatementProgram.h"
 
-int main(int argc, char* argv[]) { return runStatementProgram(argc, argv, incomeStatement()); }
+int main(int argc, char* argv[]) {
+    return runStatementProgram(argc, argv, incomeStatement());
+}

@@ -2,4 +2,6 @@
 #include "ManufacturingCostStatement.h"
 #include "StatementProgram.h"
 
-int main(int argc, char* argv[]) { return runStatementProgram(argc, argv, manufacturingCostStatement()); }
+int main(int argc, char* argv[]) {
+    return runStatementProgram(argc, argv, manufacturingCostStatement());
+}

@@ -1,0 +1,167 @@
+// The command line of the statement programs, run as a user would run it:
+// outputs, exit statuses and messages.
+#include "FixtureDatabase.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Result runProgram(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("ACCOUNT_DB"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(INCSTMT_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FixtureDatabase> m_db;
+    QStringList m_database;
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_db = std::make_unique<FixtureDatabase>(QStringLiteral("sqlite"));
+        m_db->addBranches({QStringLiteral("본사/서울"), QStringLiteral("부산지점/부산"),
+                           QStringLiteral("대구지점/대구")});
+        m_db->addAccounts({{QStringLiteral("40201001000"), QStringLiteral("상품매출")}});
+        m_database = {QStringLiteral("--database"), m_db->url()};
+    }
+
+    void usageErrorsExitWithTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "unknown option";
+        QTest::newRow("year not four digits")
+            << QStringList{"--year", "26", "--format", "csv"} << "four digits";
+        QTest::newRow("month 13") << QStringList{"--year", "2026",     "--month",
+                                                 "13",     "--format", "csv"}
+                                  << "month";
+        QTest::newRow("month 0") << QStringList{"--month", "0", "--format", "csv"} << "month";
+        QTest::newRow("unknown format") << QStringList{"--format", "doc"} << "format";
+        QTest::newRow("branch not in the list")
+            << QStringList{"--branch", "3", "--format", "csv"} << "branch 3";
+        QTest::newRow("negative branch")
+            << QStringList{"--branch", "-1", "--format", "csv"} << "branch";
+        QTest::newRow("pdf to standard output") << QStringList{"--format", "pdf"} << "--output";
+        QTest::newRow("unknown dialect")
+            << QStringList{"--print-sql", "--dialect", "oracle"} << "dialect";
+        QTest::newRow("missing value") << QStringList{"--year"} << "needs a value";
+        QTest::newRow("malformed URL")
+            << QStringList{"--database", "mysql://h/d", "--list-branches"} << "sqlite:";
+    }
+    void usageErrorsExitWithTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const bool ownDatabase = arguments.contains(QStringLiteral("--database"));
+        const Result r = runProgram(ownDatabase ? arguments : m_database + arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void databaseFailuresExitWithOne() {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("none.db"));
+        Result r = runProgram({QStringLiteral("--database"), QStringLiteral("sqlite:") + missing,
+                               QStringLiteral("--list-branches")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("acctdb demo")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(missing), qPrintable(r.err));
+        QVERIFY(!QFile::exists(missing)); // the programs never create a database
+
+        r = runProgram({QStringLiteral("--database"),
+                        QStringLiteral("postgresql://kim:s3cret@127.0.0.1:1/acct"),
+                        QStringLiteral("--list-branches")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("postgresql://kim:***@127.0.0.1:1/acct")),
+                 qPrintable(r.err));
+        QVERIFY(!r.err.contains(QStringLiteral("s3cret")));
+        QVERIFY(r.err.contains(QStringLiteral("\"Account\"")));
+    }
+
+    void missingTableIsADatabaseFailure() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty.db"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const Result r = runProgram({QStringLiteral("--database"), QStringLiteral("sqlite:") + path,
+                                     QStringLiteral("--format"), QStringLiteral("csv")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
+                 qPrintable(r.err));
+    }
+
+    void listsBranches() {
+        const Result r = runProgram(m_database + QStringList{QStringLiteral("--list-branches")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("0\t본사/서울\n1\t부산지점/부산\n2\t대구지점/대구\n"));
+    }
+
+    void exportsToStandardOutputAndToAFile() {
+        Result r = runProgram(m_database + QStringList{"--year", "2026", "--month", "7", "--branch",
+                                                       "2", "--format", "json"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("\"to\": \"2026-07\"")), qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("대구지점/대구")));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pl.csv"));
+        r = runProgram(m_database + QStringList{"--year", "2026", "--month", "12", "--format",
+                                                "csv", "--output", file});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.isEmpty());
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().startsWith("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"));
+    }
+
+    void withoutArgumentsPrintsTheCurrentStatement() {
+        const Result r = runProgram(m_database);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("손익 계산서")), qPrintable(r.out + r.err));
+        QVERIFY(r.out.contains(QDate::currentDate().toString(QStringLiteral("yyyy년 MM월"))));
+    }
+
+    void printsTheQueryInEachDialect() {
+        const Result tsql = runProgram({"--print-sql", "--dialect", "tsql"});
+        QCOMPARE(tsql.exitCode, 0);
+        QVERIFY(tsql.out.contains(QStringLiteral("CROO          = SUM(T.CR00)")));
+        QVERIFY(!tsql.out.contains(QStringLiteral("||")));
+        const Result pg = runProgram({"--print-sql", "--dialect", "postgresql"});
+        QVERIFY(pg.out.contains(QStringLiteral("SUM(T.CR00) AS CROO")));
+        QVERIFY(!pg.out.contains(QStringLiteral("ISNULL(")));
+        // Without --dialect: the dialect of the database the alias names.
+        const Result own = runProgram(m_database + QStringList{"--print-sql"});
+        QCOMPARE(own.out, runProgram({"--print-sql", "--dialect", "sqlite"}).out);
+    }
+
+    void helpAndVersion() {
+        Result r = runProgram({QStringLiteral("--help")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.contains(QStringLiteral("--list-branches")));
+        r = runProgram({QStringLiteral("--version")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("incstmt ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
