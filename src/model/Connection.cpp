@@ -8,14 +8,29 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace {
 
 QAtomicInt connectionCounter;
 
+// Server messages may span lines (PostgreSQL adds the statement line and a
+// caret under it); the user gets the message itself on one line.
+QString oneLine(const QString& message) {
+    QStringList kept;
+    for (const QString& line : message.split(u'\n')) {
+        const QString trimmed = line.simplified();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("LINE ")) ||
+            trimmed.count(u'^') + trimmed.count(u' ') == trimmed.size())
+            continue;
+        kept << trimmed;
+    }
+    return kept.join(u' ');
+}
+
 QString errorText(const QSqlError& error) {
-    QString text = error.databaseText().trimmed();
-    const QString driver = error.driverText().trimmed();
+    QString text = oneLine(error.databaseText());
+    const QString driver = oneLine(error.driverText());
     if (text.isEmpty())
         text = driver;
     else if (!driver.isEmpty() && !text.contains(driver))
@@ -82,11 +97,13 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
     }
     if (!m_db.open())
         fail(QStringLiteral("opening"), errorText(m_db.lastError()));
+    QSqlQuery setup(m_db);
     if (url.engine() == DatabaseUrl::Engine::SQLite) {
         // Readers keep their snapshot while a command holds the write lock.
-        QSqlQuery pragma(m_db);
-        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    } else if (url.engine() == DatabaseUrl::Engine::PostgreSQL) {
+        // Notices ("table does not exist, skipping") are not for the user.
+        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The command line of the statement programs, run as a user would run it:
 // outputs, exit statuses and messages.
 #include "FixtureDatabase.h"
+#include "Schema.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -95,18 +96,17 @@ private Q_SLOTS:
         QVERIFY(r.err.contains(QStringLiteral("\"Account\"")));
     }
 
-    void missingTableIsADatabaseFailure() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("empty.db"));
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
+    void missingTableIsAOneLineDatabaseFailure() {
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase empty(backend, QStringLiteral("empty"));
+            Schema::drop(empty.connection());
+            const Result r = runProgram({QStringLiteral("--database"), empty.url(),
+                                         QStringLiteral("--format"), QStringLiteral("csv")});
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
+                     qPrintable(r.err));
+            QCOMPARE(r.err.count(u'\n'), 1);
         }
-        const Result r = runProgram({QStringLiteral("--database"), QStringLiteral("sqlite:") + path,
-                                     QStringLiteral("--format"), QStringLiteral("csv")});
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
-                 qPrintable(r.err));
     }
 
     void listsBranches() {

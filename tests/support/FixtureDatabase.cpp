@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,12 +26,13 @@ QString programTag() {
 
 // One database per test program, made once, so that test programs run in
 // parallel without touching each other's tables.
-QString postgresTestUrl() {
-    static QString url;
-    if (!url.isEmpty())
-        return url;
+QString postgresTestUrl(const QString& separate) {
+    static QHash<QString, QString> urls;
+    if (urls.contains(separate))
+        return urls.value(separate);
     const DatabaseUrl base = DatabaseUrl::parse(postgresBaseUrl());
-    const QString database = QStringLiteral("jaemu_test_") + programTag();
+    const QString database = QStringLiteral("jaemu_test_") + programTag() +
+                             (separate.isEmpty() ? QString() : u'_' + separate.toLower());
     {
         Connection admin(base, QStringLiteral("JAEMU_TEST_POSTGRESQL"));
         admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
@@ -39,13 +41,15 @@ QString postgresTestUrl() {
     }
     QString text = postgresBaseUrl();
     text = text.left(text.lastIndexOf(u'/') + 1) + database;
-    url = text;
-    return url;
+    urls.insert(separate, text);
+    return text;
 }
 
-QString sqliteTestUrl() {
+QString sqliteTestUrl(const QString& separate) {
     static QTemporaryDir dir;
-    return QStringLiteral("sqlite:") + dir.filePath(programTag() + QStringLiteral(".db"));
+    return QStringLiteral("sqlite:") +
+           dir.filePath(programTag() + (separate.isEmpty() ? QString() : u'_' + separate) +
+                        QStringLiteral(".db"));
 }
 
 QVariant amount(const QVariant& value) {
@@ -63,8 +67,9 @@ QStringList testBackends() {
     return backends;
 }
 
-FixtureDatabase::FixtureDatabase(const QString& backend) {
-    m_url = backend == QLatin1String("postgresql") ? postgresTestUrl() : sqliteTestUrl();
+FixtureDatabase::FixtureDatabase(const QString& backend, const QString& separate) {
+    m_url = backend == QLatin1String("postgresql") ? postgresTestUrl(separate)
+                                                   : sqliteTestUrl(separate);
     m_connection = std::make_unique<Connection>(DatabaseUrl::parse(m_url), QStringLiteral("test"),
                                                 Connection::Mode::MayCreate);
     Schema::drop(*m_connection);

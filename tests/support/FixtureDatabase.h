@@ -37,8 +37,9 @@ QStringList testBackends();
 
 class FixtureDatabase {
 public:
-    // Fresh, empty tables on `backend`; one database per test program.
-    explicit FixtureDatabase(const QString& backend);
+    // Fresh, empty tables on `backend`. A test program has one database per
+    // `separate` name; fixtures that must live side by side use different names.
+    explicit FixtureDatabase(const QString& backend, const QString& separate = {});
     ~FixtureDatabase();
 
     Connection& connection() { return *m_connection; }
