@@ -101,6 +101,10 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
     if (url.engine() == DatabaseUrl::Engine::SQLite) {
         // Readers keep their snapshot while a command holds the write lock.
         setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // SQLite 3.40 builds automatic indexes with the wrong collation for
+        // COLLATE RTRIM columns, and "X " then stops matching "X"; the
+        // declared indexes serve the statement queries.
+        setup.exec(QStringLiteral("PRAGMA automatic_index=OFF"));
     } else if (url.engine() == DatabaseUrl::Engine::PostgreSQL) {
         // Notices ("table does not exist, skipping") are not for the user.
         setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));

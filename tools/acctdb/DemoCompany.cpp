@@ -1,8 +1,94 @@
 #include "DemoCompany.h"
 
 #include "Connection.h"
-#include "DatabaseError.h"
+#include "DemoChart.h"
+#include "DemoJournal.h"
+#include "JournalLoader.h"
+#include "PreparationTables.h"
+#include "Schema.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+void writeBranches(Connection& connection) {
+    PreparedStatement insert(
+        connection,
+        QStringLiteral("INSERT INTO Kubun_Table (Kubun_Code, Kubun_Name, Kubun_JangSo) "
+                       "VALUES (:code, :name, :place)"),
+        QStringLiteral("writing the demo branches"));
+    int code = 1;
+    for (const QString& branch : DemoChart::branches()) {
+        insert.bind(QStringLiteral("code"),
+                    QStringLiteral("%1").arg(code++, 2, 10, QLatin1Char('0')));
+        insert.bind(QStringLiteral("name"), branch.section(u'/', 0, 0));
+        insert.bind(QStringLiteral("place"), branch.section(u'/', 1));
+        insert.execute();
+    }
+}
+
+void writeChart(Connection& connection) {
+    PreparedStatement insert(
+        connection,
+        QStringLiteral(
+            "INSERT INTO TEST_AC_CODE (AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+            "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
+            "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE) VALUES (:code, :a, :b, :c, :d, :e, "
+            ":name, :name, :name, '99', :kubun, :serial, :filler, :filler, :filler, :filler)"),
+        QStringLiteral("writing the demo chart of accounts"));
+    int serial = 1;
+    for (const DemoAccount& account : DemoChart::accounts()) {
+        const QString& c = account.code;
+        insert.bind(QStringLiteral("code"), c);
+        insert.bind(QStringLiteral("a"), c.mid(0, 1));
+        insert.bind(QStringLiteral("b"), c.mid(1, 2));
+        insert.bind(QStringLiteral("c"), c.mid(3, 2));
+        insert.bind(QStringLiteral("d"), c.mid(5, 3));
+        insert.bind(QStringLiteral("e"), c.mid(8, 3));
+        insert.bind(QStringLiteral("name"), account.name);
+        // The classification code is the kind of account; what matters to
+        // the preparation run is only that every account has one.
+        insert.bind(QStringLiteral("kubun"), c.left(1));
+        insert.bind(QStringLiteral("serial"), serial++);
+        insert.bind(QStringLiteral("filler"), linkFiller());
+        insert.execute();
+    }
+}
+
+} // namespace
 
 DemoCompany::DemoCompany(const DemoOptions& options) : m_options(options) {}
 
-void DemoCompany::write(Connection&) { throw DatabaseError(QStringLiteral("the demo company is not written yet")); }
+void DemoCompany::fill(Connection& connection, qint64& lines) {
+    writeBranches(connection);
+    writeChart(connection);
+    JournalLoader loader(connection);
+    lines = DemoJournal(m_options).generate(loader);
+    loader.finish();
+}
+
+qint64 DemoCompany::write(Connection& connection) {
+    TransactionGuard transaction(connection, {});
+    qint64 lines = 0;
+    fill(connection, lines);
+    transaction.commit();
+    return lines;
+}
+
+qint64 DemoCompany::replace(Connection& connection) {
+    if (connection.dialect() == SqlDialect::SQLite) {
+        // The file is being written from scratch: a crash part-way loses
+        // nothing that a second run would not make again.
+        QSqlQuery pragma(connection.database());
+        pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    }
+    TransactionGuard transaction(connection, {});
+    Schema::drop(connection);
+    Schema::createTables(connection);
+    qint64 lines = 0;
+    fill(connection, lines);
+    Schema::createIndexes(connection);
+    transaction.commit();
+    return lines;
+}

@@ -1,6 +1,6 @@
 // A realistic demo company for trying the programs: a Korean trading and
-// manufacturing company with a full chart of accounts, three or more
-// branches and a double-entry journal, the same for the same seed.
+// manufacturing company with a full chart of accounts, four branches and a
+// double-entry journal, the same for the same seed.
 #pragma once
 
 #include <QDate>
@@ -10,17 +10,23 @@ class Connection;
 
 struct DemoOptions {
     quint64 seed = 1;
-    qint64 entries = 0;     // about this many journal lines; 0 for the default size
-    int fromYear = 0;       // 0: three years before today's year
+    qint64 entries = 0; // about this many journal lines; 0 for the default size
+    int fromYear = 0;   // 0: three years before today's year
     QDate today = QDate::currentDate();
 };
 
 class DemoCompany {
 public:
     explicit DemoCompany(const DemoOptions& options);
-    // Fills empty tables (created by Schema) with the company.
-    void write(Connection& connection);
+    // Fills empty tables (created by Schema) with the company, in one
+    // transaction. Returns the number of journal lines.
+    qint64 write(Connection& connection);
+    // Drops the three tables and writes them anew with the company: tables
+    // first, then the rows, then the indexes, all in one transaction.
+    qint64 replace(Connection& connection);
 
 private:
+    void fill(Connection& connection, qint64& lines);
+
     DemoOptions m_options;
 };

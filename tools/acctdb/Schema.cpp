@@ -23,10 +23,12 @@ Types typesFor(SqlDialect dialect) {
         // character(n) compares blank-padded; a code takes 11 digits and the
         // link columns 12 characters.
         return {QStringLiteral("CHARACTER(12)"), QStringLiteral("CHARACTER(%1)"),
-                QStringLiteral("VARCHAR(90)"), QStringLiteral("NUMERIC(18,2)"), QStringLiteral("INTEGER")};
+                QStringLiteral("VARCHAR(90)"), QStringLiteral("NUMERIC(18,2)"),
+                QStringLiteral("INTEGER")};
     case SqlDialect::TransactSQL:
-        return {QStringLiteral("CHAR(12)"), QStringLiteral("CHAR(%1)"), QStringLiteral("NVARCHAR(90)"),
-                QStringLiteral("DECIMAL(18,2)"), QStringLiteral("INT")};
+        return {QStringLiteral("CHAR(12)"), QStringLiteral("CHAR(%1)"),
+                QStringLiteral("NVARCHAR(90)"), QStringLiteral("DECIMAL(18,2)"),
+                QStringLiteral("INT")};
     }
     return {};
 }
@@ -37,10 +39,8 @@ QString sized(const QString& type, int size) {
 
 } // namespace
 
-QStringList Schema::statements(SqlDialect dialect) {
+QStringList Schema::tableStatements(SqlDialect dialect) {
     const Types t = typesFor(dialect);
-    const QString period = dialect == SqlDialect::TransactSQL ? QStringLiteral("PERIOD_CHAR")
-                                                              : QStringLiteral("(YEAR_CHAR || MONTH_CHAR)");
     QStringList list;
     list << QStringLiteral("CREATE TABLE Kubun_Table (\n"
                            "    Kubun_Code    %1 NOT NULL PRIMARY KEY,\n"
@@ -64,8 +64,8 @@ QStringList Schema::statements(SqlDialect dialect) {
                            "    CODE_MOVECODE   %1,\n"
                            "    CODE_TWOMOVE    %1,\n"
                            "    CODE_THREEMOVE  %1\n)")
-                .arg(t.code, sized(t.shortText, 1), sized(t.shortText, 2), sized(t.shortText, 3), t.name,
-                     t.integer);
+                .arg(t.code, sized(t.shortText, 1), sized(t.shortText, 2), sized(t.shortText, 3),
+                     t.name, t.integer);
     QString journal = QStringLiteral("CREATE TABLE ACCOUNT_JEN_AA (\n"
                                      "    JEN_NO          %1,\n"
                                      "    AC_JENCODE      %2 NOT NULL,\n"
@@ -75,33 +75,58 @@ QStringList Schema::statements(SqlDialect dialect) {
                                      "    KUBUN_BON       %5,\n"
                                      "    YEAR_CHAR       %6,\n"
                                      "    MONTH_CHAR      %7")
-                          .arg(t.integer, t.code, t.amount, sized(t.shortText, 1), sized(t.shortText, 5),
-                               sized(t.shortText, 4), sized(t.shortText, 2));
+                          .arg(t.integer, t.code, t.amount, sized(t.shortText, 1),
+                               sized(t.shortText, 5), sized(t.shortText, 4), sized(t.shortText, 2));
     if (dialect == SqlDialect::TransactSQL)
         journal += QStringLiteral(",\n    PERIOD_CHAR AS (YEAR_CHAR + MONTH_CHAR)");
     list << journal + QStringLiteral("\n)");
-    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_CODE ON TEST_AC_CODE (AC_CODE)");
-    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_CLASS ON TEST_AC_CODE (A_KUBUN, B_KUBUN, C_KUBUN)");
-    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_MOVE ON TEST_AC_CODE (CODE_MOVECODE)");
-    // The period filter is written YEAR_CHAR || MONTH_CHAR BETWEEN ...: the
-    // index holds that very expression so that the range can be sought.
-    list << QStringLiteral("CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, %1)")
-                .arg(period);
-    list << QStringLiteral("CREATE INDEX IX_JEN_BRANCH_PERIOD ON ACCOUNT_JEN_AA (KUBUN_BON, %1)").arg(period);
     return list;
 }
 
+QStringList Schema::indexStatements(SqlDialect dialect) {
+    const QString period = dialect == SqlDialect::TransactSQL
+                               ? QStringLiteral("PERIOD_CHAR")
+                               : QStringLiteral("(YEAR_CHAR || MONTH_CHAR)");
+    QStringList list;
+    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_CODE ON TEST_AC_CODE (AC_CODE)");
+    list << QStringLiteral(
+        "CREATE INDEX IX_TEST_AC_CODE_CLASS ON TEST_AC_CODE (A_KUBUN, B_KUBUN, C_KUBUN)");
+    list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_MOVE ON TEST_AC_CODE (CODE_MOVECODE)");
+    // The period filter is written YEAR_CHAR || MONTH_CHAR BETWEEN ...: the
+    // index holds that very expression so that the range can be sought.
+    list << QStringLiteral(
+                "CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, %1)")
+                .arg(period);
+    list << QStringLiteral("CREATE INDEX IX_JEN_BRANCH_PERIOD ON ACCOUNT_JEN_AA (KUBUN_BON, %1)")
+                .arg(period);
+    return list;
+}
+
+QStringList Schema::statements(SqlDialect dialect) {
+    return tableStatements(dialect) + indexStatements(dialect);
+}
+
 QString Schema::script(SqlDialect dialect) {
-    const QString separator = dialect == SqlDialect::TransactSQL ? QStringLiteral("\nGO\n\n")
-                                                                 : QStringLiteral(";\n\n");
+    const QString separator =
+        dialect == SqlDialect::TransactSQL ? QStringLiteral("\nGO\n\n") : QStringLiteral(";\n\n");
     return statements(dialect).join(separator) + separator;
 }
 
 void Schema::create(Connection& connection) {
     TransactionGuard transaction(connection, {});
-    for (const QString& statement : statements(connection.dialect()))
-        connection.execute(statement, {}, QStringLiteral("creating the tables"));
+    createTables(connection);
+    createIndexes(connection);
     transaction.commit();
+}
+
+void Schema::createTables(Connection& connection) {
+    for (const QString& statement : tableStatements(connection.dialect()))
+        connection.execute(statement, {}, QStringLiteral("creating the tables"));
+}
+
+void Schema::createIndexes(Connection& connection) {
+    for (const QString& statement : indexStatements(connection.dialect()))
+        connection.execute(statement, {}, QStringLiteral("creating the indexes"));
 }
 
 void Schema::drop(Connection& connection) {
@@ -109,6 +134,7 @@ void Schema::drop(Connection& connection) {
         const QString sql = connection.dialect() == SqlDialect::TransactSQL
                                 ? QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1")
                                 : QStringLiteral("DROP TABLE IF EXISTS %1");
-        connection.execute(sql.arg(QLatin1String(table)), {}, QStringLiteral("dropping the tables"));
+        connection.execute(sql.arg(QLatin1String(table)), {},
+                           QStringLiteral("dropping the tables"));
     }
 }

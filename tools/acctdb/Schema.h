@@ -12,10 +12,17 @@ class Schema {
 public:
     // CREATE TABLE and CREATE INDEX statements, in order, for `dialect`.
     static QStringList statements(SqlDialect dialect);
+    static QStringList tableStatements(SqlDialect dialect);
+    static QStringList indexStatements(SqlDialect dialect);
     // The same as one script, as a database administrator would run it.
     static QString script(SqlDialect dialect);
-    // Creates the tables on `connection`; fails if they exist.
+    // Creates the tables and their indexes on `connection` in one
+    // transaction; fails if they exist.
     static void create(Connection& connection);
+    // The two halves of create, inside the caller's transaction: a bulk
+    // load fills the tables first and builds the indexes afterwards.
+    static void createTables(Connection& connection);
+    static void createIndexes(Connection& connection);
     // Drops the three tables if they exist (tests and `acctdb demo`).
     static void drop(Connection& connection);
 };

@@ -64,14 +64,16 @@ QString optionValue(QStringList& rest, const QString& name) {
     return value;
 }
 
-qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qint64 low, qint64 high) {
+qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qint64 low,
+                    qint64 high) {
     const QString text = optionValue(rest, name);
     if (text.isEmpty())
         return fallback;
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < low || value > high)
-        throw UsageError(QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
+        throw UsageError(
+            QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
     return value;
 }
 
@@ -80,7 +82,8 @@ void rejectLeftovers(const QStringList& rest) {
         throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(rest.first()));
 }
 
-std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode, AliasResolution* resolved = nullptr) {
+std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode,
+                                 AliasResolution* resolved = nullptr) {
     const AliasResolution alias = AccountAlias::resolve(a.databaseUrl);
     if (resolved)
         *resolved = alias;
@@ -92,32 +95,42 @@ int create(Arguments a) {
         a.rest.removeAll(QStringLiteral("--print-sql"));
         const QString name = optionValue(a.rest, QStringLiteral("--dialect"));
         rejectLeftovers(a.rest);
-        std::optional<SqlDialect> dialect = dialectFromName(name.isEmpty() ? QStringLiteral("tsql") : name);
+        std::optional<SqlDialect> dialect =
+            dialectFromName(name.isEmpty() ? QStringLiteral("tsql") : name);
         if (!dialect)
-            throw UsageError(QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql").arg(name));
+            throw UsageError(
+                QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql")
+                    .arg(name));
         std::fputs(renderSql(Schema::script(*dialect), *dialect).toUtf8().constData(), stdout);
         return 0;
     }
     rejectLeftovers(a.rest);
     auto connection = open(a, Connection::Mode::MayCreate);
     Schema::create(*connection);
-    printLine(stderr, QStringLiteral("acctdb: created the tables in %1").arg(connection->url().redacted()));
+    printLine(stderr,
+              QStringLiteral("acctdb: created the tables in %1").arg(connection->url().redacted()));
     return 0;
 }
 
 int demo(Arguments a) {
     DemoOptions options;
-    options.seed = quint64(numberOption(a.rest, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
+    options.seed = quint64(
+        numberOption(a.rest, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
     options.entries = numberOption(a.rest, QStringLiteral("--entries"), 0, 0, 100'000'000);
-    options.fromYear = int(numberOption(a.rest, QStringLiteral("--from-year"), options.today.year() - 3, 1900,
-                                        options.today.year()));
+    options.fromYear = int(numberOption(a.rest, QStringLiteral("--from-year"),
+                                        options.today.year() - 3, 1900, options.today.year()));
+    if (options.entries > 0 && options.entries < 1000)
+        throw UsageError(QStringLiteral("--entries must be at least 1000"));
     rejectLeftovers(a.rest);
     AliasResolution alias;
     auto connection = open(a, Connection::Mode::MayCreate, &alias);
-    Schema::drop(*connection);
-    Schema::create(*connection);
-    DemoCompany(options).write(*connection);
-    printLine(stderr, QStringLiteral("acctdb: wrote the demo company to %1").arg(connection->url().redacted()));
+    const qint64 lines = DemoCompany(options).replace(*connection);
+    printLine(
+        stderr,
+        QStringLiteral("acctdb: wrote the demo company (%1 journal lines, %2 to %3) to %4")
+            .arg(lines)
+            .arg(options.fromYear)
+            .arg(options.today.toString(QStringLiteral("yyyy-MM")), connection->url().redacted()));
     return 0;
 }
 
@@ -145,7 +158,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     try {
         Arguments a = split(QCoreApplication::arguments());
-        if (a.command.isEmpty() && (a.rest.contains(QStringLiteral("--help")) || a.rest.contains(QStringLiteral("-h")))) {
+        if (a.command.isEmpty() &&
+            (a.rest.contains(QStringLiteral("--help")) || a.rest.contains(QStringLiteral("-h")))) {
             std::fputs(usage, stdout);
             return 0;
         }
@@ -159,7 +173,8 @@ int main(int argc, char* argv[]) {
             return reset(a);
         if (a.command.isEmpty())
             throw UsageError(QStringLiteral("no command; see acctdb --help"));
-        throw UsageError(QStringLiteral("unknown command \"%1\"; see acctdb --help").arg(a.command));
+        throw UsageError(
+            QStringLiteral("unknown command \"%1\"; see acctdb --help").arg(a.command));
     } catch (const UsageError& e) {
         printLine(stderr, QStringLiteral("acctdb: ") + e.message());
         return 2;

@@ -1,0 +1,128 @@
+// The acctdb command line as an administrator runs it: exit statuses, the
+// printed schema, and demo followed by check on a fresh database file.
+#include "Connection.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Result acctdb(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("ACCOUNT_DB"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ACCTDB_PATH), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class AcctdbCommandLineTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void usageErrorsExitWithTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << "no command";
+        QTest::newRow("unknown command") << QStringList{"dump"} << "unknown command \"dump\"";
+        QTest::newRow("--database without URL")
+            << QStringList{"check", "--database"} << "--database needs a URL";
+        QTest::newRow("seed not a number") << QStringList{"demo", "--seed", "x"} << "--seed";
+        QTest::newRow("entries too few") << QStringList{"demo", "--entries", "10"} << "--entries";
+        QTest::newRow("entries without value")
+            << QStringList{"demo", "--entries"} << "--entries needs a value";
+        QTest::newRow("year after this year")
+            << QStringList{"demo", "--from-year", "9999"} << "--from-year";
+        QTest::newRow("unknown option of demo")
+            << QStringList{"demo", "--colour"} << "unexpected argument";
+        QTest::newRow("extra argument of check")
+            << QStringList{"check", "now"} << "unexpected argument";
+        QTest::newRow("unknown dialect")
+            << QStringList{"create", "--print-sql", "--dialect", "oracle"}
+            << "dialect \"oracle\" is unknown";
+    }
+    void usageErrorsExitWithTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Result r = acctdb(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void printsTheTransactSqlSchema() {
+        const Result r = acctdb({QStringLiteral("create"), QStringLiteral("--print-sql"),
+                                 QStringLiteral("--dialect"), QStringLiteral("tsql")});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* part : {"CREATE TABLE Kubun_Table", "CREATE TABLE TEST_AC_CODE",
+                                 "CREATE TABLE ACCOUNT_JEN_AA",
+                                 "PERIOD_CHAR AS (YEAR_CHAR + MONTH_CHAR)", "CHAR(12)", "\nGO\n",
+                                 "CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA "
+                                 "(AC_JENCODE, KUBUN_BON, PERIOD_CHAR)"})
+            QVERIFY2(r.out.contains(QLatin1String(part)), part);
+        QVERIFY(!r.out.contains(QLatin1String("||")));
+        // Tables come before the indexes that need them.
+        QVERIFY(r.out.lastIndexOf(QLatin1String("CREATE TABLE")) <
+                r.out.indexOf(QLatin1String("CREATE INDEX")));
+    }
+
+    void checkOfAMissingFileFails() {
+        const Result r = acctdb({QStringLiteral("--database"),
+                                 QStringLiteral("sqlite:") + m_dir.filePath("none.db"),
+                                 QStringLiteral("check")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QLatin1String("acctdb demo")), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("none.db")));
+    }
+
+    void demoThenCheck() {
+        const QString url = QStringLiteral("sqlite:") + m_dir.filePath("demo.db");
+        const QStringList database{QStringLiteral("--database"), url};
+        const Result demo = acctdb(database + QStringList{"demo", "--entries", "3000",
+                                                          "--from-year", "2025", "--seed", "3"});
+        QCOMPARE(demo.exitCode, 0);
+        QVERIFY(demo.out.isEmpty());
+        QVERIFY2(demo.err.contains(QLatin1String("demo company")), qPrintable(demo.err));
+        const Result clean = acctdb(database + QStringList{"check"});
+        QCOMPARE(clean.exitCode, 0);
+        QCOMPARE(clean.out, QString());
+        QCOMPARE(clean.err, QString());
+
+        // A second demo replaces the first rather than adding to it.
+        QCOMPARE(acctdb(database + QStringList{"demo", "--entries", "3000", "--from-year", "2025",
+                                               "--seed", "3"})
+                     .exitCode,
+                 0);
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"));
+            const auto counts = connection.select(
+                QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT AC_CODE) FROM TEST_AC_CODE"));
+            QCOMPARE(counts[0][0].toInt(), counts[0][1].toInt());
+            connection.execute(
+                QStringLiteral("UPDATE ACCOUNT_JEN_AA SET MONTH_CHAR = '7' WHERE JEN_NO = 5"));
+        }
+        const Result broken = acctdb(database + QStringList{"check"});
+        QCOMPARE(broken.exitCode, 1);
+        QVERIFY2(broken.out.startsWith(QLatin1String("ACCOUNT_JEN_AA JEN_NO 5")),
+                 qPrintable(broken.out));
+        QVERIFY2(broken.out.contains(QLatin1String("MONTH_CHAR is \"7\"")), qPrintable(broken.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(AcctdbCommandLineTest)
+#include "AcctdbCommandLineTest.moc"

@@ -1,0 +1,198 @@
+// acctdb check: each kind of broken row in a small fixture gives its one
+// line, a clean fixture gives none, and a table left in its prepared form
+// gives warnings only.
+#include "DataCheck.h"
+#include "FixtureDatabase.h"
+
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+using Breakage = std::function<void(FixtureDatabase&)>;
+
+QVariant noSerial() {
+    return QVariant(QMetaType::fromType<int>());
+}
+
+void cleanCompany(FixtureDatabase& db) {
+    db.addBranches({QStringLiteral("본사/서울"), QStringLiteral("부산지점/부산"),
+                    QStringLiteral("대구지점/대구")});
+    db.addAccounts({{QStringLiteral("10101003000"), QStringLiteral("보통예금")},
+                    {QStringLiteral("40201001000 "), QStringLiteral("상품매출")}});
+    db.addEntries({{QStringLiteral("10101003000"), 1000, 0, QStringLiteral("1"),
+                    QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00002"), 1},
+                   {QStringLiteral("40201001000 "), 0, 1000, QStringLiteral("1"),
+                    QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00002"), 1}});
+}
+
+void entry(FixtureDatabase& db, int number, const QString& code, const QString& year,
+           const QString& month, const QString& branch) {
+    db.addEntry({code, 500, 0, QStringLiteral("1"), year, month, branch, number});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Breakage)
+
+class DataCheckTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findsEachBrokenRow_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<Breakage>("breakage");
+        QTest::addColumn<QStringList>("expected");
+        struct Case {
+            const char* name;
+            Breakage breakage;
+            QStringList expected;
+        };
+        const Case cases[] = {
+            {"clean", [](FixtureDatabase&) {}, {}},
+            {"two rows for one code, one with a trailing blank",
+             [](FixtureDatabase& db) {
+                 db.addAccount({QStringLiteral("10101003000 "), QStringLiteral("예금")});
+             },
+             {QStringLiteral(
+                 "TEST_AC_CODE 10101003000: 2 rows have this account code (trailing blanks do not "
+                 "make codes different); each code may have only one row")}},
+            {"permanent row on a heading code",
+             [](FixtureDatabase& db) {
+                 db.addAccount({QStringLiteral("10101000000"), QStringLiteral("당좌자산")});
+             },
+             {QStringLiteral(
+                 "TEST_AC_CODE 10101000000: a permanent account (it has a Serial_No) uses a "
+                 "heading "
+                 "code; heading codes are reserved for the heading lines of the statements")}},
+            {"class column that differs from the code",
+             [](FixtureDatabase& db) {
+                 db.connection().execute(QStringLiteral(
+                     "UPDATE TEST_AC_CODE SET B_KUBUN = '02' WHERE AC_CODE = '10101003000'"));
+             },
+             {QStringLiteral("TEST_AC_CODE 10101003000: B_KUBUN is \"02\", not \"01\" as in "
+                             "characters 2 to 3 of "
+                             "the code; the class columns must repeat the slices of the code")}},
+            {"missing class column",
+             [](FixtureDatabase& db) {
+                 db.connection().execute(QStringLiteral(
+                     "UPDATE TEST_AC_CODE SET A_KUBUN = NULL WHERE AC_CODE = '40201001000'"));
+             },
+             {QStringLiteral("TEST_AC_CODE 40201001000: A_KUBUN is empty (NULL), not \"4\" as in "
+                             "character 1 of "
+                             "the code; the class columns must repeat the slices of the code")}},
+            {"permanent account without Serial_No",
+             [](FixtureDatabase& db) {
+                 db.addAccount({QStringLiteral("10101001000"), QStringLiteral("현금"),
+                                QStringLiteral("1"), noSerial()});
+             },
+             {QStringLiteral("TEST_AC_CODE 10101001000: Serial_No is empty; every permanent "
+                             "account needs one, or "
+                             "the reset after a statement run deletes the account")}},
+            {"account code of ten digits",
+             [](FixtureDatabase& db) {
+                 db.addAccount({QStringLiteral("1010100300"), QStringLiteral("예금")});
+             },
+             {QStringLiteral(
+                 "TEST_AC_CODE 1010100300: the account code \"1010100300\" is not 11 digits (only "
+                 "trailing blanks may follow them)")}},
+            {"journal code with a letter",
+             [](FixtureDatabase& db) {
+                 entry(db, 7, QStringLiteral("10101A03000"), QStringLiteral("2026"),
+                       QStringLiteral("03"), QStringLiteral("00000"));
+                 entry(db, 8, QStringLiteral("10101A03000"), QStringLiteral("2026"),
+                       QStringLiteral("03"), QStringLiteral("00000"));
+             },
+             {QStringLiteral(
+                 "ACCOUNT_JEN_AA JEN_NO 7 (and 1 more lines): the account code AC_JENCODE "
+                 "\"10101A03000\" is not 11 digits (only trailing blanks may follow them)")}},
+            {"year of three digits",
+             [](FixtureDatabase& db) {
+                 entry(db, 9, QStringLiteral("10101003000"), QStringLiteral("202"),
+                       QStringLiteral("03"), QStringLiteral("00000"));
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 9: YEAR_CHAR is \"202\"; the year must be "
+                             "exactly four digits")}},
+            {"month without its leading zero",
+             [](FixtureDatabase& db) {
+                 entry(db, 10, QStringLiteral("10101003000"), QStringLiteral("2026"),
+                       QStringLiteral("7"), QStringLiteral("00000"));
+             },
+             {QStringLiteral(
+                 "ACCOUNT_JEN_AA JEN_NO 10: MONTH_CHAR is \"7\"; the month must be two characters "
+                 "from \"01\" to \"12\", with a leading zero")}},
+            {"month 13",
+             [](FixtureDatabase& db) {
+                 entry(db, 11, QStringLiteral("10101003000"), QStringLiteral("2026"),
+                       QStringLiteral("13"), QStringLiteral("00000"));
+             },
+             {QStringLiteral(
+                 "ACCOUNT_JEN_AA JEN_NO 11: MONTH_CHAR is \"13\"; the month must be two characters "
+                 "from \"01\" to \"12\", with a leading zero")}},
+            {"branch of four digits",
+             [](FixtureDatabase& db) {
+                 entry(db, 12, QStringLiteral("10101003000"), QStringLiteral("2026"),
+                       QStringLiteral("03"), QStringLiteral("0001"));
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 12: KUBUN_BON is \"0001\"; the branch must be "
+                             "five digits")}},
+            {"branch beyond the branch list",
+             [](FixtureDatabase& db) {
+                 entry(db, 13, QStringLiteral("10101003000"), QStringLiteral("2026"),
+                       QStringLiteral("03"), QStringLiteral("00003"));
+             },
+             {QStringLiteral(
+                 "ACCOUNT_JEN_AA JEN_NO 13: KUBUN_BON \"00003\" names no branch; Kubun_Table has 3 "
+                 "branches, numbered from \"00000\" in Kubun_Code order")}},
+        };
+        for (const QString& backend : testBackends())
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(backend + QStringLiteral(": ") + QLatin1String(c.name)))
+                    << backend << c.breakage << c.expected;
+    }
+
+    void findsEachBrokenRow() {
+        QFETCH(QString, backend);
+        QFETCH(Breakage, breakage);
+        QFETCH(QStringList, expected);
+        FixtureDatabase db(backend);
+        cleanCompany(db);
+        breakage(db);
+        const DataCheckResult result = DataCheck::run(db.connection());
+        QCOMPARE(result.violations, expected);
+        QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join(u'\n')));
+    }
+
+    // A client that died between preparation and reset leaves heading rows,
+    // balance types and links: the data is sound, but not at rest.
+    void warnsWhenNotAtRest_data() {
+        QTest::addColumn<QString>("backend");
+        for (const QString& backend : testBackends())
+            QTest::newRow(qPrintable(backend)) << backend;
+    }
+
+    void warnsWhenNotAtRest() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        cleanCompany(db);
+        db.addAccount({QStringLiteral("10101000000 "), QStringLiteral("당좌자산"),
+                       QStringLiteral("1"), noSerial()});
+        db.connection().execute(
+            QStringLiteral("UPDATE TEST_AC_CODE SET JAN_CHECK = '10', "
+                           "CODE_MOVECODE = '10101041000 ' WHERE AC_CODE = '10101003000'"));
+        const DataCheckResult result = DataCheck::run(db.connection());
+        QCOMPARE(result.violations, QStringList());
+        QCOMPARE(
+            result.warnings,
+            (QStringList{
+                QStringLiteral("TEST_AC_CODE is not at rest: 1 heading rows without Serial_No are "
+                               "left from a statement run; \"acctdb reset\" removes them"),
+                QStringLiteral("TEST_AC_CODE is not at rest: 1 rows have a JAN_CHECK other than "
+                               "'99'; \"acctdb reset\" puts it back"),
+                QStringLiteral("TEST_AC_CODE is not at rest: 1 rows have a link column other than "
+                               "'123456789012'; \"acctdb reset\" puts them back")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(DataCheckTest)
+#include "DataCheckTest.moc"

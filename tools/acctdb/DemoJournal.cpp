@@ -1,0 +1,841 @@
+#include "DemoJournal.h"
+
+#include "DemoChart.h"
+#include "SplitMix64.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr qint64 defaultLines = 150'000;
+// Below this many ordinary transactions per branch and month a year would
+// not see every kind of business on every branch.
+constexpr int minimumPerMonth = 6;
+// Lines a month-end and an ordinary transaction write, on average; used only
+// to size the journal.
+constexpr int monthEndLines = 40;
+constexpr int openingLinesPerBranch = 150;
+constexpr double linesPerTransaction = 2.33;
+
+int account(const char* code) {
+    const int index = DemoChart::indexOf(QString::fromLatin1(code));
+    if (index < 0)
+        throw std::logic_error(std::string("the demo chart lacks account ") + code);
+    return index;
+}
+
+qint64 wholeThousands(qint64 amount) {
+    return std::max<qint64>(1000, amount / 1000 * 1000);
+}
+
+// The accounts the generator posts to, looked up once.
+struct Accounts {
+    int cash = account("10101001000");
+    int bank = account("10101003000");
+    int deposit = account("10101004000");
+    int vatPaid = account("10101035000");
+    int receivable = account("10101040000");
+    int receivableAllowance = account("10101041000");
+    int notes = account("10101042000");
+    int notesAllowance = account("10101043000");
+    int loansGiven = account("10101044000");
+    int constructionReceivable = account("10101052000");
+    int merchandise = account("10102001000");
+    int merchandiseReturns = account("10102002000");
+    int merchandiseDiscounts = account("10102003000");
+    int merchandiseDutyRefund = account("10102004000");
+    int products = account("10102005000");
+    int productDutyRefund = account("10102006000");
+    int rawMaterial = account("10102008000");
+    int rawReturns = account("10102009000");
+    int rawDiscounts = account("10102010000");
+    int subMaterial = account("10102017000");
+    int subReturns = account("10102018000");
+    int subDiscounts = account("10102019000");
+    int workInProcess = account("10102024000");
+    int pensionConversion = account("10201044000");
+    int building = account("10202002000");
+    int buildingDepreciation = account("10202003000");
+    int vehicles = account("10202010000");
+    int vehiclesDepreciation = account("10202011000");
+    int fixtures = account("10202014000");
+    int fixturesDepreciation = account("10202015000");
+    int factory = account("10202022000");
+    int factoryDepreciation = account("10202023000");
+    int machinery = account("10202026000");
+    int machineryDepreciation = account("10202027000");
+    int computers = account("10202058000");
+    int construction = account("10202082000");
+    int payables = account("20101001000");
+    int notesPayable = account("20101002000");
+    int otherPayables = account("20101003000");
+    int withheld = account("20101004000");
+    int vatReceived = account("20101005000");
+    int shortLoans = account("20101006000");
+    int taxPayable = account("20101009000");
+    int bonds = account("20201001000");
+    int bondDiscount = account("20201002000");
+    int retirement = account("20201014000");
+    int retainedEarnings = account("30301042000");
+    int merchandiseSales = account("40201001000");
+    int productSales = account("40201007000");
+    int serviceSales = account("40201013000");
+    int constructionSales = account("40201018000");
+    int exportSales = account("40201033000");
+    int merchandiseCost = account("40301001000");
+    int productCost = account("40304001000");
+    int rawMaterialCost = account("40401001000");
+    int subMaterialCost = account("40402001000");
+    int wages = account("40403001000");
+    int factoryBonus = account("40403002000");
+    int factoryRetirement = account("40403003000");
+    int casualWages = account("40403004000");
+    int factoryDepreciationCost = account("40404003000");
+    int salaries = account("40701001000");
+    int bonus = account("40701002000");
+    int retirementCost = account("40701003000");
+    int depreciationCost = account("40701010000");
+    int repairs = account("40701012000");
+    int advertising = account("40701016000");
+    int supplies = account("40701017000");
+    int badDebts = account("40701019000");
+    int interestCost = account("41001001000");
+    int corporateTax = account("41501001000");
+    int localTax = account("41501002000");
+
+    // Sales contra accounts with the sales account whose customers they serve.
+    std::array<std::pair<int, int>, 7> salesContra{
+        {{account("40201002000"), account("10101040000")},
+         {account("40201003000"), account("10101040000")},
+         {account("40201008000"), account("10101040000")},
+         {account("40201009000"), account("10101040000")},
+         {account("40201014000"), account("10101003000")},
+         {account("40201019000"), account("10101052000")},
+         {account("40201034000"), account("10101040000")}}};
+    std::array<int, 15> expenses{
+        account("40701004000"), account("40701005000"), account("40701006000"),
+        account("40701007000"), account("40701008000"), account("40701009000"),
+        account("40701011000"), account("40701012000"), account("40701013000"),
+        account("40701014000"), account("40701015000"), account("40701016000"),
+        account("40701017000"), account("40701018000"), account("40701020000")};
+    std::array<int, 8> overhead{account("40404001000"), account("40404002000"),
+                                account("40404004000"), account("40404005000"),
+                                account("40404006000"), account("40404007000"),
+                                account("40404008000"), account("40404009000")};
+    std::array<int, 6> otherIncome{account("40901001000"), account("40901002000"),
+                                   account("40901003000"), account("40901004000"),
+                                   account("40901005000"), account("40901006000")};
+    std::array<int, 5> otherCost{account("41001001000"), account("41001002000"),
+                                 account("41001003000"), account("41001004000"),
+                                 account("41001005000")};
+    std::array<int, 2> extraordinaryGains{account("41201001000"), account("41201002000")};
+    int extraordinaryLoss = account("41301001000");
+    // Each purchase returns or discounts account with the stock it reduces.
+    std::array<std::pair<int, int>, 12> purchaseContras{{
+        {account("10102002000"), account("10102001000")},
+        {account("10102003000"), account("10102001000")},
+        {account("10102009000"), account("10102008000")},
+        {account("10102010000"), account("10102008000")},
+        {account("10102012000"), account("10102011000")},
+        {account("10102013000"), account("10102011000")},
+        {account("10102015000"), account("10102014000")},
+        {account("10102016000"), account("10102014000")},
+        {account("10102018000"), account("10102017000")},
+        {account("10102019000"), account("10102017000")},
+        {account("10102028000"), account("10102027000")},
+        {account("10102029000"), account("10102027000")},
+    }};
+    // Stores, goods in transit and supplies, each with its returns and discounts.
+    std::array<std::array<int, 3>, 3> otherStock{
+        {{account("10102011000"), account("10102012000"), account("10102013000")},
+         {account("10102014000"), account("10102015000"), account("10102016000")},
+         {account("10102027000"), account("10102028000"), account("10102029000")}}};
+};
+
+// Balances a company of this kind might open its first year with, for the
+// head office at the reference size; debit positive. Retained earnings take
+// whatever makes the opening balance.
+struct OpeningAmount {
+    const char* code;
+    qint64 amount;
+};
+
+const OpeningAmount firstOpening[] = {
+    {"10101001000", 5'000'000},   {"10101002000", 20'000'000},   {"10101003000", 150'000'000},
+    {"10101004000", 50'000'000},  {"10101005000", 12'000'000},   {"10101010000", 8'000'000},
+    {"10101030000", 1'500'000},   {"10101040000", 80'000'000},   {"10101041000", -800'000},
+    {"10101042000", 30'000'000},  {"10101043000", -300'000},     {"10101044000", 10'000'000},
+    {"10101045000", -100'000},    {"10101046000", 5'000'000},    {"10101047000", -50'000},
+    {"10101048000", 8'000'000},   {"10101049000", -80'000},      {"10101050000", 3'000'000},
+    {"10101051000", -30'000},     {"10101052000", 12'000'000},   {"10101053000", -120'000},
+    {"10101054000", 6'000'000},   {"10101055000", -60'000},      {"10101079000", 2'000'000},
+    {"10101080000", -20'000},     {"10102001000", 60'000'000},   {"10102005000", 40'000'000},
+    {"10102007000", 4'000'000},   {"10102008000", 30'000'000},   {"10102011000", 3'000'000},
+    {"10102014000", 2'000'000},   {"10102017000", 10'000'000},   {"10102024000", 15'000'000},
+    {"10102027000", 1'000'000},   {"10201001000", 20'000'000},   {"10201005000", 15'000'000},
+    {"10201010000", 25'000'000},  {"10201023000", 10'000'000},   {"10201024000", -100'000},
+    {"10201025000", 20'000'000},  {"10201026000", -1'500'000},   {"10201027000", -200'000},
+    {"10201028000", 8'000'000},   {"10201029000", -600'000},     {"10201030000", -80'000},
+    {"10201037000", 30'000'000},  {"10201038000", -300'000},     {"10201044000", 2'000'000},
+    {"10202001000", 200'000'000}, {"10203002000", 3'000'000},    {"10203003000", 5'000'000},
+    {"10204002000", 8'000'000},   {"20101001000", -60'000'000},  {"20101002000", -20'000'000},
+    {"20101003000", -8'000'000},  {"20101004000", -2'000'000},   {"20101006000", -50'000'000},
+    {"20101007000", -3'000'000},  {"20101009000", -10'000'000},  {"20201001000", -100'000'000},
+    {"20201002000", 4'000'000},   {"20201005000", -80'000'000},  {"20201010000", -10'000'000},
+    {"20201014000", -40'000'000}, {"20201077000", -15'000'000},  {"20201078000", 1'000'000},
+    {"20301001000", -3'000'000},  {"30101001000", -300'000'000}, {"30201001000", -50'000'000},
+    {"30301001000", -20'000'000}, {"30301033000", 5'000'000},    {"30401001000", -2'000'000},
+};
+
+// Percent of the head office's volume that each branch does.
+constexpr std::array<int, 4> branchSize{100, 60, 45, 35};
+
+enum class Business {
+    MerchandisePurchase,
+    RawPurchase,
+    SubPurchase,
+    MerchandiseSale,
+    ProductSale,
+    ExportSale,
+    ServiceSale,
+    ConstructionSale,
+    SalesReduction,
+    Collection,
+    NoteReceived,
+    NoteCollection,
+    PayablePayment,
+    NotePayment,
+    PurchaseReturn,
+    PurchaseDiscount,
+    Expense,
+    Overhead,
+    OtherIncome,
+    OtherCost,
+    Transfer,
+    DutyRefund,
+    OtherStock,
+    FixedAsset,
+    Borrowing,
+    Repayment,
+    Lending,
+    Extraordinary,
+};
+
+// How often each kind of business comes round, out of one cycle.
+const std::pair<Business, int> businessWeights[] = {
+    {Business::MerchandisePurchase, 6},
+    {Business::RawPurchase, 4},
+    {Business::SubPurchase, 2},
+    {Business::MerchandiseSale, 7},
+    {Business::ProductSale, 9},
+    {Business::ExportSale, 3},
+    {Business::ServiceSale, 1},
+    {Business::ConstructionSale, 1},
+    {Business::SalesReduction, 2},
+    {Business::Collection, 7},
+    {Business::NoteReceived, 2},
+    {Business::NoteCollection, 2},
+    {Business::PayablePayment, 6},
+    {Business::NotePayment, 1},
+    {Business::PurchaseReturn, 2},
+    {Business::PurchaseDiscount, 1},
+    {Business::Expense, 8},
+    {Business::Overhead, 4},
+    {Business::OtherIncome, 2},
+    {Business::OtherCost, 2},
+    {Business::Transfer, 2},
+    {Business::DutyRefund, 1},
+    {Business::OtherStock, 2},
+    {Business::FixedAsset, 1},
+    {Business::Borrowing, 1},
+    {Business::Repayment, 1},
+    {Business::Lending, 1},
+    {Business::Extraordinary, 1},
+};
+
+class Generator {
+public:
+    Generator(const DemoOptions& options, int firstYear, int perMonth, JournalSink& sink)
+        : m_options(options), m_firstYear(firstYear), m_perMonth(perMonth), m_sink(sink),
+          m_random(options.seed), m_classFour(DemoChart::accounts().size()) {
+        const auto& chart = DemoChart::accounts();
+        for (size_t i = 0; i < chart.size(); ++i)
+            m_classFour[i] = chart[i].code.startsWith(u'4');
+        for (const auto& [business, weight] : businessWeights)
+            for (int i = 0; i < weight; ++i)
+                m_cycle.push_back(business);
+        for (size_t i = m_cycle.size() - 1; i > 0; --i)
+            std::swap(m_cycle[i], m_cycle[m_random.below(i + 1)]);
+        const size_t branches = DemoChart::branches().size();
+        m_balances.assign(branches, std::vector<qint64>(chart.size(), 0));
+        m_cycleAt.resize(branches);
+        for (size_t b = 0; b < branches; ++b)
+            m_cycleAt[b] = b * 7;
+        m_monthSales.assign(branches, {0, 0});
+    }
+
+    qint64 run() {
+        const QDate today = m_options.today;
+        for (int year = m_firstYear; year <= today.year(); ++year) {
+            for (int b = 0; b < branchCount(); ++b)
+                openYear(b, year);
+            const int lastMonth = year == today.year() ? today.month() : 12;
+            for (int month = 1; month <= lastMonth; ++month)
+                for (int b = 0; b < branchCount(); ++b) {
+                    m_monthSales[size_t(b)] = {0, 0};
+                    for (int i = 0; i < m_perMonth; ++i)
+                        business(b, year, month);
+                    monthEnd(b, year, month);
+                }
+        }
+        return m_lines;
+    }
+
+private:
+    // One transaction being put together; posted when balanced.
+    class Entry {
+    public:
+        Entry(Generator& generator, int branch, int year, int month)
+            : m_generator(generator), m_branch(branch), m_year(year), m_month(month) {}
+        Entry& debit(int account, qint64 amount, char kind = '1') {
+            add(account, amount, 0, kind);
+            return *this;
+        }
+        Entry& credit(int account, qint64 amount, char kind = '1') {
+            add(account, 0, amount, kind);
+            return *this;
+        }
+        void post() { m_generator.post(*this); }
+
+    private:
+        friend class Generator;
+        void add(int account, qint64 debit, qint64 credit, char kind) {
+            if (debit == 0 && credit == 0)
+                return;
+            JournalLine line;
+            line.account = account;
+            line.debit = debit;
+            line.credit = credit;
+            line.kind = kind;
+            line.branch = m_branch;
+            line.year = m_year;
+            line.month = m_month;
+            m_lines.push_back(line);
+        }
+        Generator& m_generator;
+        int m_branch;
+        int m_year;
+        int m_month;
+        std::vector<JournalLine> m_lines;
+    };
+
+    int branchCount() const { return int(m_balances.size()); }
+    qint64& balance(int branch, int account) { return m_balances[size_t(branch)][size_t(account)]; }
+
+    // What a stock account is worth after its purchase returns and discounts.
+    qint64 netStock(int branch, int stock) {
+        qint64 value = balance(branch, stock);
+        for (const auto& [contra, reduced] : m_accounts.purchaseContras)
+            if (reduced == stock)
+                value += balance(branch, contra);
+        return value;
+    }
+
+    void post(Entry& entry) {
+        if (entry.m_lines.empty())
+            return;
+        qint64 debits = 0;
+        qint64 credits = 0;
+        for (const JournalLine& line : entry.m_lines) {
+            debits += line.debit;
+            credits += line.credit;
+        }
+        if (debits != credits)
+            throw std::logic_error("the demo generator made an unbalanced transaction");
+        ++m_transaction;
+        for (JournalLine& line : entry.m_lines) {
+            line.transaction = m_transaction;
+            balance(line.branch, line.account) += line.debit - line.credit;
+            m_sink.add(line);
+            ++m_lines;
+        }
+    }
+
+    // The volume of one ordinary transaction on `branch`, in whole thousands.
+    qint64 amount(int branch, qint64 reference = 3'000'000) {
+        const qint64 base = reference * branchSize[size_t(branch)] / 100;
+        return wholeThousands(base * m_random.between(40, 160) / 100);
+    }
+
+    // Opening balances: the closing balances of the year before, with that
+    // year's profit or loss moved into the carried-forward retained earnings.
+    void openYear(int branch, int year) {
+        std::vector<qint64>& balances = m_balances[size_t(branch)];
+        if (year == m_firstYear) {
+            // Opening sizes grow with the journal so that a big journal does
+            // not dwarf its balance sheet.
+            const qint64 scale = std::max(m_perMonth, 20);
+            qint64 total = 0;
+            for (const OpeningAmount& o : firstOpening) {
+                const qint64 sized = o.amount * scale / 20 * branchSize[size_t(branch)] / 100;
+                const qint64 value = sized < 0 ? -wholeThousands(-sized) : wholeThousands(sized);
+                balances[size_t(account(o.code))] = value;
+                total += value;
+            }
+            // Tangible assets and their accumulated depreciation, pair by pair.
+            for (int i = 0; i < 40; ++i) {
+                const int asset =
+                    account(QString::number(10202002000LL + 2000LL * i).toLatin1().constData());
+                const int accumulated =
+                    account(QString::number(10202003000LL + 2000LL * i).toLatin1().constData());
+                const qint64 cost = wholeThousands((5'000'000 + 3'000'000 * ((i * 7) % 13)) *
+                                                   scale / 20 * branchSize[size_t(branch)] / 100);
+                const qint64 depreciated = wholeThousands(cost * (20 + (i * 11) % 40) / 100);
+                balances[size_t(asset)] = cost;
+                balances[size_t(accumulated)] = -depreciated;
+                total += cost - depreciated;
+            }
+            balances[size_t(m_accounts.retainedEarnings)] = -total;
+        } else {
+            qint64 result = 0;
+            for (size_t a = 0; a < balances.size(); ++a)
+                if (m_classFour[a]) {
+                    result += balances[a];
+                    balances[a] = 0;
+                }
+            balances[size_t(m_accounts.retainedEarnings)] += result;
+            // Purchase returns and discounts were closed into the stock they
+            // reduced: the new year opens them at nothing.
+            for (const auto& [contra, stock] : m_accounts.purchaseContras) {
+                balances[size_t(stock)] += balances[size_t(contra)];
+                balances[size_t(contra)] = 0;
+            }
+        }
+        Entry entry(*this, branch, year, 1);
+        for (size_t a = 0; a < balances.size(); ++a) {
+            const qint64 value = balances[a];
+            if (value > 0)
+                entry.debit(int(a), value, '0');
+            else if (value < 0)
+                entry.credit(int(a), -value, '0');
+            balances[a] = 0; // the opening lines bring them back
+        }
+        entry.post();
+    }
+
+    void business(int b, int year, int month) {
+        const Accounts& a = m_accounts;
+        const Business kind = m_cycle[m_cycleAt[size_t(b)]++ % m_cycle.size()];
+        const qint64 x = amount(b);
+        const qint64 vat = wholeThousands(x / 10);
+        Entry e(*this, b, year, month);
+        auto pick = [this](const auto& list) { return list[size_t(m_random.below(list.size()))]; };
+        auto upTo = [](qint64 wanted, qint64 available) {
+            return available >= 1000 ? std::min(wanted, available / 1000 * 1000) : 0;
+        };
+        switch (kind) {
+        case Business::MerchandisePurchase:
+            e.debit(a.merchandise, x, '5').debit(a.vatPaid, vat).credit(a.payables, x + vat);
+            break;
+        case Business::RawPurchase:
+            e.debit(a.rawMaterial, x, '5')
+                .debit(a.vatPaid, vat)
+                .credit(m_random.below(3) == 0 ? a.notesPayable : a.payables, x + vat);
+            break;
+        case Business::SubPurchase: {
+            const qint64 y = wholeThousands(x / 3);
+            e.debit(a.subMaterial, y, '5')
+                .debit(a.vatPaid, wholeThousands(y / 10))
+                .credit(a.payables, y + wholeThousands(y / 10));
+            break;
+        }
+        case Business::MerchandiseSale: {
+            const qint64 s = wholeThousands(x * 14 / 10);
+            e.debit(a.receivable, s + s / 10)
+                .credit(a.merchandiseSales, s)
+                .credit(a.vatReceived, s / 10);
+            m_monthSales[size_t(b)].first += s;
+            break;
+        }
+        case Business::ProductSale: {
+            const qint64 s = wholeThousands(x * 15 / 10);
+            e.debit(m_random.below(4) == 0 ? a.notes : a.receivable, s + s / 10)
+                .credit(a.productSales, s)
+                .credit(a.vatReceived, s / 10);
+            m_monthSales[size_t(b)].second += s;
+            break;
+        }
+        case Business::ExportSale:
+            e.debit(a.receivable, x * 2).credit(a.exportSales, x * 2);
+            m_monthSales[size_t(b)].second += x * 2;
+            break;
+        case Business::ServiceSale:
+            e.debit(a.bank, x / 2).credit(a.serviceSales, x / 2);
+            break;
+        case Business::ConstructionSale:
+            e.debit(a.constructionReceivable, x).credit(a.constructionSales, x);
+            break;
+        case Business::SalesReduction: {
+            const auto [contra, customer] = pick(a.salesContra);
+            e.debit(contra, wholeThousands(x / 8)).credit(customer, wholeThousands(x / 8));
+            break;
+        }
+        case Business::Collection: {
+            const qint64 c = upTo(x * 4, balance(b, a.receivable));
+            e.debit(a.bank, c).credit(a.receivable, c);
+            break;
+        }
+        case Business::NoteReceived: {
+            const qint64 c = upTo(x, balance(b, a.receivable));
+            e.debit(a.notes, c).credit(a.receivable, c);
+            break;
+        }
+        case Business::NoteCollection: {
+            const qint64 c = upTo(x * 2, balance(b, a.notes));
+            e.debit(a.bank, c).credit(a.notes, c);
+            break;
+        }
+        case Business::PayablePayment: {
+            const qint64 c = upTo(x * 2, -balance(b, a.payables));
+            e.debit(a.payables, c).credit(a.bank, c);
+            break;
+        }
+        case Business::NotePayment: {
+            const qint64 c = upTo(x * 2, -balance(b, a.notesPayable));
+            e.debit(a.notesPayable, c).credit(a.bank, c);
+            break;
+        }
+        case Business::PurchaseReturn: {
+            const int contra =
+                std::array{a.merchandiseReturns, a.rawReturns, a.subReturns}[m_random.below(3)];
+            const qint64 c = upTo(wholeThousands(x / 10), -balance(b, a.payables));
+            e.debit(a.payables, c).credit(contra, c);
+            break;
+        }
+        case Business::PurchaseDiscount: {
+            const int contra = std::array{a.merchandiseDiscounts, a.rawDiscounts,
+                                          a.subDiscounts}[m_random.below(3)];
+            const qint64 c = upTo(wholeThousands(x / 50), -balance(b, a.payables));
+            e.debit(a.payables, c).credit(contra, c);
+            break;
+        }
+        case Business::Expense: {
+            const qint64 c = wholeThousands(x / 5);
+            const int from = std::array{a.bank, a.bank, a.cash, a.otherPayables}[m_random.below(4)];
+            e.debit(pick(a.expenses), c).credit(from, c);
+            break;
+        }
+        case Business::Overhead: {
+            const qint64 c = wholeThousands(x / 4);
+            e.debit(pick(a.overhead), c).credit(a.bank, c);
+            break;
+        }
+        case Business::OtherIncome: {
+            const qint64 c = wholeThousands(x / 10);
+            e.debit(a.bank, c).credit(pick(a.otherIncome), c);
+            break;
+        }
+        case Business::OtherCost: {
+            const qint64 c = wholeThousands(x / 12);
+            e.debit(pick(a.otherCost), c).credit(a.bank, c);
+            break;
+        }
+        case Business::Transfer: {
+            // Goods taken out of stock for another use: samples, repairs,
+            // supplies, own construction.
+            static constexpr int choices = 5;
+            const std::array<std::pair<int, int>, choices> uses{
+                {{a.advertising, a.merchandise},
+                 {a.advertising, a.products},
+                 {a.repairs, a.rawMaterial},
+                 {a.supplies, a.subMaterial},
+                 {a.construction, a.workInProcess}}};
+            const auto [use, stock] = uses[m_random.below(choices)];
+            const qint64 c = upTo(wholeThousands(x / 6), balance(b, stock) / 10);
+            e.debit(use, c).credit(stock, c, '7');
+            break;
+        }
+        case Business::DutyRefund: {
+            const qint64 c = wholeThousands(x / 40);
+            e.debit(a.bank, c).credit(
+                m_random.below(2) ? a.merchandiseDutyRefund : a.productDutyRefund, c);
+            break;
+        }
+        case Business::OtherStock: {
+            const auto& stock = pick(a.otherStock);
+            const qint64 c = wholeThousands(x / 8);
+            switch (m_random.below(3)) {
+            case 0:
+                e.debit(stock[0], c).credit(a.bank, c);
+                break;
+            case 1:
+                e.debit(a.bank, wholeThousands(c / 10)).credit(stock[1], wholeThousands(c / 10));
+                break;
+            default:
+                e.debit(a.bank, wholeThousands(c / 50)).credit(stock[2], wholeThousands(c / 50));
+                break;
+            }
+            break;
+        }
+        case Business::FixedAsset: {
+            const int asset = std::array{a.fixtures, a.vehicles, a.computers}[m_random.below(3)];
+            e.debit(asset, x).debit(a.vatPaid, vat).credit(a.otherPayables, x + vat);
+            break;
+        }
+        case Business::Borrowing:
+            e.debit(a.bank, x * 3).credit(a.shortLoans, x * 3);
+            break;
+        case Business::Repayment: {
+            const qint64 c = upTo(x * 3, -balance(b, a.shortLoans));
+            e.debit(a.shortLoans, c).credit(a.bank, c);
+            break;
+        }
+        case Business::Lending:
+            e.debit(a.loansGiven, x / 2).credit(a.bank, x / 2);
+            break;
+        case Business::Extraordinary:
+            if (m_random.below(2)) {
+                const qint64 c = wholeThousands(x / 5);
+                e.debit(a.bank, c).credit(pick(a.extraordinaryGains), c);
+            } else {
+                const qint64 c = wholeThousands(x / 6);
+                e.debit(a.extraordinaryLoss, c).credit(a.bank, c);
+            }
+            break;
+        }
+        e.post();
+    }
+
+    void monthEnd(int b, int year, int month) {
+        const Accounts& a = m_accounts;
+        const qint64 volume = amount(b, 3'000'000) * std::max(m_perMonth, 6) / 6;
+
+        // Taxes withheld last month go to the tax office.
+        Entry(*this, b, year, month)
+            .debit(a.withheld, std::max<qint64>(0, -balance(b, a.withheld)))
+            .credit(a.bank, std::max<qint64>(0, -balance(b, a.withheld)))
+            .post();
+
+        // The petty cash is brought back up from the bank.
+        const qint64 pettyCash = wholeThousands(volume / 20);
+        if (balance(b, a.cash) < pettyCash)
+            Entry(*this, b, year, month)
+                .debit(a.cash, pettyCash - balance(b, a.cash))
+                .credit(a.bank, pettyCash - balance(b, a.cash))
+                .post();
+
+        // Payroll of the factory and the office.
+        const qint64 wages = wholeThousands(volume / 6);
+        const qint64 casual = wholeThousands(wages / 10);
+        const qint64 salaries = wholeThousands(volume / 8);
+        const qint64 withheld = wholeThousands((wages + salaries) * 8 / 100);
+        Entry(*this, b, year, month)
+            .debit(a.wages, wages)
+            .debit(a.casualWages, casual)
+            .debit(a.salaries, salaries)
+            .credit(a.withheld, withheld)
+            .credit(a.bank, wages + casual + salaries - withheld)
+            .post();
+        if (month == 6 || month == 12)
+            Entry(*this, b, year, month)
+                .debit(a.factoryBonus, wages)
+                .debit(a.bonus, salaries)
+                .credit(a.bank, wages + salaries)
+                .post();
+        Entry(*this, b, year, month)
+            .debit(a.factoryRetirement, wholeThousands(wages / 12))
+            .debit(a.retirementCost, wholeThousands(salaries / 12))
+            .credit(a.retirement, wholeThousands(wages / 12) + wholeThousands(salaries / 12))
+            .post();
+        // Part of the retirement provision is paid to the national pension.
+        Entry(*this, b, year, month)
+            .debit(a.pensionConversion, wholeThousands(salaries / 100))
+            .credit(a.bank, wholeThousands(salaries / 100))
+            .post();
+
+        // Depreciation, straight line over ten years.
+        auto depreciation = [&](int asset) {
+            return balance(b, asset) > 120'000 ? wholeThousands(balance(b, asset) / 120) : 0;
+        };
+        const qint64 factoryShare = depreciation(a.factory);
+        const qint64 machineryShare = depreciation(a.machinery);
+        Entry(*this, b, year, month)
+            .debit(a.factoryDepreciationCost, factoryShare + machineryShare)
+            .credit(a.factoryDepreciation, factoryShare)
+            .credit(a.machineryDepreciation, machineryShare)
+            .post();
+        const qint64 buildingShare = depreciation(a.building);
+        const qint64 vehicleShare = depreciation(a.vehicles);
+        const qint64 fixtureShare = depreciation(a.fixtures);
+        Entry(*this, b, year, month)
+            .debit(a.depreciationCost, buildingShare + vehicleShare + fixtureShare)
+            .credit(a.buildingDepreciation, buildingShare)
+            .credit(a.vehiclesDepreciation, vehicleShare)
+            .credit(a.fixturesDepreciation, fixtureShare)
+            .post();
+
+        // Interest on the bonds, with the discount written off over time.
+        const qint64 interest = wholeThousands(-balance(b, a.bonds) / 200);
+        const qint64 discount = std::min(wholeThousands(interest / 10),
+                                         std::max<qint64>(0, balance(b, a.bondDiscount)));
+        Entry(*this, b, year, month)
+            .debit(a.interestCost, interest + discount)
+            .credit(a.bank, interest)
+            .credit(a.bondDiscount, discount)
+            .post();
+
+        // Materials into production.
+        const qint64 raw = std::max<qint64>(0, netStock(b, a.rawMaterial) * 55 / 100);
+        const qint64 sub = std::max<qint64>(0, netStock(b, a.subMaterial) * 45 / 100);
+        Entry(*this, b, year, month)
+            .debit(a.rawMaterialCost, raw)
+            .credit(a.rawMaterial, raw)
+            .post();
+        Entry(*this, b, year, month)
+            .debit(a.subMaterialCost, sub)
+            .credit(a.subMaterial, sub)
+            .post();
+
+        // The month's manufacturing cost goes to work in process.
+        {
+            Entry close(*this, b, year, month);
+            qint64 total = 0;
+            const auto& chart = DemoChart::accounts();
+            for (size_t i = 0; i < chart.size(); ++i) {
+                if (!chart[i].code.startsWith(QLatin1String("404")))
+                    continue;
+                const qint64 cost = balance(b, int(i));
+                if (cost > 0) {
+                    close.credit(int(i), cost);
+                    total += cost;
+                }
+            }
+            close.debit(a.workInProcess, total);
+            close.post();
+        }
+        // Finished production: the cost of goods manufactured.
+        const qint64 finished =
+            balance(b, a.workInProcess) > 0 ? balance(b, a.workInProcess) * 75 / 100 : 0;
+        Entry(*this, b, year, month)
+            .debit(a.products, finished, '5')
+            .credit(a.workInProcess, finished)
+            .post();
+
+        // Cost of what was sold this month.
+        const auto [merchandiseSold, productsSold] = m_monthSales[size_t(b)];
+        const qint64 merchandiseCost =
+            std::clamp<qint64>(merchandiseSold * 70 / 100, 0,
+                               std::max<qint64>(0, netStock(b, a.merchandise) * 9 / 10));
+        const qint64 productCost = std::clamp<qint64>(
+            productsSold * 65 / 100, 0, std::max<qint64>(0, balance(b, a.products) * 9 / 10));
+        Entry(*this, b, year, month)
+            .debit(a.merchandiseCost, merchandiseCost)
+            .credit(a.merchandise, merchandiseCost)
+            .post();
+        Entry(*this, b, year, month)
+            .debit(a.productCost, productCost)
+            .credit(a.products, productCost)
+            .post();
+
+        // Value added tax is settled each quarter.
+        if (month % 3 == 1) {
+            const qint64 received = std::max<qint64>(0, -balance(b, a.vatReceived));
+            const qint64 paid = std::max<qint64>(0, balance(b, a.vatPaid));
+            Entry e(*this, b, year, month);
+            e.debit(a.vatReceived, received).credit(a.vatPaid, paid);
+            if (received > paid)
+                e.credit(a.bank, received - paid);
+            else
+                e.debit(a.bank, paid - received);
+            e.post();
+        }
+        // Corporate tax of the year before is paid in March.
+        if (month == 3) {
+            const qint64 due = std::max<qint64>(0, -balance(b, a.taxPayable));
+            Entry(*this, b, year, month).debit(a.taxPayable, due).credit(a.bank, due).post();
+        }
+        // Allowance for doubtful receivables at the year's end.
+        if (month == 12) {
+            const qint64 onAccounts = balance(b, a.receivable) > 100'000
+                                          ? wholeThousands(balance(b, a.receivable) / 100)
+                                          : 0;
+            const qint64 onNotes =
+                balance(b, a.notes) > 200'000 ? wholeThousands(balance(b, a.notes) / 200) : 0;
+            Entry(*this, b, year, month)
+                .debit(a.badDebts, onAccounts + onNotes)
+                .credit(a.receivableAllowance, onAccounts)
+                .credit(a.notesAllowance, onNotes)
+                .post();
+            // Duty refunds of the year lower the cost of the stock they came
+            // with, so that the next year counts only its own refunds.
+            // Returns and discounts stay on their accounts, which the
+            // inventory lines of the statements read as balances.
+            const std::pair<int, int> refunds[] = {{a.merchandiseDutyRefund, a.merchandise},
+                                                   {a.productDutyRefund, a.products}};
+            for (const auto& [refund, stock] : refunds) {
+                const qint64 reduction =
+                    std::min(-balance(b, refund), std::max<qint64>(0, balance(b, stock)));
+                if (reduction > 0)
+                    Entry(*this, b, year, month)
+                        .debit(refund, reduction)
+                        .credit(stock, reduction)
+                        .post();
+            }
+        }
+        // Corporate tax accrues each month on the profit of the year so far.
+        qint64 result = 0; // debit minus credit: a profit is negative
+        const auto& balances = m_balances[size_t(b)];
+        for (size_t i = 0; i < balances.size(); ++i)
+            if (m_classFour[i] && int(i) != a.corporateTax && int(i) != a.localTax)
+                result += balances[i];
+        const qint64 due = -result > 0 ? -result * 20 / 100 : 0;
+        const qint64 owed = due - balance(b, a.corporateTax);
+        if (owed >= 10'000) {
+            const qint64 tax = owed / 1000 * 1000;
+            const qint64 local = wholeThousands(tax / 10);
+            Entry(*this, b, year, month)
+                .debit(a.corporateTax, tax)
+                .debit(a.localTax, local)
+                .credit(a.taxPayable, tax + local)
+                .post();
+        }
+    }
+
+    const DemoOptions& m_options;
+    int m_firstYear;
+    int m_perMonth;
+    JournalSink& m_sink;
+    SplitMix64 m_random;
+    Accounts m_accounts;
+    std::vector<bool> m_classFour;
+    std::vector<Business> m_cycle;
+    std::vector<size_t> m_cycleAt;
+    std::vector<std::vector<qint64>> m_balances;
+    std::vector<std::pair<qint64, qint64>> m_monthSales; // merchandise, products
+    qint64 m_transaction = 0;
+    qint64 m_lines = 0;
+};
+
+} // namespace
+
+DemoJournal::DemoJournal(const DemoOptions& options)
+    : m_options(options),
+      m_firstYear(options.fromYear > 0 ? options.fromYear : options.today.year() - 3) {
+    const qint64 wanted = options.entries > 0 ? options.entries : defaultLines;
+    const qint64 months = qint64(options.today.year() - m_firstYear) * 12 + options.today.month();
+    const qint64 years = options.today.year() - m_firstYear + 1;
+    const qint64 branches = DemoChart::branches().size();
+    const qint64 fixed =
+        years * branches * openingLinesPerBranch + months * branches * monthEndLines;
+    const double perMonth =
+        double(wanted - fixed) / (double(months * branches) * linesPerTransaction);
+    m_perMonth = std::max(minimumPerMonth, int(perMonth + 0.5));
+}
+
+qint64 DemoJournal::generate(JournalSink& sink) const {
+    return Generator(m_options, m_firstYear, m_perMonth, sink).run();
+}

@@ -1,0 +1,36 @@
+// Loads journal lines into ACCOUNT_JEN_AA in multi-row INSERT statements
+// prepared once, so that millions of lines load at the engine's pace.
+#pragma once
+
+#include "JournalLine.h"
+
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class Connection;
+class PreparedStatement;
+
+class JournalLoader : public JournalSink {
+public:
+    explicit JournalLoader(Connection& connection, int rowsPerStatement = 250);
+    ~JournalLoader() override;
+
+    void add(const JournalLine& line) override;
+    // Writes the lines still waiting; call once at the end.
+    void finish();
+
+private:
+    void flush();
+    const QVariant& yearText(int year);
+
+    Connection& m_connection;
+    int m_rowsPerStatement;
+    std::unique_ptr<PreparedStatement> m_full;
+    std::vector<JournalLine> m_pending;
+    std::vector<QVariant> m_codes;
+    std::vector<QVariant> m_branches;
+    std::vector<QVariant> m_months;
+    std::vector<QVariant> m_kinds;
+    std::vector<std::pair<int, QVariant>> m_years;
+};
