@@ -103,9 +103,14 @@ private Q_SLOTS:
         QCOMPARE(clean.out, QString());
         QCOMPARE(clean.err, QString());
 
-        // A second demo replaces the first rather than adding to it.
+        // A second demo refuses to drop the tables unasked, and with
+        // --replace replaces the first rather than adding to it.
+        const Result refused = acctdb(database + QStringList{"demo", "--seed", "4"});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains(QLatin1String("--replace")), qPrintable(refused.err));
+        QCOMPARE(acctdb(database + QStringList{"check"}).exitCode, 0);
         QCOMPARE(acctdb(database + QStringList{"demo", "--entries", "3000", "--from-year", "2025",
-                                               "--seed", "3"})
+                                               "--seed", "3", "--replace"})
                      .exitCode,
                  0);
         {

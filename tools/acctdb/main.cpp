@@ -22,8 +22,9 @@ const char* const usage =
     "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n"
     "  create [--print-sql [--dialect sqlite|postgresql|tsql]]\n"
     "                      create the three tables (or print the script)\n"
-    "  demo [--seed N] [--entries N] [--from-year Y]\n"
-    "                      replace the tables with a demo company\n"
+    "  demo [--seed N] [--entries N] [--from-year Y] [--replace]\n"
+    "                      fill the tables with a demo company; --replace drops\n"
+    "                      tables that already hold data\n"
     "  check               report rows that break the data's rules; exit 1 if any\n"
     "  reset               bring TEST_AC_CODE back to its rest form after a client died\n"
     "The database is the alias \"Account\" unless --database is given.\n";
@@ -82,11 +83,8 @@ void rejectLeftovers(const QStringList& rest) {
         throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(rest.first()));
 }
 
-std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode,
-                                 AliasResolution* resolved = nullptr) {
+std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode) {
     const AliasResolution alias = AccountAlias::resolve(a.databaseUrl);
-    if (resolved)
-        *resolved = alias;
     return std::make_unique<Connection>(DatabaseUrl::parse(alias.url), alias.source, mode);
 }
 
@@ -112,6 +110,23 @@ int create(Arguments a) {
     return 0;
 }
 
+// Rows in the three tables, or 0 where a table does not exist yet.
+qint64 rowsAlreadyThere(Connection& connection) {
+    qint64 rows = 0;
+    for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"}) {
+        try {
+            rows += connection
+                        .select(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                        .at(0)
+                        .at(0)
+                        .toLongLong();
+        } catch (const DatabaseError&) {
+            // No such table yet: nothing there to lose.
+        }
+    }
+    return rows;
+}
+
 int demo(Arguments a) {
     DemoOptions options;
     options.seed = quint64(
@@ -121,9 +136,17 @@ int demo(Arguments a) {
                                         options.today.year() - 3, 1900, options.today.year()));
     if (options.entries > 0 && options.entries < 1000)
         throw UsageError(QStringLiteral("--entries must be at least 1000"));
+    const bool replace = a.rest.removeAll(QStringLiteral("--replace")) > 0;
     rejectLeftovers(a.rest);
-    AliasResolution alias;
-    auto connection = open(a, Connection::Mode::MayCreate, &alias);
+    auto connection = open(a, Connection::Mode::MayCreate);
+    // The alias may name the company's real books: never drop them unasked.
+    const qint64 existing = rowsAlreadyThere(*connection);
+    if (existing > 0 && !replace)
+        throw UsageError(
+            QStringLiteral("%1 already holds %2 rows; add --replace to drop them for the "
+                           "demo company")
+                .arg(connection->url().redacted())
+                .arg(existing));
     const qint64 lines = DemoCompany(options).replace(*connection);
     printLine(
         stderr,
