@@ -59,18 +59,19 @@ void writeChart(Connection& connection) {
 
 DemoCompany::DemoCompany(const DemoOptions& options) : m_options(options) {}
 
-void DemoCompany::fill(Connection& connection, qint64& lines) {
+qint64 DemoCompany::fill(Connection& connection) {
     writeBranches(connection);
     writeChart(connection);
     JournalLoader loader(connection);
-    lines = DemoJournal(m_options).generate(loader);
+    const qint64 lines = DemoJournal(m_options).generate(loader);
     loader.finish();
+    return lines;
 }
 
 qint64 DemoCompany::write(Connection& connection) {
     TransactionGuard transaction(connection, {});
-    qint64 lines = 0;
-    fill(connection, lines);
+    const qint64 lines = fill(connection);
+    Schema::updateStatistics(connection);
     transaction.commit();
     return lines;
 }
@@ -86,9 +87,9 @@ qint64 DemoCompany::replace(Connection& connection) {
     TransactionGuard transaction(connection, {});
     Schema::drop(connection);
     Schema::createTables(connection);
-    qint64 lines = 0;
-    fill(connection, lines);
+    const qint64 lines = fill(connection);
     Schema::createIndexes(connection);
+    Schema::updateStatistics(connection);
     transaction.commit();
     return lines;
 }

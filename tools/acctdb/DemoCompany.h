@@ -26,7 +26,7 @@ public:
     qint64 replace(Connection& connection);
 
 private:
-    void fill(Connection& connection, qint64& lines);
+    qint64 fill(Connection& connection);
 
     DemoOptions m_options;
 };

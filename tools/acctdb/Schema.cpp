@@ -138,3 +138,10 @@ void Schema::drop(Connection& connection) {
                            QStringLiteral("dropping the tables"));
     }
 }
+
+void Schema::updateStatistics(Connection& connection) {
+    connection.execute(connection.dialect() == SqlDialect::TransactSQL
+                           ? QStringLiteral("EXEC sp_updatestats")
+                           : QStringLiteral("ANALYZE"),
+                       {}, QStringLiteral("updating the planner statistics"));
+}

@@ -23,6 +23,10 @@ public:
     // load fills the tables first and builds the indexes afterwards.
     static void createTables(Connection& connection);
     static void createIndexes(Connection& connection);
+    // Lets the query planner know the tables' sizes: without statistics
+    // SQLite picks plans for the statement queries that read the whole
+    // journal many times over.
+    static void updateStatistics(Connection& connection);
     // Drops the three tables if they exist (tests and `acctdb demo`).
     static void drop(Connection& connection);
 };
