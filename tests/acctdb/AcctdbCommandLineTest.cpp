@@ -1,29 +1,17 @@
 // The acctdb command line as an administrator runs it: exit statuses, the
 // printed schema, and demo followed by check on a fresh database file.
 #include "Connection.h"
+#include "ProgramRun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun;
 
 Result acctdb(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("ACCOUNT_DB"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ACCTDB_PATH), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runProgram(QStringLiteral(ACCTDB_PATH), arguments);
 }
 
 } // namespace

@@ -1,29 +1,18 @@
 // The command line of the statement programs, run as a user would run it:
 // outputs, exit statuses and messages.
 #include "FixtureDatabase.h"
+#include "ProgramRun.h"
 #include "Schema.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun;
 
-Result runProgram(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("ACCOUNT_DB"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(INCSTMT_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+Result incstmt(const QStringList& arguments) {
+    return runProgram(QStringLiteral(INCSTMT_PATH), arguments);
 }
 
 } // namespace
@@ -69,7 +58,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const bool ownDatabase = arguments.contains(QStringLiteral("--database"));
-        const Result r = runProgram(ownDatabase ? arguments : m_database + arguments);
+        const Result r = incstmt(ownDatabase ? arguments : m_database + arguments);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
@@ -79,16 +68,16 @@ private Q_SLOTS:
     void databaseFailuresExitWithOne() {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("none.db"));
-        Result r = runProgram({QStringLiteral("--database"), QStringLiteral("sqlite:") + missing,
-                               QStringLiteral("--list-branches")});
+        Result r = incstmt({QStringLiteral("--database"), QStringLiteral("sqlite:") + missing,
+                            QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("acctdb demo")), qPrintable(r.err));
         QVERIFY2(r.err.contains(missing), qPrintable(r.err));
         QVERIFY(!QFile::exists(missing)); // the programs never create a database
 
-        r = runProgram({QStringLiteral("--database"),
-                        QStringLiteral("postgresql://kim:s3cret@127.0.0.1:1/acct"),
-                        QStringLiteral("--list-branches")});
+        r = incstmt({QStringLiteral("--database"),
+                     QStringLiteral("postgresql://kim:s3cret@127.0.0.1:1/acct"),
+                     QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("postgresql://kim:***@127.0.0.1:1/acct")),
                  qPrintable(r.err));
@@ -100,8 +89,8 @@ private Q_SLOTS:
         for (const QString& backend : testBackends()) {
             FixtureDatabase empty(backend, QStringLiteral("empty"));
             Schema::drop(empty.connection());
-            const Result r = runProgram({QStringLiteral("--database"), empty.url(),
-                                         QStringLiteral("--format"), QStringLiteral("csv")});
+            const Result r = incstmt({QStringLiteral("--database"), empty.url(),
+                                      QStringLiteral("--format"), QStringLiteral("csv")});
             QCOMPARE(r.exitCode, 1);
             QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
                      qPrintable(r.err));
@@ -110,22 +99,22 @@ private Q_SLOTS:
     }
 
     void listsBranches() {
-        const Result r = runProgram(m_database + QStringList{QStringLiteral("--list-branches")});
+        const Result r = incstmt(m_database + QStringList{QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("0\t본사/서울\n1\t부산지점/부산\n2\t대구지점/대구\n"));
     }
 
     void exportsToStandardOutputAndToAFile() {
-        Result r = runProgram(m_database + QStringList{"--year", "2026", "--month", "7", "--branch",
-                                                       "2", "--format", "json"});
+        Result r = incstmt(m_database + QStringList{"--year", "2026", "--month", "7", "--branch",
+                                                    "2", "--format", "json"});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(QStringLiteral("\"to\": \"2026-07\"")), qPrintable(r.out));
         QVERIFY(r.out.contains(QStringLiteral("대구지점/대구")));
 
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("pl.csv"));
-        r = runProgram(m_database + QStringList{"--year", "2026", "--month", "12", "--format",
-                                                "csv", "--output", file});
+        r = incstmt(m_database + QStringList{"--year", "2026", "--month", "12", "--format", "csv",
+                                             "--output", file});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.isEmpty());
         QFile csv(file);
@@ -134,30 +123,30 @@ private Q_SLOTS:
     }
 
     void withoutArgumentsPrintsTheCurrentStatement() {
-        const Result r = runProgram(m_database);
+        const Result r = incstmt(m_database);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(QStringLiteral("손익 계산서")), qPrintable(r.out + r.err));
         QVERIFY(r.out.contains(QDate::currentDate().toString(QStringLiteral("yyyy년 MM월"))));
     }
 
     void printsTheQueryInEachDialect() {
-        const Result tsql = runProgram({"--print-sql", "--dialect", "tsql"});
+        const Result tsql = incstmt({"--print-sql", "--dialect", "tsql"});
         QCOMPARE(tsql.exitCode, 0);
         QVERIFY(tsql.out.contains(QStringLiteral("CROO          = SUM(T.CR00)")));
         QVERIFY(!tsql.out.contains(QStringLiteral("||")));
-        const Result pg = runProgram({"--print-sql", "--dialect", "postgresql"});
+        const Result pg = incstmt({"--print-sql", "--dialect", "postgresql"});
         QVERIFY(pg.out.contains(QStringLiteral("SUM(T.CR00) AS CROO")));
         QVERIFY(!pg.out.contains(QStringLiteral("ISNULL(")));
         // Without --dialect: the dialect of the database the alias names.
-        const Result own = runProgram(m_database + QStringList{"--print-sql"});
-        QCOMPARE(own.out, runProgram({"--print-sql", "--dialect", "sqlite"}).out);
+        const Result own = incstmt(m_database + QStringList{"--print-sql"});
+        QCOMPARE(own.out, incstmt({"--print-sql", "--dialect", "sqlite"}).out);
     }
 
     void helpAndVersion() {
-        Result r = runProgram({QStringLiteral("--help")});
+        Result r = incstmt({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("--list-branches")));
-        r = runProgram({QStringLiteral("--version")});
+        r = incstmt({QStringLiteral("--version")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith(QStringLiteral("incstmt ")));
     }

@@ -4,6 +4,7 @@
 // recomputation from the journal.
 #include "BalanceSheet.h"
 #include "DemoCompany.h"
+#include "ExpectedLines.h"
 #include "FixtureDatabase.h"
 #include "SqlDialect.h"
 
@@ -47,13 +48,7 @@ const QString unclassified = QStringLiteral("10101002000");      // no Code_Kubu
 
 const QString conversionLine = QStringLiteral("20201015000");
 
-using Amount = std::optional<double>;
-
-struct Line {
-    QString code;
-    Amount subtotal;
-    Amount total;
-};
+using Line = ExpectedLine;
 
 FixtureAccount account(const QString& code) {
     return FixtureAccount{code};
@@ -433,45 +428,7 @@ const std::vector<SheetCase>& sheetCases() {
 }
 
 std::vector<Line> expectedLines(const SheetCase& c) {
-    std::map<QString, Line> byCode;
-    for (const Line& l : emptySheet())
-        byCode[l.code] = l;
-    for (const QString& code : c.absent)
-        byCode.erase(code);
-    for (const Line& l : c.lines)
-        byCode[l.code] = l;
-    std::vector<Line> lines;
-    for (const auto& [code, line] : byCode)
-        lines.push_back(line);
-    return lines;
-}
-
-QString amountText(Amount a) {
-    return a ? QString::number(*a, 'f', 2) : QStringLiteral("NULL");
-}
-
-QString describeLines(const std::vector<Line>& lines) {
-    QString out;
-    for (const Line& l : lines)
-        out +=
-            QStringLiteral("%1 %2 %3\n").arg(l.code, amountText(l.subtotal), amountText(l.total));
-    return out;
-}
-
-std::vector<Line> linesOf(const StatementRows& rows) {
-    std::vector<Line> lines;
-    for (const StatementRow& r : rows)
-        lines.push_back({r.code, r.subtotal, r.total});
-    return lines;
-}
-
-bool sameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].code != b[i].code || a[i].subtotal != b[i].subtotal || a[i].total != b[i].total)
-            return false;
-    return true;
+    return overlay(emptySheet(), c.lines, c.absent);
 }
 
 // ---------------------------------------------------------------------------
@@ -780,9 +737,8 @@ void BalanceSheetTest::sheet() {
         db.runStatement(balanceSheet(), QStringLiteral("2026"), c.month, c.branch);
     const std::vector<Line> expected = expectedLines(c);
     const std::vector<Line> actual = linesOf(rows);
-    QVERIFY2(sameLines(actual, expected),
-             qPrintable(QStringLiteral("\nexpected:\n%1got:\n%2")
-                            .arg(describeLines(expected), describeRows(rows))));
+    QVERIFY2(actual == expected, qPrintable(QStringLiteral("\nexpected:\n%1got:\n%2")
+                                                .arg(describeLines(expected), describeRows(rows))));
 }
 
 void BalanceSheetTest::emptySheetNamesItsLines_data() {

@@ -3,6 +3,7 @@
 // by line and with NULL kept apart from zero, on every test backend.
 #include "IncomeStatement.h"
 #include "DemoCompany.h"
+#include "ExpectedLines.h"
 #include "FixtureDatabase.h"
 #include "SqlDialect.h"
 #include "StatementQuery.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-using Amount = std::optional<double>;
-
-struct Line {
-    QString code;
-    Amount subtotal;
-    Amount total;
-};
+using Line = ExpectedLine;
 
 // CR_AMT holds the debit side of a journal line and DR_AMT the credit side.
 FixtureEntry debit(const QString& code, double amount, const QString& kind = QStringLiteral("1")) {
@@ -329,40 +324,7 @@ std::vector<Case> cases() {
 
 // The quiet statement with the case's lines laid over it, in code order.
 std::vector<Line> expectedStatement(const Case& c) {
-    std::map<QString, Line> byCode;
-    for (const Line& line : quietStatement())
-        byCode[line.code] = line;
-    for (const Line& line : c.lines)
-        byCode[line.code] = line;
-    std::vector<Line> lines;
-    for (const auto& [code, line] : byCode)
-        lines.push_back(line);
-    return lines;
-}
-
-QString amountText(Amount a) {
-    return a ? QString::number(*a, 'f', 2) : QStringLiteral("NULL");
-}
-
-QString describe(const std::vector<Line>& lines) {
-    QString out;
-    for (const Line& l : lines)
-        out +=
-            QStringLiteral("%1 %2 %3\n").arg(l.code, amountText(l.subtotal), amountText(l.total));
-    return out;
-}
-
-bool sameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Line& x, const Line& y) {
-        return x.code == y.code && x.subtotal == y.subtotal && x.total == y.total;
-    });
-}
-
-std::vector<Line> linesOf(const StatementRows& rows) {
-    std::vector<Line> lines;
-    for (const StatementRow& r : rows)
-        lines.push_back({r.code, r.subtotal, r.total});
-    return lines;
+    return overlay(quietStatement(), c.lines);
 }
 
 void prepare(FixtureDatabase& db, const Case& c) {
@@ -611,9 +573,9 @@ void IncomeStatementTest::statement() {
         db.runStatement(incomeStatement(), QStringLiteral("2026"), c.month, c.branch);
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected = expectedStatement(c);
-    QVERIFY2(sameLines(actual, expected),
-             qPrintable(
-                 QStringLiteral("got\n%1expected\n%2").arg(describe(actual), describe(expected))));
+    QVERIFY2(actual == expected,
+             qPrintable(QStringLiteral("got\n%1expected\n%2")
+                            .arg(describeLines(actual), describeLines(expected))));
     // The preparation is undone: no heading row is left behind.
     QCOMPARE(db.count(QStringLiteral("SERIAL_NO IS NULL")), 0);
 }
@@ -662,7 +624,7 @@ void IncomeStatementTest::withoutHeadingAccounts() {
                                                                      QStringLiteral("12"), 0));
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected{{sales, 1000, 0}, {salaries, 500, 0}};
-    QVERIFY2(sameLines(actual, expected), qPrintable(describe(actual)));
+    QVERIFY2(actual == expected, qPrintable(describeLines(actual)));
 }
 
 void IncomeStatementTest::resultLinesFollowTheirDefinition_data() {

@@ -3,6 +3,7 @@
 // identities between the result lines on random and demo journals.
 #include "ManufacturingCostStatement.h"
 #include "DemoCompany.h"
+#include "ExpectedLines.h"
 #include "FixtureDatabase.h"
 #include "SqlDialect.h"
 #include "StatementQuery.h"
@@ -56,14 +57,7 @@ std::vector<FixtureAccount> chartWithout(const QString& code) {
     return accounts;
 }
 
-using Amount = std::optional<double>;
-
-struct Line {
-    QString code;
-    Amount subtotal;
-    Amount total;
-    bool operator==(const Line&) const = default;
-};
+using Line = ExpectedLine;
 
 Line subtotal(const QString& code, Amount amount) {
     return {code, amount, 0.0};
@@ -270,21 +264,6 @@ const std::vector<Case>& cases() {
                                      {Wages + u' ', u"임금"_s}}},
     };
     return table;
-}
-
-std::vector<Line> linesOf(const StatementRows& rows) {
-    std::vector<Line> lines;
-    for (const StatementRow& r : rows)
-        lines.push_back({r.code, r.subtotal, r.total});
-    return lines;
-}
-
-QString describeLines(const std::vector<Line>& lines) {
-    auto text = [](Amount v) { return v ? QString::number(*v, 'f', 2) : u"NULL"_s; };
-    QString out;
-    for (const Line& l : lines)
-        out += u"%1 %2 %3\n"_s.arg(l.code, text(l.subtotal), text(l.total));
-    return out;
 }
 
 void setUp(FixtureDatabase& db, const std::vector<FixtureAccount>& accounts,
