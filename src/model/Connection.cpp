@@ -53,6 +53,11 @@ void PreparedStatement::bind(const QString& name, const QVariant& value) {
     m_query.bindValue(name.startsWith(u':') ? name : u':' + name, value);
 }
 
+void PreparedStatement::bind(const QVariantMap& values) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        bind(it.key(), it.value());
+}
+
 void PreparedStatement::execute() {
     if (!m_query.exec())
         m_connection.fail(m_context, errorText(m_query.lastError()));
@@ -146,8 +151,7 @@ void Connection::execute(const QString& written, const QVariantMap& values,
         return;
     }
     PreparedStatement statement(*this, written, context);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
+    statement.bind(values);
     statement.execute();
     statement.finish();
 }
@@ -155,8 +159,7 @@ void Connection::execute(const QString& written, const QVariantMap& values,
 std::vector<QVariantList> Connection::select(const QString& written, const QVariantMap& values,
                                              const QString& context) {
     PreparedStatement statement(*this, written, context);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
+    statement.bind(values);
     statement.execute();
     std::vector<QVariantList> rows;
     const int columns = statement.query().record().count();

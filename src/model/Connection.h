@@ -22,6 +22,7 @@ public:
     PreparedStatement(Connection& connection, const QString& written, const QString& context);
 
     void bind(const QString& name, const QVariant& value);
+    void bind(const QVariantMap& values);
     void execute();
     bool next() { return m_query.next(); }
     QVariant value(int column) const { return m_query.value(column); }
