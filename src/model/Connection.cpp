@@ -1,7 +1,7 @@
 #include "Connection.h"
 
 #include "AccountAlias.h"
-#include "DatabaseError.h"
+#include "Error.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -16,7 +16,7 @@ QAtomicInt connectionCounter;
 
 // Server messages may span lines (PostgreSQL adds the statement line and a
 // caret under it); the user gets the message itself on one line.
-QString oneLine(const QString& message) {
+QString serverMessage(const QString& message) {
     QStringList kept;
     for (const QString& line : message.split(u'\n')) {
         const QString trimmed = line.simplified();
@@ -29,8 +29,8 @@ QString oneLine(const QString& message) {
 }
 
 QString errorText(const QSqlError& error) {
-    QString text = oneLine(error.databaseText());
-    const QString driver = oneLine(error.driverText());
+    QString text = serverMessage(error.databaseText());
+    const QString driver = serverMessage(error.driverText());
     if (text.isEmpty())
         text = driver;
     else if (!driver.isEmpty() && !text.contains(driver))
@@ -44,7 +44,7 @@ PreparedStatement::PreparedStatement(Connection& connection, const QString& writ
                                      const QString& context)
     : m_connection(connection), m_context(context), m_query(connection.database()) {
     m_query.setForwardOnly(true);
-    m_query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!m_query.prepare(renderSql(written, connection.dialect())))
         connection.fail(context, errorText(m_query.lastError()));
 }
@@ -137,7 +137,7 @@ void Connection::fail(const QString& context, const QString& driverMessage) cons
     // Drivers never echo a password, but a careless connection string might.
     if (!m_url.password().isEmpty())
         message.replace(m_url.password(), QStringLiteral("***"));
-    throw DatabaseError(message);
+    throw Error::database(message);
 }
 
 void Connection::execute(const QString& written, const QVariantMap& values,
@@ -235,12 +235,14 @@ void Connection::rollback() noexcept {
     }
 }
 
-TransactionGuard::TransactionGuard(Connection& connection, const QString& lockedTable)
-    : m_connection(connection) {
-    if (lockedTable.isEmpty())
-        m_connection.begin();
-    else
-        m_connection.beginLocking(lockedTable);
+TransactionGuard TransactionGuard::lockingTable(Connection& connection, const QString& table) {
+    connection.beginLocking(table);
+    return TransactionGuard(connection);
+}
+
+TransactionGuard TransactionGuard::withoutTableLock(Connection& connection) {
+    connection.begin();
+    return TransactionGuard(connection);
 }
 
 TransactionGuard::~TransactionGuard() {
@@ -249,6 +251,11 @@ TransactionGuard::~TransactionGuard() {
 }
 
 void TransactionGuard::commit() {
-    m_connection.commit();
     m_done = true;
+    try {
+        m_connection.commit();
+    } catch (...) {
+        m_connection.rollback();
+        throw;
+    }
 }

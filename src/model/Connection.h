@@ -1,7 +1,7 @@
 // One open connection to the accounting database behind the alias "Account".
 // Every statement passes through here in our written SQL form and is
-// rendered for the engine; failures become DatabaseError with the context
-// of the statement and the redacted URL.
+// rendered for the engine; every failure is an Error (database) of one line
+// with the context of the statement and the redacted URL.
 #pragma once
 
 #include "DatabaseUrl.h"
@@ -17,6 +17,8 @@
 class Connection;
 
 // A statement prepared once and executed many times with new values.
+// Keeps a reference to its connection, which must outlive it. Numbers come
+// back exactly (decimal texts, not doubles): see Amount::fromSql.
 class PreparedStatement {
 public:
     PreparedStatement(Connection& connection, const QString& written, const QString& context);
@@ -43,6 +45,8 @@ public:
     };
 
     // `source` says where the URL came from ("--database", "ACCOUNT_DB", ...).
+    // Opens at once; throws Error (database) naming the alias and the URL
+    // without its password.
     Connection(const DatabaseUrl& url, const QString& source, Mode mode = Mode::ExistingDatabase);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -55,7 +59,8 @@ public:
     // "database alias "Account" (sqlite:/path)" for messages.
     QString describe() const;
 
-    // Executes a statement that returns no rows.
+    // Executes a statement that returns no rows. Throws Error (database)
+    // whose message names `context`.
     void execute(const QString& written, const QVariantMap& values = {},
                  const QString& context = {});
     // Executes a query and returns all rows, each as a list of column values.
@@ -63,8 +68,11 @@ public:
                                      const QString& context = {});
 
     // Starts a transaction that keeps other writers off `table` until commit
-    // or rollback; readers keep seeing the last committed state.
+    // or rollback; readers keep seeing the last committed state. On SQLite
+    // the lock is the whole database's write lock.
     void beginLocking(const QString& table);
+    // Starts a transaction without a table lock (SQLite still takes its
+    // write lock at once, so that a later write cannot deadlock).
     void begin();
     void commit();
     void rollback() noexcept;
@@ -81,13 +89,24 @@ private:
 };
 
 // Rolls back unless committed: a command that fails part-way leaves nothing.
+// Keeps a reference to the connection, which must outlive the guard.
 class TransactionGuard {
 public:
-    TransactionGuard(Connection& connection, const QString& lockedTable);
+    // A transaction that first locks `table` against other writers.
+    static TransactionGuard lockingTable(Connection& connection, const QString& table);
+    // A transaction that takes no table lock.
+    static TransactionGuard withoutTableLock(Connection& connection);
+
     ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    // Throws Error (database) when the commit fails; the transaction is
+    // then rolled back.
     void commit();
 
 private:
+    explicit TransactionGuard(Connection& connection) : m_connection(connection) {}
     Connection& m_connection;
     bool m_done = false;
 };

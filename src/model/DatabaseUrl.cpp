@@ -1,6 +1,6 @@
 #include "DatabaseUrl.h"
 
-#include "DatabaseError.h"
+#include "Error.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -24,14 +24,14 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         if (url.m_path.startsWith(QLatin1String("//")))
             url.m_path = url.m_path.mid(2);
         if (url.m_path.isEmpty())
-            throw UsageError(QStringLiteral("database URL \"%1\" names no file").arg(text));
+            throw Error::usage(QStringLiteral("database URL \"%1\" names no file").arg(text));
         return url;
     }
     if (text.startsWith(QLatin1String("odbc:"))) {
         url.m_engine = Engine::Odbc;
         url.m_odbc = text.mid(5);
         if (url.m_odbc.trimmed().isEmpty())
-            throw UsageError(QStringLiteral("database URL \"odbc:\" has no connection string"));
+            throw Error::usage(QStringLiteral("database URL \"odbc:\" has no connection string"));
         return url;
     }
     if (text.startsWith(QLatin1String("postgresql://")) ||
@@ -41,7 +41,7 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         if (!parsed.isValid() || parsed.host().isEmpty() || database.isEmpty() ||
             database.contains(u'/')) {
             url.m_engine = Engine::PostgreSQL;
-            throw UsageError(QStringLiteral(
+            throw Error::usage(QStringLiteral(
                 "database URL is not of the form postgresql://[user@]host[:port]/dbname"));
         }
         url.m_engine = Engine::PostgreSQL;
@@ -52,7 +52,7 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         url.m_database = database;
         return url;
     }
-    throw UsageError(
+    throw Error::usage(
         QStringLiteral("database URL must begin with sqlite:, postgresql:// or odbc:"));
 }
 

@@ -10,7 +10,7 @@ class DatabaseUrl {
 public:
     enum class Engine { SQLite, PostgreSQL, Odbc };
 
-    // Throws UsageError for a URL that is not one of the three forms.
+    // Throws Error (usage) for a URL that is not one of the three forms.
     static DatabaseUrl parse(const QString& url);
 
     Engine engine() const { return m_engine; }

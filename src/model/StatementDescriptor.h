@@ -1,22 +1,70 @@
-// What makes one of the three programs: its names, titles, field labels and
-// widths, and the branch selects of its statement query. The shared window,
-// report and command line are driven by this data alone.
+// What makes one of the three programs: its names, titles, field labels,
+// the layout values of its window and report, and the branch selects of its
+// statement query. The shared window, report and command line are driven by
+// this data alone; the three descriptors differ only in values.
 #pragma once
 
 #include <QString>
 
-struct StatementDescriptor {
-    QString program;     // incstmt, balstmt, mfgstmt
-    QString formPrefix;  // PL, BS, JeyJo: TfmPL_Form, fmPL_CODE_Update_Form, ...
-    QString windowTitle; // "손익 계산서 입니다."
-    QString reportTitle; // "손익 계산서"
-
-    QString nameLabel;     // display label of AC_NAME_GITA
-    QString subtotalLabel; // display label of CROO
-    QString totalLabel;    // display label of CR01
-    int nameWidth = 40;    // display widths in characters
-    int amountWidth = 20;
-
-    // UNION ALL of the branch selects, in our written SQL form.
-    QString branchSelects;
+// A placement in pixels at 96 dpi, as the window was designed.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
 };
+
+// A placement in millimetres within a report band.
+struct MillimetreRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+struct StatementWindowLayout {
+    QString title;     // the caption, "손익 계산서 입니다."
+    int width = 0;     // design size of the window
+    int height = 0;
+    int panel7Left = 0; // left of the button panel
+    // Enter and Tab go from the month selector to the branch selector and
+    // then to Run (true), or to Run and then to the branch selector (false).
+    bool branchBeforeRun = true;
+    PixelRect grid;        // left is always 0: the grid spans the window
+    int gridNameWidth = 0; // column widths in pixels
+    int gridAmountWidth = 0;
+    // The hidden code column's cells and title use the bold column font.
+    bool codeColumnBold = false;
+};
+
+struct StatementReportLayout {
+    QString title;           // "손익 계산서"
+    MillimetreRect titleRect; // centred on the page by its placement
+};
+
+struct StatementDescriptor {
+    QString program;    // incstmt, balstmt, mfgstmt
+    QString formPrefix; // PL, BS, JeyJo: TfmPL_Form, fmPL_CODE_Update_Form, ...
+
+    // Display labels of AC_NAME_GITA, CROO and CR01, and display widths in
+    // characters (the widths of the txt table's columns).
+    QString nameLabel;
+    QString subtotalLabel;
+    QString totalLabel;
+    int nameDisplayWidth = 0;
+    int amountDisplayWidth = 0;
+
+    StatementWindowLayout window;
+    StatementReportLayout report;
+
+    // UNION ALL of the branch selects, in our written SQL form, read from
+    // the statement's .sql resource.
+    QString branchSelects;
+
+    const QString& windowTitle() const { return window.title; }
+    const QString& reportTitle() const { return report.title; }
+};
+
+// The text of a compiled-in resource such as ":/statements/income.sql".
+// A missing resource is a fault of the build: it aborts with a message.
+QString statementResource(const QString& path);

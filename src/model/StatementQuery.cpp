@@ -12,15 +12,9 @@ QString withoutTrailingBlanks(QString text) {
     return text;
 }
 
-std::optional<double> amount(const QVariant& value) {
-    if (value.isNull())
-        return std::nullopt;
-    return value.toDouble();
-}
-
 } // namespace
 
-StatementQuery::StatementQuery(QString branchSelects) {
+StatementQuery::StatementQuery(const QString& branchSelects) {
     // The join takes the display name from the account row; grouping on the
     // account row's code keeps "X" and "X " (a blank-padded code) one line
     // on every engine.
@@ -37,17 +31,18 @@ StatementQuery::StatementQuery(QString branchSelects) {
                             "ORDER BY A.AC_CODE\n");
 }
 
-StatementRows StatementQuery::run(Connection& connection, const StatementParameters& p) const {
+StatementRows StatementQuery::run(Connection& connection, const Period& period,
+                                  const QString& branchCode) const {
     const auto rows = connection.select(m_text,
-                                        {{QStringLiteral("tbStar"), p.tbStar},
-                                         {QStringLiteral("tbEnd"), p.tbEnd},
-                                         {QStringLiteral("tbKubun_Bon"), p.tbKubun_Bon}},
+                                        {{QStringLiteral("tbStar"), period.tbStar()},
+                                         {QStringLiteral("tbEnd"), period.tbEnd()},
+                                         {QStringLiteral("tbKubun_Bon"), branchCode}},
                                         QStringLiteral("statement query"));
     StatementRows result;
     result.reserve(rows.size());
     for (const QVariantList& row : rows)
         result.push_back({withoutTrailingBlanks(row.at(0).toString()),
-                          withoutTrailingBlanks(row.at(1).toString()), amount(row.at(2)),
-                          amount(row.at(3))});
+                          withoutTrailingBlanks(row.at(1).toString()), Amount::fromSql(row.at(2)),
+                          Amount::fromSql(row.at(3))});
     return result;
 }

@@ -2,17 +2,20 @@
 // are kept apart from zero: both display empty, but exports tell them apart.
 #pragma once
 
+#include "Amount.h"
+
 #include <QString>
-#include <optional>
 #include <vector>
 
 struct StatementRow {
-    QString code;                   // AC_CODE without trailing blanks
-    QString name;                   // AC_NAME_GITA without trailing blanks
-    std::optional<double> subtotal; // CROO
-    std::optional<double> total;    // CR01
+    QString code;            // AC_CODE without trailing blanks
+    QString name;            // AC_NAME_GITA without trailing blanks
+    OptionalAmount subtotal; // CROO
+    OptionalAmount total;    // CR01
 
-    // Heading lines have "000000" in characters 6 to 11 of their code.
+    // A heading line (class, section, group or result line) has "000000"
+    // in characters 6 to 11 of its code. A code too short or with anything
+    // else there is an ordinary line.
     bool isHeading() const { return code.mid(5, 6) == QLatin1String("000000"); }
 
     bool operator==(const StatementRow&) const = default;

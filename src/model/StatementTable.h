@@ -3,16 +3,20 @@
 // no two of them can disagree.
 #pragma once
 
+#include "Period.h"
+#include "StatementDescriptor.h"
 #include "StatementRow.h"
 
 #include <QString>
 
 struct StatementTable {
-    QString program; // incstmt, balstmt, mfgstmt
-    QString title;   // the report title, "손익 계산서"
-    QString year;    // four digits
-    QString month;   // two digits
+    // The program's descriptor; descriptors live as long as the program.
+    const StatementDescriptor* statement = nullptr;
+    Period period = Period::fromSelectorTexts({}, {});
     int branchIndex = 0;
-    QString branchText; // "본사/서울"
+    QString branchText; // the branch as the list shows it, "본사/서울"
     StatementRows rows;
+
+    const QString& program() const { return statement->program; }
+    const QString& title() const { return statement->report.title; }
 };

@@ -1,6 +1,9 @@
 // Writes the statement attributes into TEST_AC_CODE before a statement query
 // (heading accounts, balance types, linked codes) and takes them out again.
 // The three programs know it as fmPL_/fmBS_/fmJeyJo_CODE_Update_Form.
+// Every method runs its statements one after the other and throws Error
+// (database) at the first that fails; what ran before stays written unless
+// the caller's transaction rolls it back (StatementRun does).
 #pragma once
 
 #include "PreparationTables.h"
@@ -11,6 +14,7 @@ class Connection;
 
 class AccountAttributeHolder {
 public:
+    // Keeps a reference to `connection`, which must outlive the holder.
     explicit AccountAttributeHolder(Connection& connection) : m_connection(connection) {}
 
     // The preparation run: seventeen steps in a fixed order.

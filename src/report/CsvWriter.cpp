@@ -1,7 +1,5 @@
 #include "CsvWriter.h"
 
-#include "AmountFormat.h"
-
 #include <QStringList>
 
 namespace {
@@ -20,8 +18,8 @@ QString field(const QString& value) {
 QByteArray CsvWriter::write(const StatementTable& table) {
     QString out = QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n");
     for (const StatementRow& row : table.rows)
-        out += QStringList{field(row.code), field(row.name), AmountFormat::plain(row.subtotal),
-                           AmountFormat::plain(row.total)}
+        out += QStringList{field(row.code), field(row.name), plainText(row.subtotal),
+                           plainText(row.total)}
                    .join(u',') +
                QStringLiteral("\r\n");
     return out.toUtf8();

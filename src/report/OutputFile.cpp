@@ -1,19 +1,90 @@
 #include "OutputFile.h"
 
+#include "Error.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <stdexcept>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A buffered QFileDevice reports a failed write only when it flushes, and
+// QSaveFile does not look at that flush before it renames: unbuffered, every
+// write reports its own failure.
+constexpr QIODevice::OpenMode writeMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+// The kernel may accept a write and fail later, when the data goes to the
+// disk (delayed allocation, network file systems).
+bool syncToDisk(int handle) {
+#ifdef Q_OS_WIN
+    return _commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0;
+#endif
+}
+
+[[noreturn]] void fail(const QString& target, const QString& reason) {
+    throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
+}
+
+void writeDirectly(QFile& file, const QString& target, const QByteArray& content) {
+    if (file.write(content) != content.size())
+        fail(target, file.errorString());
+    if (!file.flush())
+        fail(target, file.errorString());
+}
+
+} // namespace
+
+bool OutputFile::isStandardOutput(const QString& path) {
+    return path.isEmpty() || path == QLatin1String("-");
+}
+
+void OutputFile::writeStandardOutput(const QByteArray& content) {
+    QFile out;
+    if (!out.open(1, writeMode, QFileDevice::DontCloseHandle))
+        fail(QStringLiteral("standard output"), out.errorString());
+    writeDirectly(out, QStringLiteral("standard output"), content);
+}
 
 void OutputFile::write(const QString& path, const QByteArray& content) {
-    if (path.isEmpty() || path == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(content) != content.size() ||
-            !out.flush())
-            throw std::runtime_error("cannot write to standard output");
+    if (isStandardOutput(path)) {
+        writeStandardOutput(content);
+        return;
+    }
+    const QFileInfo info(path);
+    if (info.isDir())
+        fail(path, QStringLiteral("it is a folder"));
+    if (info.exists() && !info.isFile()) {
+        // A device, pipe, terminal or socket: there is nothing to replace,
+        // and renaming a file over it would take its place.
+        QFile device(path);
+        if (!device.open(writeMode))
+            fail(path, device.errorString());
+        writeDirectly(device, path, content);
         return;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    if (!file.open(writeMode))
+        fail(path, file.errorString());
+    if (file.write(content) != content.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fail(path, reason);
+    }
+    if (!syncToDisk(file.handle())) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        file.cancelWriting();
+        fail(path, reason);
+    }
+    if (!file.commit())
+        fail(path, file.errorString());
 }

@@ -1,6 +1,6 @@
 #include "TextTableWriter.h"
 
-#include "AmountFormat.h"
+#include "Error.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -32,20 +32,26 @@ int TextTableWriter::displayWidth(const QString& text) {
 }
 
 QByteArray TextTableWriter::write(const StatementTable& table) {
-    const QString nameHeader = QStringLiteral("계정과목");
-    const QString subtotalHeader = QStringLiteral("소계");
-    const QString totalHeader = QStringLiteral("누계");
-    int nameWidth = displayWidth(nameHeader);
-    int amountWidth = 15;
+    const StatementDescriptor& statement = *table.statement;
+    const QString nameHeader = statement.nameLabel;
+    const QString subtotalHeader = statement.subtotalLabel;
+    const QString totalHeader = statement.totalLabel;
+    // The display widths are the fields' own; a longer name or amount
+    // widens its column rather than being cut.
+    int nameWidth = std::max(statement.nameDisplayWidth, displayWidth(nameHeader));
+    int amountWidth = std::max({statement.amountDisplayWidth, displayWidth(subtotalHeader),
+                                displayWidth(totalHeader)});
     for (const StatementRow& row : table.rows) {
-        nameWidth = qMax(nameWidth, displayWidth(row.name) + (row.isHeading() ? 0 : 2));
-        amountWidth = std::max({amountWidth, int(AmountFormat::display(row.subtotal).size()),
-                                int(AmountFormat::display(row.total).size())});
+        nameWidth =
+            qMax(nameWidth, displayWidth(escapedControls(row.name)) + (row.isHeading() ? 0 : 2));
+        amountWidth = std::max({amountWidth, int(displayText(row.subtotal).size()),
+                                int(displayText(row.total).size())});
     }
     const int lineWidth = 2 + nameWidth + 2 + amountWidth + 2 + amountWidth;
     QString out;
     out += QStringLiteral("%1  %2년 %3월 현재  %4\n")
-               .arg(table.title, table.year, table.month, table.branchText);
+               .arg(table.title(), table.period.year(), table.period.month(),
+                    escapedControls(table.branchText));
     out += QString(lineWidth, u'=') + u'\n';
     out += QStringLiteral("  ") + padRight(nameHeader, nameWidth) + QStringLiteral("  ") +
            padLeft(subtotalHeader, amountWidth) + QStringLiteral("  ") +
@@ -54,10 +60,13 @@ QByteArray TextTableWriter::write(const StatementTable& table) {
     for (const StatementRow& row : table.rows) {
         // Heading lines start at the margin behind a marker; items are indented.
         const QString marker = row.isHeading() ? QStringLiteral("* ") : QStringLiteral("  ");
-        const QString name = row.isHeading() ? row.name : QStringLiteral("  ") + row.name;
+        // A name holding control characters must not move the terminal's
+        // cursor or break the table's lines.
+        const QString shown = escapedControls(row.name);
+        const QString name = row.isHeading() ? shown : QStringLiteral("  ") + shown;
         out += marker + padRight(name, nameWidth) + QStringLiteral("  ") +
-               padLeft(AmountFormat::display(row.subtotal), amountWidth) + QStringLiteral("  ") +
-               padLeft(AmountFormat::display(row.total), amountWidth);
+               padLeft(displayText(row.subtotal), amountWidth) + QStringLiteral("  ") +
+               padLeft(displayText(row.total), amountWidth);
         while (out.endsWith(u' '))
             out.chop(1);
         out += u'\n';

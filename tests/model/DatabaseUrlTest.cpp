@@ -1,7 +1,7 @@
 // Database URLs, their redaction, and where the alias "Account" comes from.
 #include "DatabaseUrl.h"
 #include "AccountAlias.h"
-#include "DatabaseError.h"
+#include "Error.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The three texts bound to every statement query.
 #include "StatementParameters.h"
-#include "DatabaseError.h"
+#include "Error.h"
 
 #include <QtTest>
 

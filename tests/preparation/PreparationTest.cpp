@@ -1,7 +1,7 @@
 // The preparation run, the attribute reset and the command that brackets a
 // statement query between them, on every engine the tests have.
 #include "AccountAttributeHolder.h"
-#include "DatabaseError.h"
+#include "Error.h"
 #include "FixtureDatabase.h"
 #include "StatementCommand.h"
 #include "StatementQuery.h"
@@ -215,7 +215,7 @@ private Q_SLOTS:
             FixtureDatabase db(backend);
             addChart(db);
             Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"));
-            TransactionGuard transaction(db.connection(), QStringLiteral("TEST_AC_CODE"));
+            auto transaction = TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
             AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
             const auto seen = other.select(QStringLiteral(
                 "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));

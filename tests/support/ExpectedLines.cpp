@@ -24,8 +24,8 @@ ExpectedLines overlay(const ExpectedLines& base, const ExpectedLines& lines,
     return result;
 }
 
-QString amountText(Amount amount) {
-    return amount ? QString::number(*amount, 'f', 2) : QStringLiteral("NULL");
+QString amountText(const OptionalAmount& amount) {
+    return amount ? amount->plainText() : QStringLiteral("NULL");
 }
 
 QString describeLines(const ExpectedLines& lines) {

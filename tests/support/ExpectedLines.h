@@ -9,12 +9,10 @@
 #include <optional>
 #include <vector>
 
-using Amount = std::optional<double>;
-
 struct ExpectedLine {
     QString code;
-    Amount subtotal;
-    Amount total;
+    OptionalAmount subtotal;
+    OptionalAmount total;
     bool operator==(const ExpectedLine&) const = default;
 };
 
@@ -25,6 +23,6 @@ ExpectedLines linesOf(const StatementRows& rows);
 // out, in code order as the statement query returns them.
 ExpectedLines overlay(const ExpectedLines& base, const ExpectedLines& lines,
                       const QStringList& absent = {});
-QString amountText(Amount amount);
+QString amountText(const OptionalAmount& amount);
 // "code subtotal total" a line, for failure messages.
 QString describeLines(const ExpectedLines& lines);

@@ -1,8 +1,7 @@
 #include "FixtureDatabase.h"
 
 #include "Schema.h"
-#include "StatementCommand.h"
-#include "StatementQuery.h"
+#include "StatementRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,10 +51,12 @@ QString sqliteTestUrl(const QString& separate) {
                         QStringLiteral(".db"));
 }
 
+// Amounts go in as given (an integer, a double, or a decimal text for
+// values beyond a double's precision); none gives a typed NULL.
 QVariant amount(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QVariant(QMetaType::fromType<double>());
-    return value.toDouble();
+    return value;
 }
 
 } // namespace
@@ -147,9 +148,9 @@ void FixtureDatabase::addEntry(const FixtureEntry& e) {
 StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement,
                                             const QString& year, const QString& month,
                                             int branchIndex) {
-    const StatementQuery query(statement.branchSelects);
-    return StatementCommand(*m_connection, query)
-        .run(StatementParameters::fromSelection(year, month, branchIndex));
+    return StatementRun::run(*m_connection, statement, Period::fromSelectorTexts(year, month),
+                             branchIndex)
+        .rows;
 }
 
 int FixtureDatabase::count(const QString& whereClause) {
@@ -164,8 +165,8 @@ std::vector<QVariantList> FixtureDatabase::select(const QString& sql) {
 }
 
 QString describeRows(const StatementRows& rows) {
-    auto text = [](std::optional<double> v) {
-        return v ? QString::number(*v, 'f', 2) : QStringLiteral("NULL");
+    auto text = [](const OptionalAmount& v) {
+        return v ? v->plainText() : QStringLiteral("NULL");
     };
     QString out;
     for (const StatementRow& r : rows)

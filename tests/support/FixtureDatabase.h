@@ -51,7 +51,8 @@ public:
     void addEntries(std::initializer_list<FixtureEntry> entries);
     void addEntry(const FixtureEntry& entry);
 
-    // Runs a whole command (preparation, query, reset) for the period.
+    // Runs the one statement run (preparation, query, reset) for the
+    // selectors' texts, unchecked as the window sends them.
     StatementRows runStatement(const StatementDescriptor& statement, const QString& year,
                                const QString& month, int branchIndex = 0);
 
@@ -68,6 +69,6 @@ private:
 // Rows for a failure message: "code name subtotal total" a line.
 QString describeRows(const StatementRows& rows);
 // A nullable amount for expected rows.
-inline std::optional<double> none() {
+inline OptionalAmount none() {
     return std::nullopt;
 }

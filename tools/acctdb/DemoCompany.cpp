@@ -69,7 +69,7 @@ qint64 DemoCompany::fill(Connection& connection) {
 }
 
 qint64 DemoCompany::write(Connection& connection) {
-    TransactionGuard transaction(connection, {});
+    auto transaction = TransactionGuard::withoutTableLock(connection);
     const qint64 lines = fill(connection);
     Schema::updateStatistics(connection);
     transaction.commit();
@@ -84,7 +84,7 @@ qint64 DemoCompany::replace(Connection& connection) {
         pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
         pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
     }
-    TransactionGuard transaction(connection, {});
+    auto transaction = TransactionGuard::withoutTableLock(connection);
     Schema::drop(connection);
     Schema::createTables(connection);
     const qint64 lines = fill(connection);

@@ -113,7 +113,7 @@ QString Schema::script(SqlDialect dialect) {
 }
 
 void Schema::create(Connection& connection) {
-    TransactionGuard transaction(connection, {});
+    auto transaction = TransactionGuard::withoutTableLock(connection);
     createTables(connection);
     createIndexes(connection);
     transaction.commit();

@@ -2,10 +2,11 @@
 #include "AccountAlias.h"
 #include "Connection.h"
 #include "DataCheck.h"
-#include "DatabaseError.h"
+#include "Error.h"
 #include "DemoCompany.h"
 #include "Schema.h"
-#include "StatementCommand.h"
+#include "OutputFile.h"
+#include "StatementRun.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -41,10 +42,14 @@ Arguments split(const QStringList& arguments) {
         const QString& arg = arguments.at(i);
         if (arg == QLatin1String("--database")) {
             if (++i >= arguments.size())
-                throw UsageError(QStringLiteral("--database needs a URL"));
+                throw Error::usage(QStringLiteral("--database needs a URL"));
             a.databaseUrl = arguments.at(i);
+            if (a.databaseUrl.trimmed().isEmpty())
+                throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
         } else if (arg.startsWith(QLatin1String("--database="))) {
             a.databaseUrl = arg.mid(11);
+            if (a.databaseUrl.trimmed().isEmpty())
+                throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
         } else if (a.command.isEmpty() && !arg.startsWith(u'-')) {
             a.command = arg;
         } else {
@@ -59,7 +64,7 @@ QString optionValue(QStringList& rest, const QString& name) {
     if (i < 0)
         return {};
     if (i + 1 >= rest.size())
-        throw UsageError(QStringLiteral("%1 needs a value").arg(name));
+        throw Error::usage(QStringLiteral("%1 needs a value").arg(name));
     const QString value = rest.at(i + 1);
     rest.remove(i, 2);
     return value;
@@ -73,14 +78,15 @@ qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qin
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < low || value > high)
-        throw UsageError(
+        throw Error::usage(
             QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
     return value;
 }
 
 void rejectLeftovers(const QStringList& rest) {
     if (!rest.isEmpty())
-        throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(rest.first()));
+        throw Error::usage(
+            QStringLiteral("unexpected argument %1").arg(quotedInput(rest.first())));
 }
 
 std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode) {
@@ -96,10 +102,10 @@ int create(Arguments a) {
         std::optional<SqlDialect> dialect =
             dialectFromName(name.isEmpty() ? QStringLiteral("tsql") : name);
         if (!dialect)
-            throw UsageError(
+            throw Error::usage(
                 QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql")
                     .arg(name));
-        std::fputs(renderSql(Schema::script(*dialect), *dialect).toUtf8().constData(), stdout);
+        OutputFile::writeStandardOutput(renderSql(Schema::script(*dialect), *dialect).toUtf8());
         return 0;
     }
     rejectLeftovers(a.rest);
@@ -120,7 +126,7 @@ qint64 rowsAlreadyThere(Connection& connection) {
                         .at(0)
                         .at(0)
                         .toLongLong();
-        } catch (const DatabaseError&) {
+        } catch (const Error&) {
             // No such table yet: nothing there to lose.
         }
     }
@@ -135,14 +141,14 @@ int demo(Arguments a) {
     options.fromYear = int(numberOption(a.rest, QStringLiteral("--from-year"),
                                         options.today.year() - 3, 1900, options.today.year()));
     if (options.entries > 0 && options.entries < 1000)
-        throw UsageError(QStringLiteral("--entries must be at least 1000"));
+        throw Error::usage(QStringLiteral("--entries must be at least 1000"));
     const bool replace = a.rest.removeAll(QStringLiteral("--replace")) > 0;
     rejectLeftovers(a.rest);
     auto connection = open(a, Connection::Mode::MayCreate);
     // The alias may name the company's real books: never drop them unasked.
     const qint64 existing = rowsAlreadyThere(*connection);
     if (existing > 0 && !replace)
-        throw UsageError(
+        throw Error::usage(
             QStringLiteral("%1 already holds %2 rows; add --replace to drop them for the "
                            "demo company")
                 .arg(connection->url().redacted())
@@ -161,8 +167,10 @@ int check(Arguments a) {
     rejectLeftovers(a.rest);
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     const DataCheckResult result = DataCheck::run(*connection);
+    QString report;
     for (const QString& line : result.violations)
-        printLine(stdout, line);
+        report += line + u'\n';
+    OutputFile::writeStandardOutput(report.toUtf8());
     for (const QString& line : result.warnings)
         printLine(stderr, QStringLiteral("warning: ") + line);
     return result.violations.isEmpty() ? 0 : 1;
@@ -179,11 +187,11 @@ int reset(Arguments a) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    try {
+    return runReportingErrors(QStringLiteral("acctdb"), [] {
         Arguments a = split(QCoreApplication::arguments());
         if (a.command.isEmpty() &&
             (a.rest.contains(QStringLiteral("--help")) || a.rest.contains(QStringLiteral("-h")))) {
-            std::fputs(usage, stdout);
+            OutputFile::writeStandardOutput(usage);
             return 0;
         }
         if (a.command == QLatin1String("create"))
@@ -195,17 +203,8 @@ int main(int argc, char* argv[]) {
         if (a.command == QLatin1String("reset"))
             return reset(a);
         if (a.command.isEmpty())
-            throw UsageError(QStringLiteral("no command; see acctdb --help"));
-        throw UsageError(
-            QStringLiteral("unknown command \"%1\"; see acctdb --help").arg(a.command));
-    } catch (const UsageError& e) {
-        printLine(stderr, QStringLiteral("acctdb: ") + e.message());
-        return 2;
-    } catch (const DatabaseError& e) {
-        printLine(stderr, QStringLiteral("acctdb: ") + e.message());
-        return 1;
-    } catch (const std::exception& e) {
-        printLine(stderr, QStringLiteral("acctdb: ") + QString::fromUtf8(e.what()));
-        return 1;
-    }
+            throw Error::usage(QStringLiteral("no command; see acctdb --help"));
+        throw Error::usage(
+            QStringLiteral("unknown command %1; see acctdb --help").arg(quotedInput(a.command)));
+    });
 }

@@ -1,22 +1,29 @@
 #include "ProgramOptions.h"
 
-#include "DatabaseError.h"
-#include "StatementParameters.h"
+#include "Error.h"
 
-#include <QRegularExpression>
+#include <QDate>
 
 namespace {
 
-const QStringList formats = {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json"),
-                             QStringLiteral("xlsx"), QStringLiteral("pdf")};
+int parseBranchIndex(const QString& text) {
+    bool digits = !text.isEmpty() && text.size() <= 6;
+    for (const QChar c : text)
+        digits = digits && c >= u'0' && c <= u'9';
+    if (!digits)
+        throw Error::usage(
+            QStringLiteral("branch %1 is not an index of the branch list").arg(quotedInput(text)));
+    return text.toInt();
+}
 
 } // namespace
 
-ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QString& today) {
+ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& today) {
     ProgramOptions o;
-    o.year = today.left(4);
-    o.month = today.mid(5, 2);
-    bool periodGiven = false, branchGiven = false, outputGiven = false, dialectGiven = false;
+    QString year = today.toString(QStringLiteral("yyyy"));
+    QString month = today.toString(QStringLiteral("MM"));
+    bool periodGiven = false, outputGiven = false;
+    QString dialectName;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString arg = arguments.at(i);
         QString value;
@@ -30,35 +37,41 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QString
             if (hasInlineValue)
                 return value;
             if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("option %1 needs a value").arg(arg));
+                throw Error::usage(QStringLiteral("option %1 needs a value").arg(arg));
             return arguments.at(++i);
         };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
-            return o.action = Action::Help, o;
-        if (arg == QLatin1String("--version"))
-            return o.action = Action::Version, o;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            o.action = Action::Help;
+            return o;
+        }
+        if (arg == QLatin1String("--version")) {
+            o.action = Action::Version;
+            return o;
+        }
         if (arg == QLatin1String("--database")) {
-            o.databaseUrl = takeValue();
+            const QString url = takeValue();
+            // An empty URL must not quietly mean "use the alias": that is
+            // how a typo in a script reaches the real books.
+            if (url.trimmed().isEmpty())
+                throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+            o.databaseUrl = url;
         } else if (arg == QLatin1String("--year")) {
-            o.year = takeValue();
+            year = takeValue();
             periodGiven = true;
         } else if (arg == QLatin1String("--month")) {
-            o.month = takeValue();
+            month = takeValue();
             periodGiven = true;
         } else if (arg == QLatin1String("--branch")) {
-            const QString text = takeValue();
-            static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
-            if (!digits.match(text).hasMatch())
-                throw UsageError(
-                    QStringLiteral("branch \"%1\" is not an index of the branch list").arg(text));
-            o.branch = text.toInt();
-            branchGiven = true;
+            o.branch = parseBranchIndex(takeValue());
+            o.branchGiven = true;
         } else if (arg == QLatin1String("--format")) {
-            o.format = takeValue().toLower();
-            if (!formats.contains(o.format))
-                throw UsageError(
-                    QStringLiteral("format \"%1\" is unknown; use txt, csv, json, xlsx or pdf")
-                        .arg(o.format));
+            const QString name = takeValue();
+            const std::optional<OutputFormat> format = outputFormatFromName(name.toLower());
+            if (!format)
+                throw Error::usage(
+                    QStringLiteral("format %1 is unknown; use txt, csv, json, xlsx or pdf")
+                        .arg(quotedInput(name)));
+            o.format = *format;
             o.action = Action::Export;
         } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
             o.output = takeValue();
@@ -68,26 +81,29 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QString
         } else if (arg == QLatin1String("--print-sql")) {
             o.action = Action::PrintSql;
         } else if (arg == QLatin1String("--dialect")) {
-            o.dialect = takeValue().toLower();
-            dialectGiven = true;
+            dialectName = takeValue();
+            o.dialect = dialectFromName(dialectName);
+            if (!o.dialect)
+                throw Error::usage(
+                    QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
+                        .arg(quotedInput(dialectName)));
         } else {
-            throw UsageError(
-                QStringLiteral("unknown option \"%1\"; see --help").arg(arguments.at(i)));
+            throw Error::usage(QStringLiteral("unknown option %1; see --help")
+                                   .arg(quotedInput(arguments.at(i))));
         }
     }
-    // Validates and normalises the month ("7" becomes "07").
-    const StatementParameters checked = StatementParameters::forPeriod(o.year, o.month, o.branch);
-    o.month = checked.tbEnd.mid(4);
-    if (o.action == Action::Export &&
-        (o.format == QLatin1String("xlsx") || o.format == QLatin1String("pdf")) &&
+    o.period = Period::parse(year, month);
+    if (o.action == Action::Export && needsFile(o.format) &&
         (o.output.isEmpty() || o.output == QLatin1String("-")))
-        throw UsageError(QStringLiteral("format %1 needs --output FILE").arg(o.format));
-    if (dialectGiven && o.action != Action::PrintSql)
-        throw UsageError(QStringLiteral("--dialect goes with --print-sql"));
+        throw Error::usage(
+            QStringLiteral("format %1 needs --output FILE").arg(outputFormatName(o.format)));
+    if (o.dialect && o.action != Action::PrintSql)
+        throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
     if (outputGiven && o.action != Action::Export)
-        throw UsageError(QStringLiteral("--output goes with --format"));
-    if ((periodGiven || branchGiven) && o.action != Action::Export && o.action != Action::Window)
-        throw UsageError(QStringLiteral("--year, --month and --branch go with --format"));
+        throw Error::usage(QStringLiteral("--output goes with --format"));
+    if ((periodGiven || o.branchGiven) && o.action != Action::Export &&
+        o.action != Action::Window)
+        throw Error::usage(QStringLiteral("--year, --month and --branch go with --format"));
     return o;
 }
 
@@ -108,6 +124,6 @@ QString ProgramOptions::helpText(const QString& program) {
                "  --output FILE    where to write; - or none for standard output (not for xlsx, "
                "pdf)\n"
                "  --help, --version\n"
-               "Exit status: 0 success, 1 database failure, 2 usage error.\n")
+               "Exit status: 0 success, 1 database or output failure, 2 usage error.\n")
         .arg(program);
 }

@@ -1,6 +1,12 @@
-// The command line shared by the three statement programs.
+// The command line shared by the three statement programs, checked as a
+// whole before anything runs.
 #pragma once
 
+#include "OutputFormat.h"
+#include "Period.h"
+#include "SqlDialect.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,16 +15,17 @@ struct ProgramOptions {
     enum class Action { Window, Export, ListBranches, PrintSql, Help, Version };
 
     Action action = Action::Window;
-    QString databaseUrl; // --database, empty when not given
-    QString year;        // four digits
-    QString month;       // two digits
+    std::optional<QString> databaseUrl; // --database; never empty when given
+    Period period = Period::fromSelectorTexts({}, {});
     int branch = 0;
-    QString format;  // txt, csv, json, xlsx, pdf
-    QString output;  // file, "-" or empty for standard output
-    QString dialect; // for --print-sql, empty for the alias's own
+    bool branchGiven = false;
+    OutputFormat format = OutputFormat::Txt;
+    QString output;                    // file, "-" or empty for standard output
+    std::optional<SqlDialect> dialect; // for --print-sql; none: the alias's own
 
-    // Throws UsageError for anything the user typed wrongly. `today` gives
-    // the default year and month ("yyyy-MM").
-    static ProgramOptions parse(const QStringList& arguments, const QString& today);
+    // Throws Error (usage) for anything the user typed wrongly, naming it
+    // with control characters escaped. `today` gives the default year and
+    // month.
+    static ProgramOptions parse(const QStringList& arguments, const QDate& today);
     static QString helpText(const QString& program);
 };

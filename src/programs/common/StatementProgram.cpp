@@ -3,111 +3,97 @@
 #include "AccountAlias.h"
 #include "BranchList.h"
 #include "Connection.h"
-#include "CsvWriter.h"
-#include "DatabaseError.h"
-#include "JsonWriter.h"
+#include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
-#include "StatementCommand.h"
 #include "StatementQuery.h"
-#include "StatementTable.h"
-#include "TextTableWriter.h"
+#include "StatementRun.h"
+#include "StatementWriter.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QTextStream>
-#include <cstdio>
+#include <QFileInfo>
 
 namespace {
 
-enum ExitCode { Success = 0, DatabaseFailure = 1, UsageFailure = 2 };
-
-void printLine(FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fputc('\n', stream);
-}
-
 std::unique_ptr<Connection> openAccount(const ProgramOptions& options) {
-    const AliasResolution alias = AccountAlias::resolve(options.databaseUrl);
+    const AliasResolution alias = AccountAlias::resolve(options.databaseUrl.value_or(QString()));
     return std::make_unique<Connection>(DatabaseUrl::parse(alias.url), alias.source);
 }
 
-QByteArray render(const StatementTable& table, const QString& format) {
-    if (format == QLatin1String("csv"))
-        return CsvWriter::write(table);
-    if (format == QLatin1String("json"))
-        return JsonWriter::write(table);
-    if (format == QLatin1String("txt"))
-        return TextTableWriter::write(table);
-    throw UsageError(QStringLiteral("format %1 is not available in this build").arg(format));
+// Writing the output over the database being read would destroy the books.
+void refuseOutputOverDatabase(const QString& output, const Connection& connection) {
+    if (OutputFile::isStandardOutput(output) ||
+        connection.url().engine() != DatabaseUrl::Engine::SQLite)
+        return;
+    const QFileInfo target(output), database(connection.url().sqlitePath());
+    const QString a = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+    const QString b = database.canonicalFilePath();
+    if (!b.isEmpty() && a == b)
+        throw Error::usage(
+            QStringLiteral("--output %1 names the database being read").arg(quotedInput(output)));
 }
 
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
-    const QString format = options.format.isEmpty() ? QStringLiteral("txt") : options.format;
-    if (format != QLatin1String("txt") && format != QLatin1String("csv") &&
-        format != QLatin1String("json"))
-        throw UsageError(QStringLiteral("format %1 is not available in this build").arg(format));
     auto connection = openAccount(options);
+    refuseOutputOverDatabase(options.output, *connection);
     const QStringList branches = BranchList::load(*connection);
     if (options.branch >= branches.size())
-        throw UsageError(branches.isEmpty()
-                             ? QStringLiteral("branch %1 is not in the branch list, which is empty")
-                                   .arg(options.branch)
-                             : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
-                                   .arg(options.branch)
-                                   .arg(branches.size() - 1));
-    const StatementQuery query(statement.branchSelects);
-    StatementTable table{statement.program,
-                         statement.reportTitle,
-                         options.year,
-                         options.month,
-                         options.branch,
-                         branches.at(options.branch),
-                         {}};
-    table.rows =
-        StatementCommand(*connection, query)
-            .run(StatementParameters::fromSelection(options.year, options.month, options.branch));
-    OutputFile::write(options.output, render(table, format));
-    return Success;
+        throw Error::usage(branches.isEmpty()
+                               ? QStringLiteral("branch %1 is not in the branch list, which is "
+                                                "empty")
+                                     .arg(options.branch)
+                               : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
+                                     .arg(options.branch)
+                                     .arg(branches.size() - 1));
+    const StatementTable table =
+        StatementRun::run(*connection, statement, options.period, options.branch);
+    OutputFile::write(options.output, StatementWriter::write(options.format, table));
+    return 0;
 }
 
-int run(const QStringList& arguments, const StatementDescriptor& statement) {
+int listBranches(const ProgramOptions& options) {
+    auto connection = openAccount(options);
+    const QStringList branches = BranchList::load(*connection);
+    QString text;
+    for (qsizetype i = 0; i < branches.size(); ++i)
+        text += QStringLiteral("%1\t%2\n").arg(i).arg(escapedControls(branches.at(i)));
+    OutputFile::writeStandardOutput(text.toUtf8());
+    return 0;
+}
+
+int printSql(const ProgramOptions& options, const StatementDescriptor& statement) {
+    const SqlDialect dialect =
+        options.dialect
+            ? *options.dialect
+            : DatabaseUrl::parse(AccountAlias::resolve(options.databaseUrl.value_or(QString())).url)
+                  .dialect();
+    OutputFile::writeStandardOutput(
+        renderSql(StatementQuery(statement.branchSelects).text(), dialect).toUtf8());
+    return 0;
+}
+
+int run(const StatementDescriptor& statement) {
     const ProgramOptions options =
-        ProgramOptions::parse(arguments, QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
+        ProgramOptions::parse(QCoreApplication::arguments(), QDate::currentDate());
     switch (options.action) {
     case ProgramOptions::Action::Help:
-        std::fputs(ProgramOptions::helpText(statement.program).toUtf8().constData(), stdout);
-        return Success;
+        OutputFile::writeStandardOutput(ProgramOptions::helpText(statement.program).toUtf8());
+        return 0;
     case ProgramOptions::Action::Version:
-        printLine(stdout, statement.program + QStringLiteral(" ") + QStringLiteral(JAEMU_VERSION));
-        return Success;
-    case ProgramOptions::Action::PrintSql: {
-        std::optional<SqlDialect> dialect = dialectFromName(options.dialect);
-        if (!options.dialect.isEmpty() && !dialect)
-            throw UsageError(
-                QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql")
-                    .arg(options.dialect));
-        if (!dialect)
-            dialect = DatabaseUrl::parse(AccountAlias::resolve(options.databaseUrl).url).dialect();
-        std::fputs(renderSql(StatementQuery(statement.branchSelects).text(), *dialect)
-                       .toUtf8()
-                       .constData(),
-                   stdout);
-        return Success;
-    }
-    case ProgramOptions::Action::ListBranches: {
-        auto connection = openAccount(options);
-        const QStringList branches = BranchList::load(*connection);
-        for (qsizetype i = 0; i < branches.size(); ++i)
-            printLine(stdout, QStringLiteral("%1\t%2").arg(i).arg(branches.at(i)));
-        return Success;
-    }
+        OutputFile::writeStandardOutput(
+            (statement.program + u' ' + QStringLiteral(JAEMU_VERSION) + u'\n').toUtf8());
+        return 0;
+    case ProgramOptions::Action::PrintSql:
+        return printSql(options, statement);
+    case ProgramOptions::Action::ListBranches:
+        return listBranches(options);
     case ProgramOptions::Action::Window:
         // Without a window to open, the current statement goes to the terminal.
     case ProgramOptions::Action::Export:
         return exportStatement(options, statement);
     }
-    return Success;
+    return 0;
 }
 
 } // namespace
@@ -116,16 +102,5 @@ int runStatementProgram(int argc, char* argv[], const StatementDescriptor& state
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(statement.program);
     QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
-    try {
-        return run(QCoreApplication::arguments(), statement);
-    } catch (const UsageError& e) {
-        printLine(stderr, statement.program + QStringLiteral(": ") + e.message());
-        return UsageFailure;
-    } catch (const DatabaseError& e) {
-        printLine(stderr, statement.program + QStringLiteral(": ") + e.message());
-        return DatabaseFailure;
-    } catch (const std::exception& e) {
-        printLine(stderr, statement.program + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        return DatabaseFailure;
-    }
+    return runReportingErrors(statement.program, [&] { return run(statement); });
 }

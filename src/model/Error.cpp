@@ -1,0 +1,76 @@
+#include "Error.h"
+
+#include <cstdio>
+
+namespace {
+
+QString escaped(const QString& text, bool foldLines) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (foldLines && (u == u'\n' || u == u'\r' || u == u'\t')) {
+            out += u' ';
+        } else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0)) {
+            switch (u) {
+            case u'\n':
+                out += QStringLiteral("\\n");
+                break;
+            case u'\r':
+                out += QStringLiteral("\\r");
+                break;
+            case u'\t':
+                out += QStringLiteral("\\t");
+                break;
+            default:
+                out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+            }
+        } else if (u == 0x2028 || u == 0x2029) {
+            out += foldLines ? QStringLiteral(" ") : QStringLiteral("\\u%1").arg(int(u), 4, 16);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Error::Error(Kind kind, QString message)
+    : m_kind(kind), m_message(oneLine(message)), m_utf8(m_message.toUtf8()) {}
+
+int Error::exitStatus() const {
+    return m_kind == Kind::Usage ? 2 : 1;
+}
+
+QString quotedInput(const QString& text) {
+    return u'"' + escaped(text, false) + u'"';
+}
+
+QString escapedControls(const QString& text) {
+    return escaped(text, false);
+}
+
+QString oneLine(const QString& text) {
+    return escaped(text, true).simplified();
+}
+
+namespace {
+void printError(const QString& program, const QString& message) {
+    const QByteArray line = (program + QStringLiteral(": ") + message + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+} // namespace
+
+int runReportingErrors(const QString& program, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const Error& e) {
+        printError(program, e.message());
+        return e.exitStatus();
+    } catch (const std::exception& e) {
+        printError(program, oneLine(QString::fromUtf8(e.what())));
+        return 1;
+    }
+}

@@ -1,0 +1,56 @@
+// The one failure type of the programs and acctdb: what went wrong (its
+// kind), said in one line with the context of the failing step. The kind
+// alone decides the exit status, so the four programs agree on it.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class Error : public std::exception {
+public:
+    enum class Kind {
+        Usage,    // the user asked for something that cannot be done as asked
+        Database, // the database refused, failed or could not be reached
+        Output,   // the output could not be written (full disk, no permission, ...)
+        Input,    // a file we read (an alias file, say) is unreadable or malformed
+    };
+
+    Error(Kind kind, QString message);
+
+    static Error usage(const QString& message) { return {Kind::Usage, message}; }
+    static Error database(const QString& message) { return {Kind::Database, message}; }
+    static Error output(const QString& message) { return {Kind::Output, message}; }
+    static Error input(const QString& message) { return {Kind::Input, message}; }
+
+    Kind kind() const { return m_kind; }
+    // One line: any line break of a driver's text is already folded.
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+    // 2 for a usage error, 1 for everything else.
+    int exitStatus() const;
+
+private:
+    Kind m_kind;
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// What the user typed, fit to stand in a message: quoted, with control
+// characters written as escapes, so that input cannot move the cursor,
+// retitle the terminal or add a line to a one-line message.
+QString quotedInput(const QString& text);
+
+// `text` with its control characters written as escapes ("\n", "\x1b"),
+// for data shown on a terminal.
+QString escapedControls(const QString& text);
+
+// Folds a multi-line text into one line (line breaks become blanks, other
+// control characters escapes).
+QString oneLine(const QString& text);
+
+// Runs a program's main body: an Error becomes the line "program: message"
+// on standard error and its exit status; any other exception the same with
+// status 1. The four programs end through here, so they agree.
+int runReportingErrors(const QString& program, const std::function<int()>& body);

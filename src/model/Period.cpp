@@ -1,0 +1,44 @@
+#include "Period.h"
+
+#include "Error.h"
+
+
+namespace {
+
+bool allDigits(const QString& text, qsizetype minimum, qsizetype maximum) {
+    if (text.size() < minimum || text.size() > maximum)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+Period Period::parse(const QString& year, const QString& month) {
+    if (!allDigits(year, 4, 4))
+        throw Error::usage(QStringLiteral("year %1 is not four digits").arg(quotedInput(year)));
+    const int m = month.toInt();
+    if (!allDigits(month, 1, 2) || m < 1 || m > 12)
+        throw Error::usage(
+            QStringLiteral("month %1 is not between 1 and 12").arg(quotedInput(month)));
+    return Period(year, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+}
+
+Period Period::fromSelectorTexts(const QString& yearText, const QString& monthText) {
+    return Period(yearText, monthText);
+}
+
+Period Period::previousYear() const {
+    const int y = m_year.toInt();
+    if (!allDigits(m_year, 4, 4) || y < 1)
+        throw Error::usage(
+            QStringLiteral("year %1 has no previous year").arg(quotedInput(m_year)));
+    return Period(QStringLiteral("%1").arg(y - 1, 4, 10, QLatin1Char('0')), m_month);
+}
+
+QString branchCode(int branchIndex) {
+    const QString digits = QStringLiteral("%1").arg(qAbs(branchIndex), 5, 10, QLatin1Char('0'));
+    return branchIndex < 0 ? u'-' + digits : digits;
+}

@@ -1,0 +1,38 @@
+// The period of a statement: the year to date from January of a year
+// through one of its months. Its two texts are what the statement query
+// compares the journal's YEAR_CHAR || MONTH_CHAR with (tbStar, tbEnd).
+#pragma once
+
+#include <QString>
+
+class Period {
+public:
+    // A checked period: the year exactly four digits, the month 1 to 12
+    // ("7" becomes "07"). Throws Error (usage) naming the bad text.
+    static Period parse(const QString& year, const QString& month);
+
+    // The selectors' texts as they stand, unchecked: the window's own
+    // checks are the guard there, and a shortened text is sent as it is.
+    static Period fromSelectorTexts(const QString& yearText, const QString& monthText);
+
+    const QString& year() const { return m_year; }
+    const QString& month() const { return m_month; }
+
+    QString tbStar() const { return m_year + QStringLiteral("01"); }
+    QString tbEnd() const { return m_year + m_month; }
+
+    // The same months one year earlier ("2026", "07" -> "2025", "07").
+    // Throws Error (usage) when the year is not four digits or is 0000.
+    Period previousYear() const;
+
+    bool operator==(const Period&) const = default;
+
+private:
+    Period(QString year, QString month) : m_year(std::move(year)), m_month(std::move(month)) {}
+    QString m_year;
+    QString m_month;
+};
+
+// The branch code of a list index, with the mask "00000": 0 -> "00000",
+// 12 -> "00012", and -1 (no branch selected) -> "-00001".
+QString branchCode(int branchIndex);

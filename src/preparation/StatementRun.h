@@ -1,0 +1,32 @@
+// The one statement run, the only place a StatementTable is made: the
+// command line, the window's Run and Print, the tests and the benchmarks
+// all come here. One run is one transaction that first locks TEST_AC_CODE
+// against other writers, clears what an earlier client left behind, runs
+// the preparation run, the statement query and the attribute reset, and
+// reads every row before the reset; any failure rolls it all back, so no
+// other client ever sees the prepared form and nothing is left behind.
+#pragma once
+
+#include "Period.h"
+#include "StatementDescriptor.h"
+#include "StatementTable.h"
+
+class Connection;
+
+namespace StatementRun {
+
+// Computes the statement of `statement` for `period` and the branch at
+// `branchIndex` of the branch list (-1 or an index past the list's end
+// selects no branch: the statement then holds only the lines that need no
+// journal line). Throws Error (database) and leaves the database as it was.
+// The table keeps a pointer to `statement`, which must outlive it (the
+// programs' descriptors live as long as the program).
+StatementTable run(Connection& connection, const StatementDescriptor& statement,
+                   const Period& period, int branchIndex);
+
+} // namespace StatementRun
+
+// Brings TEST_AC_CODE back to its rest form, for recovery after a client of
+// the old kind died between its preparation run and its reset. Throws
+// Error (database) and then changes nothing.
+void resetAccountAttributes(Connection& connection);

@@ -1,0 +1,22 @@
+#include "StatementWriter.h"
+
+#include "CsvWriter.h"
+#include "Error.h"
+#include "JsonWriter.h"
+#include "TextTableWriter.h"
+
+QByteArray StatementWriter::write(OutputFormat format, const StatementTable& table) {
+    switch (format) {
+    case OutputFormat::Txt:
+        return TextTableWriter::write(table);
+    case OutputFormat::Csv:
+        return CsvWriter::write(table);
+    case OutputFormat::Json:
+        return JsonWriter::write(table);
+    case OutputFormat::Xlsx:
+    case OutputFormat::Pdf:
+        break;
+    }
+    throw Error::usage(
+        QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
+}
