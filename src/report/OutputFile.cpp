@@ -31,15 +31,23 @@ bool syncToDisk(int handle) {
 #endif
 }
 
+// QSaveFile may lose the system's reason on the way ("Unknown error"); the
+// errno of the failed call still has it.
+QString reasonOf(const QFileDevice& file, int savedErrno) {
+    const QString text = file.errorString();
+    if (savedErrno != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
+        return QString::fromLocal8Bit(std::strerror(savedErrno));
+    return text;
+}
+
 [[noreturn]] void fail(const QString& target, const QString& reason) {
     throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
 }
 
 void writeDirectly(QFile& file, const QString& target, const QByteArray& content) {
-    if (file.write(content) != content.size())
-        fail(target, file.errorString());
-    if (!file.flush())
-        fail(target, file.errorString());
+    errno = 0;
+    if (file.write(content) != content.size() || !file.flush())
+        fail(target, reasonOf(file, errno));
 }
 
 } // namespace
@@ -75,8 +83,9 @@ void OutputFile::write(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
     if (!file.open(writeMode))
         fail(path, file.errorString());
+    errno = 0;
     if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
+        const QString reason = reasonOf(file, errno);
         file.cancelWriting();
         fail(path, reason);
     }
@@ -85,6 +94,7 @@ void OutputFile::write(const QString& path, const QByteArray& content) {
         file.cancelWriting();
         fail(path, reason);
     }
+    errno = 0;
     if (!file.commit())
-        fail(path, file.errorString());
+        fail(path, reasonOf(file, errno));
 }

@@ -41,7 +41,7 @@ private Q_SLOTS:
     }
     void rejectsMalformedUrls() {
         QFETCH(QString, url);
-        QVERIFY_THROWS_EXCEPTION(UsageError, DatabaseUrl::parse(url));
+        QVERIFY_THROWS_EXCEPTION(Error, DatabaseUrl::parse(url));
     }
 
     void neverShowsAPassword_data() {

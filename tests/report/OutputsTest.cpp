@@ -1,9 +1,8 @@
-// The text exports of a statement: amount formats, csv, json, txt, and the
-// file that is only ever replaced by a whole one.
-#include "AmountFormat.h"
-#include "CsvWriter.h"
-#include "JsonWriter.h"
+// The text exports of a statement (csv, json, txt) and the output file
+// that is only ever replaced by a whole one.
+#include "Error.h"
 #include "OutputFile.h"
+#include "StatementWriter.h"
 #include "TextTableWriter.h"
 
 #include <QJsonArray>
@@ -11,21 +10,52 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
+const StatementDescriptor& sampleStatement() {
+    static const StatementDescriptor descriptor = [] {
+        StatementDescriptor d;
+        d.program = QStringLiteral("incstmt");
+        d.nameLabel = QStringLiteral("계     정     과     목");
+        d.subtotalLabel = QStringLiteral("당기분   소  계");
+        d.totalLabel = QStringLiteral("당기분   누  계");
+        d.nameDisplayWidth = 40;
+        d.amountDisplayWidth = 20;
+        d.report.title = QStringLiteral("손익 계산서");
+        return d;
+    }();
+    return descriptor;
+}
+
 StatementTable sampleTable() {
-    return {
-        QStringLiteral("incstmt"),
-        QStringLiteral("손익 계산서"),
-        QStringLiteral("2026"),
-        QStringLiteral("07"),
-        1,
-        QStringLiteral("부산지점/부산"),
-        {{QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"), 0, 1234567.0},
-         {QStringLiteral("40201001000"), QStringLiteral("상품매출"), 1500.0, std::nullopt},
-         {QStringLiteral("40201002000"), QStringLiteral("매출, \"환입\""), -300.0, 0.0},
-         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"), std::nullopt, 1234.5}}};
+    StatementTable table;
+    table.statement = &sampleStatement();
+    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("7"));
+    table.branchIndex = 1;
+    table.branchText = QStringLiteral("부산지점/부산");
+    // clang-format off
+    table.rows = {
+        {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),      Amount(0),  Amount(1234567)},
+        {QStringLiteral("40201001000"), QStringLiteral("상품매출"),        Amount(1500), std::nullopt},
+        {QStringLiteral("40201002000"), QStringLiteral("매출, \"환입\""),  Amount(-300), Amount(0)},
+        {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"),  std::nullopt, Amount::parse("1234.50")},
+        {QStringLiteral("40701001000"), QStringLiteral("큰 금액"),         Amount::parse("999999999999999.99"), std::nullopt},
+    };
+    // clang-format on
+    return table;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -34,50 +64,22 @@ class OutputsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void amountFormats_data() {
-        QTest::addColumn<QVariant>("amount");
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("plain");
-        QTest::newRow("null") << QVariant() << ""
-                              << "";
-        QTest::newRow("zero") << QVariant(0.0) << ""
-                              << "0";
-        QTest::newRow("thousands") << QVariant(1234567.0) << "1,234,567"
-                                   << "1234567";
-        QTest::newRow("negative") << QVariant(-300.0) << "-300"
-                                  << "-300";
-        QTest::newRow("negative thousands") << QVariant(-1234.0) << "-1,234"
-                                            << "-1234";
-        QTest::newRow("fraction rounds") << QVariant(1234.5) << "1,235"
-                                         << "1234.5";
-        QTest::newRow("negative half") << QVariant(-0.5) << "-1"
-                                       << "-0.5";
-        QTest::newRow("below half") << QVariant(0.4) << ""
-                                    << "0.4";
-        QTest::newRow("binary noise") << QVariant(0.1 + 0.2) << ""
-                                      << "0.3";
-        QTest::newRow("large") << QVariant(987654321012.0) << "987,654,321,012"
-                               << "987654321012";
-    }
-    void amountFormats() {
-        QFETCH(QVariant, amount);
-        const std::optional<double> value =
-            amount.isValid() ? std::optional<double>(amount.toDouble()) : std::nullopt;
-        QTEST(AmountFormat::display(value), "display");
-        QTEST(AmountFormat::plain(value), "plain");
-    }
-
     void csvFollowsTheContract() {
-        const QString csv = QString::fromUtf8(CsvWriter::write(sampleTable()));
+        const QString csv =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, sampleTable()));
         QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"
                                      "40200000000,Ⅰ. 매출액,0,1234567\r\n"
                                      "40201001000,상품매출,1500,\r\n"
                                      "40201002000,\"매출, \"\"환입\"\"\",-300,0\r\n"
-                                     "40601000000,Ⅲ. 매출총이익,,1234.5\r\n"));
+                                     "40601000000,Ⅲ. 매출총이익,,1234.5\r\n"
+                                     "40701001000,큰 금액,999999999999999.99,\r\n"));
     }
 
-    void jsonKeepsNullApartFromZero() {
-        const QJsonObject doc = QJsonDocument::fromJson(JsonWriter::write(sampleTable())).object();
+    void jsonKeepsNullApartFromZeroAndEveryDigit() {
+        const QByteArray json = StatementWriter::write(OutputFormat::Json, sampleTable());
+        QJsonParseError error;
+        const QJsonObject doc = QJsonDocument::fromJson(json, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(doc.value("program").toString(), QStringLiteral("incstmt"));
         QCOMPARE(doc.value("title").toString(), QStringLiteral("손익 계산서"));
         QCOMPARE(doc.value("period").toObject().value("from").toString(),
@@ -87,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(doc.value("branch").toObject().value("text").toString(),
                  QStringLiteral("부산지점/부산"));
         const QJsonArray rows = doc.value("rows").toArray();
-        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0].toObject().value("heading").toBool(), true);
         QCOMPARE(rows[1].toObject().value("heading").toBool(), false);
         QCOMPARE(rows[1].toObject().value("subtotal").toDouble(), 1500.0);
@@ -96,16 +98,22 @@ private Q_SLOTS:
         QVERIFY(!rows[2].toObject().value("total").isNull());
         QCOMPARE(rows[3].toObject().value("total").toDouble(), 1234.5);
         QCOMPARE(rows[2].toObject().value("name").toString(), QStringLiteral("매출, \"환입\""));
+        // A JSON reader that keeps decimals gets every digit the database held.
+        QVERIFY2(json.contains("\"subtotal\": 999999999999999.99,"), json.constData());
     }
 
-    void textAlignsWideCharacters() {
+    void textUsesTheFieldLabelsAndAlignsWideCharacters() {
         QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("매출액 A")), 8);
         const QStringList lines =
-            QString::fromUtf8(TextTableWriter::write(sampleTable())).split(u'\n');
-        // Title, rule, column heads, rule, four rows, rule, final newline.
-        QCOMPARE(lines.size(), 10);
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
+                .split(u'\n');
+        // Title, rule, column heads, rule, five rows, rule, final newline.
+        QCOMPARE(lines.size(), 11);
         QVERIFY(lines[0].contains(QStringLiteral("손익 계산서")));
         QVERIFY(lines[0].contains(QStringLiteral("2026년 07월 현재")));
+        QVERIFY(lines[2].contains(QStringLiteral("계     정     과     목")));
+        QVERIFY(lines[2].contains(QStringLiteral("당기분   소  계")));
+        QVERIFY(lines[2].contains(QStringLiteral("당기분   누  계")));
         const QString heading = lines[4], item = lines[5];
         QVERIFY(heading.startsWith(QStringLiteral("* Ⅰ. 매출액")));
         QVERIFY(heading.endsWith(QStringLiteral("1,234,567")));
@@ -117,36 +125,103 @@ private Q_SLOTS:
         const int returnsEnd = TextTableWriter::displayWidth(
             returns.left(returns.indexOf(QStringLiteral("-300")) + 4));
         QCOMPARE(itemEnd, returnsEnd);
-        QVERIFY(!lines[7].contains(QStringLiteral("1,234.5")));
         QVERIFY(lines[7].endsWith(QStringLiteral("1,235")));
+        QVERIFY(lines[8].contains(QStringLiteral("1,000,000,000,000,000")));
+    }
+
+    void textEscapesControlCharacters() {
+        StatementTable table = sampleTable();
+        table.rows[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
+        const QString text = QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table));
+        QVERIFY(!text.contains(QChar(0x1b)));
+        QVERIFY(!text.contains(QChar(0x07)));
+        QVERIFY(text.contains(QStringLiteral("상품\\x1b]0;pwned\\x07매출\\n다음")));
+        QCOMPARE(text.count(u'\n'), 10);
     }
 
     void fileIsReplacedOnlyByAWholeOne() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("statement.csv"));
         OutputFile::write(path, "first");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("first"));
-        file.close();
+        QCOMPARE(readFile(path), QByteArray("first"));
+        OutputFile::write(path, "second");
+        QCOMPARE(readFile(path), QByteArray("second"));
+
         // A folder that does not exist: the write fails and says where.
         const QString missing = dir.filePath(QStringLiteral("no/such/folder/x.csv"));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, OutputFile::write(missing, "second"));
-        // A read-only folder: the old file stays whole.
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        bool threw = false;
         try {
-            OutputFile::write(path, "second");
-        } catch (const std::runtime_error&) {
-            threw = true;
+            OutputFile::write(missing, "x");
+            QFAIL("wrote into a missing folder");
+        } catch (const Error& e) {
+            QCOMPARE(e.kind(), Error::Kind::Output);
+            QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
         }
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        // Root may write anyway; then the file holds the whole new text.
-        QCOMPARE(file.readAll(), threw ? QByteArray("first") : QByteArray("second"));
+        // A path that is a folder fails for root too, and the folder stays.
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY_THROWS_EXCEPTION(Error, OutputFile::write(folder, "x"));
+        QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("statement.csv")});
     }
+
+#ifdef Q_OS_UNIX
+    // The write of the content fails part-way, as on a full disk (here: past
+    // the file size limit, which holds for root too): the old file stays
+    // whole and no temporary file is left.
+    void failedWriteKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("keep.csv"));
+        OutputFile::write(path, "complete old statement");
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            OutputFile::write(path, QByteArray(3000, 'x')); // fits
+            OutputFile::write(path, QByteArray(8000, 'y')); // does not
+        } catch (const Error& e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
+        QCOMPARE(readFile(path), QByteArray(3000, 'x'));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("keep.csv")});
+    }
+
+    // A pipe is written directly: renaming a file over it would take its
+    // place (as would happen to a device such as /dev/null for root).
+    void pipeIsWrittenDirectly() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QByteArray received;
+        std::thread reader([&] {
+            QFile in(fifo);
+            if (in.open(QIODevice::ReadOnly))
+                received = in.readAll();
+        });
+        OutputFile::write(fifo, "through the pipe");
+        reader.join();
+        QCOMPARE(received, QByteArray("through the pipe"));
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
+    void fullDeviceSaysSo() {
+        try {
+            OutputFile::write(QStringLiteral("/dev/full"), "x");
+            QFAIL("wrote to /dev/full");
+        } catch (const Error& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("No space left on device")),
+                     qPrintable(e.message()));
+        }
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(OutputsTest)
