@@ -8,7 +8,7 @@
 #include "DemoCompany.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
-#include "StatementCommand.h"
+#include "StatementRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,14 +36,13 @@ Company makeCompany(const QString& path, qint64 entries) {
 
 // The best of `repeat` runs, in seconds: the least disturbed by the machine.
 double bestRun(Connection& connection, const StatementDescriptor& statement, int repeat) {
-    const StatementQuery query(statement.branchSelects);
-    const StatementParameters parameters = StatementParameters::fromSelection(
-        QString::number(QDate::currentDate().year()), QStringLiteral("12"), 0);
+    const Period period =
+        Period::parse(QString::number(QDate::currentDate().year()), QStringLiteral("12"));
     double best = 1e30;
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const StatementRows rows = StatementCommand(connection, query).run(parameters);
+        const StatementRows rows = StatementRun::run(connection, statement, period, 0).rows;
         best = std::min(best, timer.nsecsElapsed() / 1e9);
         if (rows.empty())
             std::fprintf(stderr, "%s: no rows\n", qPrintable(statement.program));

@@ -3,8 +3,7 @@
 #include "AccountAttributeHolder.h"
 #include "Error.h"
 #include "FixtureDatabase.h"
-#include "StatementCommand.h"
-#include "StatementQuery.h"
+#include "StatementRun.h"
 
 #include <QtTest>
 
@@ -61,11 +60,25 @@ QStringList snapshot(FixtureDatabase& db) {
     return out;
 }
 
+StatementDescriptor statementOf(const QString& branchSelects) {
+    StatementDescriptor d;
+    d.program = QStringLiteral("probe");
+    d.branchSelects = branchSelects;
+    return d;
+}
+
 // A statement that shows the net income heading line with the debit total.
-const StatementQuery probeQuery(QStringLiteral(
+const StatementDescriptor probe = statementOf(QStringLiteral(
     "SELECT AC_CODE = '41600000000', CR00 = 0, CR01 = SUM(CR_AMT)\n"
     "FROM   ACCOUNT_JEN_AA\n"
     "WHERE  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = :tbKubun_Bon\n"));
+
+StatementRows runProbe(FixtureDatabase& db, const StatementDescriptor& statement,
+                       const QString& month) {
+    return StatementRun::run(db.connection(), statement,
+                             Period::fromSelectorTexts(QStringLiteral("2026"), month), 0)
+        .rows;
+}
 
 } // namespace
 
@@ -73,183 +86,205 @@ class PreparationTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void preparationRunGivesThePreparedForm_data() { backendRows(); }
     void preparationRunGivesThePreparedForm() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            const int permanent = db.count();
-            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        const int permanent = db.count();
+        AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
 
-            QCOMPARE(db.count(), permanent + 129);
-            QCOMPARE(db.count(QStringLiteral("SERIAL_NO IS NULL AND CODE_KUBUN IS NULL")), 129);
-            // Heading rows: classes sliced from the code, no balance type.
-            const QVariantList pension = account(db, QStringLiteral("20201015000"));
-            QCOMPARE(pension.mid(5, 5), (QVariantList{"2", "02", "01", "015", "000"}));
-            QCOMPARE(text(pension.at(10)), QStringLiteral("국민연금전환금"));
-            QCOMPARE(text(account(db, QStringLiteral("41600000000")).at(10)),
-                     QStringLiteral("ⅩⅢ. 당기순이익"));
-            QVERIFY(account(db, QStringLiteral("10100000000")).at(0).isNull());
+        QCOMPARE(db.count(), permanent + 129);
+        QCOMPARE(db.count(QStringLiteral("SERIAL_NO IS NULL AND CODE_KUBUN IS NULL")), 129);
+        // Heading rows: classes sliced from the code, no balance type.
+        const QVariantList pension = account(db, QStringLiteral("20201015000"));
+        QCOMPARE(pension.mid(5, 5), (QVariantList{"2", "02", "01", "015", "000"}));
+        QCOMPARE(text(pension.at(10)), QStringLiteral("국민연금전환금"));
+        QCOMPARE(text(account(db, QStringLiteral("41600000000")).at(10)),
+                 QStringLiteral("ⅩⅢ. 당기순이익"));
+        QVERIFY(account(db, QStringLiteral("10100000000")).at(0).isNull());
 
-            struct Expected {
-                const char* code;
-                const char* janCheck;
-                const char* moveCode;
-                const char* twoMove;
-            };
-            const Expected expected[] = {
-                {"10101001000", "10", "123456789012", "123456789012"}, // classified asset
-                {"10101040000", "30", "10101041000", "123456789012"},  // asset with an allowance
-                {"10101041000", "70", "10101040000", "123456789012"},  // its allowance
-                {"10201025000", "20", "10201026000", "10201027000"},   // two links
-                {"20101001000", "50", "123456789012", "123456789012"}, // liability by class
-                {"20201014000", "80", "20201015000", "123456789012"},  // list beats class
-                {"30301033000", "10", "123456789012", "123456789012"}, // listed capital account
-                {"40201001000", "50", "123456789012", "123456789012"}, // sales by class
-                {"40201002000", "57", "123456789012", "123456789012"}, // listed though unclassified
-                {"40601009000", "99", "123456789012", "123456789012"}, // computed section: no type
-                {"40701001000", "10", "123456789012", "123456789012"}, // expenses
-                {"40301001000", "10", "10102001000", "123456789012"},  // cost of sales linked
-                {"40301002000", "<null>", "10102001000", "123456789012"}, // heading linked
-                {"10101002000", "99", "123456789012", "123456789012"},    // unclassified, unlisted
-            };
-            for (const Expected& e : expected) {
-                const QVariantList row = account(db, QLatin1String(e.code));
-                QVERIFY2(!row.isEmpty(), e.code);
-                QCOMPARE(text(row.at(0)), QLatin1String(e.janCheck));
-                QCOMPARE(text(row.at(1)), QLatin1String(e.moveCode));
-                QCOMPARE(text(row.at(2)), QLatin1String(e.twoMove));
-                QCOMPARE(text(row.at(3)), filler);
-                QCOMPARE(text(row.at(4)), filler);
-            }
+        struct Expected {
+            const char* code;
+            const char* janCheck;
+            const char* moveCode;
+            const char* twoMove;
+        };
+        const Expected expected[] = {
+            {"10101001000", "10", "123456789012", "123456789012"}, // classified asset
+            {"10101040000", "30", "10101041000", "123456789012"},  // asset with an allowance
+            {"10101041000", "70", "10101040000", "123456789012"},  // its allowance
+            {"10201025000", "20", "10201026000", "10201027000"},   // two links
+            {"20101001000", "50", "123456789012", "123456789012"}, // liability by class
+            {"20201014000", "80", "20201015000", "123456789012"},  // list beats class
+            {"30301033000", "10", "123456789012", "123456789012"}, // listed capital account
+            {"40201001000", "50", "123456789012", "123456789012"}, // sales by class
+            {"40201002000", "57", "123456789012", "123456789012"}, // listed though unclassified
+            {"40601009000", "99", "123456789012", "123456789012"}, // computed section: no type
+            {"40701001000", "10", "123456789012", "123456789012"}, // expenses
+            {"40301001000", "10", "10102001000", "123456789012"},  // cost of sales linked
+            {"40301002000", "<null>", "10102001000", "123456789012"}, // heading linked
+            {"10101002000", "99", "123456789012", "123456789012"},    // unclassified, unlisted
+        };
+        for (const Expected& e : expected) {
+            const QVariantList row = account(db, QLatin1String(e.code));
+            QVERIFY2(!row.isEmpty(), e.code);
+            QCOMPARE(text(row.at(0)), QLatin1String(e.janCheck));
+            QCOMPARE(text(row.at(1)), QLatin1String(e.moveCode));
+            QCOMPARE(text(row.at(2)), QLatin1String(e.twoMove));
+            QCOMPARE(text(row.at(3)), filler);
+            QCOMPARE(text(row.at(4)), filler);
         }
     }
 
+    void resetGivesTheRestFormBack_data() { backendRows(); }
     void resetGivesTheRestFormBack() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            // Someone entered a real account without a serial number: the
-            // reset must not delete it, only heading accounts.
-            db.addAccount({QStringLiteral("10101003000"), QStringLiteral("보통예금"),
-                           QStringLiteral("1"), QVariant(QMetaType::fromType<int>())});
-            const QStringList before = snapshot(db);
-            AccountAttributeHolder holder(db.connection());
-            holder.pRun_CodeUpdate();
-            holder.pDelete_Update();
-            QCOMPARE(snapshot(db), before);
-            holder.pDelete_Update(); // a second reset changes nothing
-            QCOMPARE(snapshot(db), before);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        // Someone entered a real account without a serial number: the
+        // reset must not delete it, only heading accounts.
+        db.addAccount({QStringLiteral("10101003000"), QStringLiteral("보통예금"),
+                       QStringLiteral("1"), QVariant(QMetaType::fromType<int>())});
+        const QStringList before = snapshot(db);
+        AccountAttributeHolder holder(db.connection());
+        holder.pRun_CodeUpdate();
+        holder.pDelete_Update();
+        QCOMPARE(snapshot(db), before);
+        holder.pDelete_Update(); // a second reset changes nothing
+        QCOMPARE(snapshot(db), before);
     }
 
+    void resetOnAnEmptyTable_data() { backendRows(); }
     void resetOnAnEmptyTable() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            resetAccountAttributes(db.connection());
-            QCOMPARE(db.count(), 0);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        resetAccountAttributes(db.connection());
+        QCOMPARE(db.count(), 0);
     }
 
+    void commandReadsRowsBeforeTheReset_data() { backendRows(); }
     void commandReadsRowsBeforeTheReset() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            db.addEntries(
-                {{QStringLiteral("10101001000"), 700, 0},
-                 {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"),
-                  QStringLiteral("2026"), QStringLiteral("02")},
-                 {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"),
-                  QStringLiteral("2025"), QStringLiteral("12")},
-                 {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"), QStringLiteral("2026"),
-                  QStringLiteral("01"), QStringLiteral("00001")}});
-            const QStringList before = snapshot(db);
-            const StatementRows rows =
-                StatementCommand(db.connection(), probeQuery)
-                    .run(StatementParameters::fromSelection("2026", "02", 0));
-            QCOMPARE(rows.size(), size_t(1));
-            QCOMPARE(rows[0].code, QStringLiteral("41600000000"));
-            QCOMPARE(rows[0].name, QStringLiteral("ⅩⅢ. 당기순이익"));
-            QCOMPARE(rows[0].subtotal, std::optional<double>(0));
-            QCOMPARE(rows[0].total, std::optional<double>(1000));
-            QCOMPARE(snapshot(db), before);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        db.addEntries(
+            {{QStringLiteral("10101001000"), 700, 0},
+             {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"),
+              QStringLiteral("2026"), QStringLiteral("02")},
+             {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"),
+              QStringLiteral("2025"), QStringLiteral("12")},
+             {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"), QStringLiteral("2026"),
+              QStringLiteral("01"), QStringLiteral("00001")}});
+        const QStringList before = snapshot(db);
+        const StatementRows rows = runProbe(db, probe, QStringLiteral("02"));
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].code, QStringLiteral("41600000000"));
+        QCOMPARE(rows[0].name, QStringLiteral("ⅩⅢ. 당기순이익"));
+        QCOMPARE(rows[0].subtotal, OptionalAmount(0));
+        QCOMPARE(rows[0].total, OptionalAmount(1000));
+        QCOMPARE(snapshot(db), before);
     }
 
+    void failingCommandLeavesTheTableAsItWas_data() { backendRows(); }
     void failingCommandLeavesTheTableAsItWas() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            const QStringList before = snapshot(db);
-            const StatementQuery broken(
-                QStringLiteral("SELECT AC_CODE = NO_SUCH_COLUMN, CR00 = 0, CR01 = 0 "
-                               "FROM TEST_AC_CODE"));
-            QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                     StatementCommand(db.connection(), broken)
-                                         .run(StatementParameters::fromSelection("2026", "12", 0)));
-            QVERIFY(!db.connection().inTransaction());
-            QCOMPARE(snapshot(db), before);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        const QStringList before = snapshot(db);
+        const StatementDescriptor broken = statementOf(QStringLiteral(
+            "SELECT AC_CODE = NO_SUCH_COLUMN, CR00 = 0, CR01 = 0 FROM TEST_AC_CODE"));
+        QVERIFY_THROWS_EXCEPTION(Error, runProbe(db, broken, QStringLiteral("12")));
+        QVERIFY(!db.connection().inTransaction());
+        QCOMPARE(snapshot(db), before);
     }
 
     // An old client died between its preparation run and its reset: its
     // heading rows must not be counted twice by the next command.
+    void leftoverHeadingRowsAreClearedFirst_data() { backendRows(); }
     void leftoverHeadingRowsAreClearedFirst() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            const QStringList rest = snapshot(db);
-            db.addEntry({QStringLiteral("10101001000"), 40, 0});
-            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
-            const StatementRows rows =
-                StatementCommand(db.connection(), probeQuery)
-                    .run(StatementParameters::fromSelection("2026", "12", 0));
-            QCOMPARE(rows.size(), size_t(1));
-            QCOMPARE(rows[0].total, std::optional<double>(40));
-            QCOMPARE(snapshot(db), rest);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        const QStringList rest = snapshot(db);
+        db.addEntry({QStringLiteral("10101001000"), 40, 0});
+        AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+        const StatementRows rows = runProbe(db, probe, QStringLiteral("12"));
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].total, OptionalAmount(40));
+        QCOMPARE(snapshot(db), rest);
     }
 
     // While one client holds the prepared form, another reads the rest form.
+    void otherClientsNeverSeeThePreparedForm_data() { backendRows(); }
     void otherClientsNeverSeeThePreparedForm() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"));
-            auto transaction = TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
-            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
-            const auto seen = other.select(QStringLiteral(
-                "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));
-            QCOMPARE(seen.at(0).at(0).toInt(), 0);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"));
+        auto transaction = TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
+        AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+        const auto seen = other.select(QStringLiteral(
+            "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));
+        QCOMPARE(seen.at(0).at(0).toInt(), 0);
     }
 
+    void stepsWithCountZeroDoNothing_data() { backendRows(); }
     void stepsWithCountZeroDoNothing() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            addChart(db);
-            const QStringList before = snapshot(db);
-            AccountAttributeHolder holder(db.connection());
-            holder.pKubun_SSSSS(0);
-            holder.pCode_Mode(0);
-            holder.pJaSan_Kubun(balanceTypeLists().front(), 0, QStringLiteral("30"));
-            QCOMPARE(snapshot(db), before);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        const QStringList before = snapshot(db);
+        AccountAttributeHolder holder(db.connection());
+        holder.pKubun_SSSSS(0);
+        holder.pCode_Mode(0);
+        holder.pJaSan_Kubun(balanceTypeLists().front(), 0, QStringLiteral("30"));
+        QCOMPARE(snapshot(db), before);
     }
 
-    void constantTablesHaveTheirSizes() {
-        QCOMPARE(headingAccounts().size(), size_t(129));
-        QCOMPARE(linkedAccounts().size(), size_t(159));
-        QCOMPARE(balanceTypeLists().size(), size_t(14));
-        size_t listed = 0;
+    // Every row of the constant tables reaches the account master: each
+    // heading account with its classes and display name, each listed
+    // account with the balance type of the last list that names it, each
+    // linked account with its links.
+    void everyTableRowReachesTheAccountMaster_data() { backendRows(); }
+    void everyTableRowReachesTheAccountMaster() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        QSet<QString> headings;
+        for (const HeadingAccount& h : headingAccounts())
+            headings.insert(h.code.trimmed());
+        QMap<QString, QString> balanceType;
         for (const BalanceTypeList& list : balanceTypeLists())
-            listed += list.codes.size();
-        QCOMPARE(listed, size_t(137));
+            for (const QString& code : list.codes)
+                balanceType[code.trimmed()] = list.balanceType;
+        QSet<QString> permanent;
+        for (const QString& code : balanceType.keys())
+            permanent.insert(code);
+        for (const LinkedAccount& link : linkedAccounts())
+            permanent.insert(link.code.trimmed());
+        for (const QString& code : permanent)
+            if (!headings.contains(code))
+                db.addAccount({code, QStringLiteral("계정")});
+        AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+
         for (const HeadingAccount& h : headingAccounts()) {
-            QCOMPARE(h.code.size(), 12);
-            QVERIFY(h.code.endsWith(u' '));
+            const QVariantList row = account(db, h.code.trimmed());
+            QVERIFY2(!row.isEmpty(), qPrintable(h.code));
+            const QString c = h.code;
+            QCOMPARE(row.mid(5, 5), (QVariantList{c.mid(0, 1), c.mid(1, 2), c.mid(3, 2),
+                                                  c.mid(5, 3), c.mid(8, 3)}));
+            QCOMPARE(text(row.at(10)), h.nameGita.trimmed());
         }
-        QCOMPARE(headingAccounts().at(68).nameGita, QStringLiteral("(1)부재료비"));
-        QCOMPARE(headingAccounts().at(116).nameGita, QStringLiteral("ⅩⅠ. 법인세차감전순이익"));
+        for (auto it = balanceType.begin(); it != balanceType.end(); ++it)
+            if (!headings.contains(it.key()))
+                QCOMPARE(text(account(db, it.key()).at(0)), it.value());
+        for (const LinkedAccount& link : linkedAccounts()) {
+            const QVariantList row = account(db, link.code.trimmed());
+            QCOMPARE(text(row.at(1)), link.moveCode.trimmed());
+            QCOMPARE(text(row.at(2)), link.twoMove.trimmed());
+            QCOMPARE(text(row.at(3)), link.theCode.trimmed());
+            QCOMPARE(text(row.at(4)), link.threeMove.trimmed());
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "Schema.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +14,15 @@ using Result = ProgramRun;
 
 Result incstmt(const QStringList& arguments) {
     return runProgram(QStringLiteral(INCSTMT_PATH), arguments);
+}
+
+// The query text without its line comments, which may name what they like.
+QString withoutComments(const QString& sql) {
+    QStringList lines = sql.split(u'\n');
+    for (QString& line : lines)
+        if (const qsizetype at = line.indexOf(QStringLiteral("--")); at >= 0)
+            line.truncate(at);
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -85,17 +95,82 @@ private Q_SLOTS:
         QVERIFY(r.err.contains(QStringLiteral("\"Account\"")));
     }
 
+    void missingTableIsAOneLineDatabaseFailure_data() {
+        QTest::addColumn<QString>("backend");
+        for (const QString& backend : testBackends())
+            QTest::newRow(qPrintable(backend)) << backend;
+    }
     void missingTableIsAOneLineDatabaseFailure() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase empty(backend, QStringLiteral("empty"));
-            Schema::drop(empty.connection());
-            const Result r = incstmt({QStringLiteral("--database"), empty.url(),
-                                      QStringLiteral("--format"), QStringLiteral("csv")});
-            QCOMPARE(r.exitCode, 1);
-            QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
-                     qPrintable(r.err));
-            QCOMPARE(r.err.count(u'\n'), 1);
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase empty(backend, QStringLiteral("empty"));
+        Schema::drop(empty.connection());
+        const Result r = incstmt({QStringLiteral("--database"), empty.url(),
+                                  QStringLiteral("--format"), QStringLiteral("csv")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+
+    // What a user may type that must be refused before anything runs, told in
+    // one line that shows the input with its control characters escaped.
+    void badInputIsRefusedInOneLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("year with a final newline") << QStringList{"--year", "2025\n", "--format", "csv"} << "\"2025\\n\"";
+        QTest::newRow("escape in an option")       << QStringList{"--\x1b]0;title\x07"}                  << "\"--\\x1b]0;title\\x07\"";
+        QTest::newRow("empty --database")          << QStringList{"--database", "", "--list-branches"}   << "--database needs a URL";
+        QTest::newRow("empty --database=")         << QStringList{"--database=", "--format", "csv"}      << "--database needs a URL";
+        // clang-format on
+    }
+    void badInputIsRefusedInOneLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        // An alias that would be used if the empty URL fell through.
+        ProgramRunOptions options;
+        options.environment.insert(QStringLiteral("ACCOUNT_DB"), m_db->url());
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments, options);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        for (const QChar c : r.err.chopped(1))
+            QVERIFY2(c.unicode() >= 0x20, qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Output that cannot be written is a failure with the system's reason,
+    // whatever the program was asked to print.
+    void unwritableStandardOutputFails_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("branch list") << QStringList{"--list-branches"};
+        QTest::newRow("query text") << QStringList{"--print-sql"};
+        QTest::newRow("statement") << QStringList{"--format", "json"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void unwritableStandardOutputFails() {
+        QFETCH(QStringList, arguments);
+        ProgramRunOptions options;
+        options.standardOutputFile = QStringLiteral("/dev/full");
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH), m_database + arguments, options);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+
+    void outputToADeviceOrOverTheDatabase() {
+        Result r = incstmt(m_database +
+                           QStringList{"--format", "csv", "--output", QStringLiteral("/dev/full")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+
+        const QString database = m_db->url().mid(7);
+        const QString branches = incstmt(m_database + QStringList{"--list-branches"}).out;
+        r = incstmt(m_database + QStringList{"--format", "csv", "--output", database});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("names the database")), qPrintable(r.err));
+        QCOMPARE(incstmt(m_database + QStringList{"--list-branches"}).out, branches);
     }
 
     void listsBranches() {
@@ -133,10 +208,10 @@ private Q_SLOTS:
         const Result tsql = incstmt({"--print-sql", "--dialect", "tsql"});
         QCOMPARE(tsql.exitCode, 0);
         QVERIFY(tsql.out.contains(QStringLiteral("CROO          = SUM(T.CR00)")));
-        QVERIFY(!tsql.out.contains(QStringLiteral("||")));
+        QVERIFY(!withoutComments(tsql.out).contains(QStringLiteral("||")));
         const Result pg = incstmt({"--print-sql", "--dialect", "postgresql"});
         QVERIFY(pg.out.contains(QStringLiteral("SUM(T.CR00) AS CROO")));
-        QVERIFY(!pg.out.contains(QStringLiteral("ISNULL(")));
+        QVERIFY(!withoutComments(pg.out).contains(QStringLiteral("ISNULL(")));
         // Without --dialect: the dialect of the database the alias names.
         const Result own = incstmt(m_database + QStringList{"--print-sql"});
         QCOMPARE(own.out, incstmt({"--print-sql", "--dialect", "sqlite"}).out);

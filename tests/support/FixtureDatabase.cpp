@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtTest>
 
 namespace {
 
@@ -66,6 +67,12 @@ QStringList testBackends() {
     if (!postgresBaseUrl().isEmpty())
         backends << QStringLiteral("postgresql");
     return backends;
+}
+
+void backendRows() {
+    QTest::addColumn<QString>("backend");
+    for (const QString& backend : testBackends())
+        QTest::newRow(qPrintable(backend)) << backend;
 }
 
 FixtureDatabase::FixtureDatabase(const QString& backend, const QString& separate) {

@@ -34,6 +34,9 @@ struct FixtureEntry {
 // The database engines the tests run on: "sqlite" always, "postgresql"
 // when $JAEMU_TEST_POSTGRESQL names a server (postgresql://user@host:port/db).
 QStringList testBackends();
+// The data table of a test that runs once per engine: a column "backend"
+// and a row named after each engine, so a failure says which one failed.
+void backendRows();
 
 class FixtureDatabase {
 public:

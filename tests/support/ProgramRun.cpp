@@ -2,11 +2,15 @@
 
 #include <QProcess>
 
-ProgramRun runProgram(const QString& path, const QStringList& arguments) {
+ProgramRun runProgram(const QString& path, const QStringList& arguments,
+                      const ProgramRunOptions& options) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("ACCOUNT_DB"));
+    env.insert(options.environment);
     process.setProcessEnvironment(env);
+    if (!options.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(options.standardOutputFile);
     process.start(path, arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -2,6 +2,7 @@
 // the developer's environment, and collects what it said.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -11,4 +12,10 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QString& path, const QStringList& arguments);
+struct ProgramRunOptions {
+    QString standardOutputFile;          // instead of a pipe, e.g. /dev/full
+    QProcessEnvironment environment = {}; // added to the inherited one
+};
+
+ProgramRun runProgram(const QString& path, const QStringList& arguments,
+                      const ProgramRunOptions& options = {});
