@@ -1,0 +1,14 @@
+// The print preview of a statement: shows the printed report of one
+// StatementTable in a modal preview window, from which the user pages,
+// zooms and prints (a PDF file included), and returns when it is closed.
+// It needs no database: the table was read in full before the run's reset.
+#pragma once
+
+#include "StatementTable.h"
+
+class QWidget;
+
+namespace ReportPreview {
+// Keeps no reference to `table` after it returns.
+void exec(QWidget* parent, const StatementTable& table);
+} // namespace ReportPreview
