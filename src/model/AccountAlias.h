@@ -15,7 +15,8 @@ class AccountAlias {
 public:
     static constexpr const char* name = "Account";
 
-    // `commandLineUrl` is empty when no --database was given.
+    // `commandLineUrl` is empty when no --database was given. Does not
+    // check the URL (DatabaseUrl::parse does) and never throws.
     static AliasResolution resolve(const QString& commandLineUrl);
 
     static QString userConfigFile();       // $XDG_CONFIG_HOME/jaemu/aliases.ini

@@ -14,8 +14,7 @@
 class Amount {
 public:
     Amount() = default; // zero
-    template <std::integral Integer>
-    Amount(Integer value) : Amount(QString::number(value)) {}
+    template <std::integral Integer> Amount(Integer value) : Amount(QString::number(value)) {}
     // A double is taken as the shortest decimal that reads back as the same
     // double: what a database holding a binary float holds.
     Amount(double value);

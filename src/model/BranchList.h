@@ -8,6 +8,9 @@ class Connection;
 
 class BranchList {
 public:
+    // The branches in list order, "name/location" each (trailing blanks of
+    // both taken off). Throws Error (database).
     static QStringList load(Connection& connection);
+    // The branch list's query, in our written form.
     static const QString& sql();
 };

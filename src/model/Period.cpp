@@ -2,7 +2,6 @@
 
 #include "Error.h"
 
-
 namespace {
 
 bool allDigits(const QString& text, qsizetype minimum, qsizetype maximum) {
@@ -33,8 +32,7 @@ Period Period::fromSelectorTexts(const QString& yearText, const QString& monthTe
 Period Period::previousYear() const {
     const int y = m_year.toInt();
     if (!allDigits(m_year, 4, 4) || y < 1)
-        throw Error::usage(
-            QStringLiteral("year %1 has no previous year").arg(quotedInput(m_year)));
+        throw Error::usage(QStringLiteral("year %1 has no previous year").arg(quotedInput(m_year)));
     return Period(QStringLiteral("%1").arg(y - 1, 4, 10, QLatin1Char('0')), m_month);
 }
 

@@ -23,8 +23,8 @@ struct MillimetreRect {
 };
 
 struct StatementWindowLayout {
-    QString title;     // the caption, "손익 계산서 입니다."
-    int width = 0;     // design size of the window
+    QString title; // the caption, "손익 계산서 입니다."
+    int width = 0; // design size of the window
     int height = 0;
     int panel7Left = 0; // left of the button panel
     // Enter and Tab go from the month selector to the branch selector and
@@ -38,7 +38,7 @@ struct StatementWindowLayout {
 };
 
 struct StatementReportLayout {
-    QString title;           // "손익 계산서"
+    QString title;            // "손익 계산서"
     MillimetreRect titleRect; // centred on the page by its placement
 };
 

@@ -6,5 +6,6 @@
 #include <QByteArray>
 
 namespace CsvWriter {
+// Never fails; keeps no reference to `table`.
 QByteArray write(const StatementTable& table);
-}
+} // namespace CsvWriter

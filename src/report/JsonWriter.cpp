@@ -1,7 +1,7 @@
 #include "JsonWriter.h"
 
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -37,8 +37,7 @@ QByteArray JsonWriter::write(const StatementTable& table) {
         first = false;
         out += QStringLiteral("        {\"code\": %1, \"name\": %2, \"subtotal\": %3, "
                               "\"total\": %4, \"heading\": %5}")
-                   .arg(string(row.code), string(row.name), number(row.subtotal),
-                        number(row.total),
+                   .arg(string(row.code), string(row.name), number(row.subtotal), number(row.total),
                         row.isHeading() ? QStringLiteral("true") : QStringLiteral("false"));
     }
     out += first ? QStringLiteral("]\n") : QStringLiteral("\n    ]\n");

@@ -6,5 +6,6 @@
 #include <QByteArray>
 
 namespace JsonWriter {
+// Never fails; keeps no reference to `table`.
 QByteArray write(const StatementTable& table);
-}
+} // namespace JsonWriter

@@ -39,8 +39,8 @@ QByteArray TextTableWriter::write(const StatementTable& table) {
     // The display widths are the fields' own; a longer name or amount
     // widens its column rather than being cut.
     int nameWidth = std::max(statement.nameDisplayWidth, displayWidth(nameHeader));
-    int amountWidth = std::max({statement.amountDisplayWidth, displayWidth(subtotalHeader),
-                                displayWidth(totalHeader)});
+    int amountWidth = std::max(
+        {statement.amountDisplayWidth, displayWidth(subtotalHeader), displayWidth(totalHeader)});
     for (const StatementRow& row : table.rows) {
         nameWidth =
             qMax(nameWidth, displayWidth(escapedControls(row.name)) + (row.isHeading() ? 0 : 2));

@@ -8,6 +8,8 @@
 #include <QString>
 
 namespace TextTableWriter {
+// Never fails; keeps no reference to `table`. Column titles and minimum
+// widths are the descriptor's field labels and display widths.
 QByteArray write(const StatementTable& table);
 // Terminal columns taken by `text`: East Asian wide characters count two.
 int displayWidth(const QString& text);

@@ -1,7 +1,7 @@
 // The period and branch texts bound to every statement query, and what the
 // command line accepts as a period.
-#include "Error.h"
 #include "Period.h"
+#include "Error.h"
 
 #include <QtTest>
 

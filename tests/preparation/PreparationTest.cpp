@@ -111,18 +111,18 @@ private Q_SLOTS:
             const char* twoMove;
         };
         const Expected expected[] = {
-            {"10101001000", "10", "123456789012", "123456789012"}, // classified asset
-            {"10101040000", "30", "10101041000", "123456789012"},  // asset with an allowance
-            {"10101041000", "70", "10101040000", "123456789012"},  // its allowance
-            {"10201025000", "20", "10201026000", "10201027000"},   // two links
-            {"20101001000", "50", "123456789012", "123456789012"}, // liability by class
-            {"20201014000", "80", "20201015000", "123456789012"},  // list beats class
-            {"30301033000", "10", "123456789012", "123456789012"}, // listed capital account
-            {"40201001000", "50", "123456789012", "123456789012"}, // sales by class
-            {"40201002000", "57", "123456789012", "123456789012"}, // listed though unclassified
-            {"40601009000", "99", "123456789012", "123456789012"}, // computed section: no type
-            {"40701001000", "10", "123456789012", "123456789012"}, // expenses
-            {"40301001000", "10", "10102001000", "123456789012"},  // cost of sales linked
+            {"10101001000", "10", "123456789012", "123456789012"},    // classified asset
+            {"10101040000", "30", "10101041000", "123456789012"},     // asset with an allowance
+            {"10101041000", "70", "10101040000", "123456789012"},     // its allowance
+            {"10201025000", "20", "10201026000", "10201027000"},      // two links
+            {"20101001000", "50", "123456789012", "123456789012"},    // liability by class
+            {"20201014000", "80", "20201015000", "123456789012"},     // list beats class
+            {"30301033000", "10", "123456789012", "123456789012"},    // listed capital account
+            {"40201001000", "50", "123456789012", "123456789012"},    // sales by class
+            {"40201002000", "57", "123456789012", "123456789012"},    // listed though unclassified
+            {"40601009000", "99", "123456789012", "123456789012"},    // computed section: no type
+            {"40701001000", "10", "123456789012", "123456789012"},    // expenses
+            {"40301001000", "10", "10102001000", "123456789012"},     // cost of sales linked
             {"40301002000", "<null>", "10102001000", "123456789012"}, // heading linked
             {"10101002000", "99", "123456789012", "123456789012"},    // unclassified, unlisted
         };
@@ -168,14 +168,13 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend);
         addChart(db);
-        db.addEntries(
-            {{QStringLiteral("10101001000"), 700, 0},
-             {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"),
-              QStringLiteral("2026"), QStringLiteral("02")},
-             {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"),
-              QStringLiteral("2025"), QStringLiteral("12")},
-             {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"), QStringLiteral("2026"),
-              QStringLiteral("01"), QStringLiteral("00001")}});
+        db.addEntries({{QStringLiteral("10101001000"), 700, 0},
+                       {QStringLiteral("10101001000"), 300, 0, QStringLiteral("1"),
+                        QStringLiteral("2026"), QStringLiteral("02")},
+                       {QStringLiteral("10101001000"), 999, 0, QStringLiteral("1"),
+                        QStringLiteral("2025"), QStringLiteral("12")},
+                       {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"),
+                        QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("00001")}});
         const QStringList before = snapshot(db);
         const StatementRows rows = runProbe(db, probe, QStringLiteral("02"));
         QCOMPARE(rows.size(), size_t(1));
@@ -222,7 +221,8 @@ private Q_SLOTS:
         FixtureDatabase db(backend);
         addChart(db);
         Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"));
-        auto transaction = TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
+        auto transaction =
+            TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
         AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
         const auto seen = other.select(QStringLiteral(
             "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));

@@ -172,9 +172,7 @@ std::vector<QVariantList> FixtureDatabase::select(const QString& sql) {
 }
 
 QString describeRows(const StatementRows& rows) {
-    auto text = [](const OptionalAmount& v) {
-        return v ? v->plainText() : QStringLiteral("NULL");
-    };
+    auto text = [](const OptionalAmount& v) { return v ? v->plainText() : QStringLiteral("NULL"); };
     QString out;
     for (const StatementRow& r : rows)
         out += QStringLiteral("%1 %2 %3 %4\n").arg(r.code, r.name, text(r.subtotal), text(r.total));

@@ -13,7 +13,7 @@ struct ProgramRun {
 };
 
 struct ProgramRunOptions {
-    QString standardOutputFile;          // instead of a pipe, e.g. /dev/full
+    QString standardOutputFile;           // instead of a pipe, e.g. /dev/full
     QProcessEnvironment environment = {}; // added to the inherited one
 };
 

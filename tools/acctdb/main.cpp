@@ -2,10 +2,10 @@
 #include "AccountAlias.h"
 #include "Connection.h"
 #include "DataCheck.h"
-#include "Error.h"
 #include "DemoCompany.h"
-#include "Schema.h"
+#include "Error.h"
 #include "OutputFile.h"
+#include "Schema.h"
 #include "StatementRun.h"
 
 #include <QCoreApplication>
@@ -85,8 +85,7 @@ qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qin
 
 void rejectLeftovers(const QStringList& rest) {
     if (!rest.isEmpty())
-        throw Error::usage(
-            QStringLiteral("unexpected argument %1").arg(quotedInput(rest.first())));
+        throw Error::usage(QStringLiteral("unexpected argument %1").arg(quotedInput(rest.first())));
 }
 
 std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode) {

@@ -88,8 +88,8 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
                     QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
                         .arg(quotedInput(dialectName)));
         } else {
-            throw Error::usage(QStringLiteral("unknown option %1; see --help")
-                                   .arg(quotedInput(arguments.at(i))));
+            throw Error::usage(
+                QStringLiteral("unknown option %1; see --help").arg(quotedInput(arguments.at(i))));
         }
     }
     o.period = Period::parse(year, month);
@@ -101,8 +101,7 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
     if (outputGiven && o.action != Action::Export)
         throw Error::usage(QStringLiteral("--output goes with --format"));
-    if ((periodGiven || o.branchGiven) && o.action != Action::Export &&
-        o.action != Action::Window)
+    if ((periodGiven || o.branchGiven) && o.action != Action::Export && o.action != Action::Window)
         throw Error::usage(QStringLiteral("--year, --month and --branch go with --format"));
     return o;
 }
