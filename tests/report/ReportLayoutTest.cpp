@@ -224,7 +224,7 @@ private Q_SLOTS:
                 found = t;
         QVERIFY(found);
         QCOMPARE(found->text, text);
-        QCOMPARE(found->font, (ReportFont{QStringLiteral("NanumGothic"), points, bold, underline}));
+        QCOMPARE(found->font, (ReportFont{QStringLiteral("NanumBarunGothic"), points, bold, underline}));
         QCOMPARE(found->alignment, alignment);
     }
 
@@ -279,10 +279,10 @@ private Q_SLOTS:
         ReportBands::QRBand2BeforePrint(afterHeading, row);
         for (const ReportBand& band : {ReportBands::detail(row), afterHeading}) {
             QCOMPARE(band.text(QStringLiteral("QRDBText1"))->font,
-                     (ReportFont{QStringLiteral("NanumGothic"), namePoints, bold, false}));
+                     (ReportFont{QStringLiteral("NanumBarunGothic"), namePoints, bold, false}));
             for (const QString& amount : {QStringLiteral("QRDBText2"), QStringLiteral("QRDBText3")})
                 QCOMPARE(band.text(amount)->font,
-                         (ReportFont{QStringLiteral("NanumGothic"), 10, bold, false}));
+                         (ReportFont{QStringLiteral("NanumBarunGothic"), 10, bold, false}));
         }
     }
 

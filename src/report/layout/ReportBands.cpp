@@ -2,10 +2,13 @@
 
 namespace {
 
-// The statement was designed in 굴림, which Linux does not have. NanumGothic
-// is a gothic Hangul face like it, and Debian ships it (fonts-nanum); the
-// painter falls back to another Korean face where it is missing.
-const QString fontFamily = QStringLiteral("NanumGothic");
+// The statement was designed in 굴림, which Linux does not have. Of the
+// Korean gothic faces Debian ships (fonts-nanum), NanumBarunGothic is taken
+// rather than NanumGothic: NanumGothic draws the blank with the same glyph
+// as control characters, and Qt's PDF writer then gives the lowest of them,
+// U+0001, as the glyph's text, so a PDF's words would copy out glued by
+// control characters instead of blanks.
+const QString fontFamily = QStringLiteral("NanumBarunGothic");
 
 constexpr double pageHeaderHeight = 26.5;
 constexpr double lineBandHeight = 5.3; // column titles, detail lines, footer
