@@ -12,6 +12,7 @@
 namespace {
 
 const QDateTime printedAt(QDate(2002, 12, 31), QTime(17, 5, 9));
+const QString reportFace = QStringLiteral("NanumBarunGothic");
 
 // A heading line every tenth row, the others ordinary accounts.
 StatementTable tableOf(int rowCount) {
@@ -224,7 +225,7 @@ private Q_SLOTS:
                 found = t;
         QVERIFY(found);
         QCOMPARE(found->text, text);
-        QCOMPARE(found->font, (ReportFont{QStringLiteral("NanumBarunGothic"), points, bold, underline}));
+        QCOMPARE(found->font, (ReportFont{reportFace, points, bold, underline}));
         QCOMPARE(found->alignment, alignment);
     }
 
@@ -279,10 +280,9 @@ private Q_SLOTS:
         ReportBands::QRBand2BeforePrint(afterHeading, row);
         for (const ReportBand& band : {ReportBands::detail(row), afterHeading}) {
             QCOMPARE(band.text(QStringLiteral("QRDBText1"))->font,
-                     (ReportFont{QStringLiteral("NanumBarunGothic"), namePoints, bold, false}));
+                     (ReportFont{reportFace, namePoints, bold, false}));
             for (const QString& amount : {QStringLiteral("QRDBText2"), QStringLiteral("QRDBText3")})
-                QCOMPARE(band.text(amount)->font,
-                         (ReportFont{QStringLiteral("NanumBarunGothic"), 10, bold, false}));
+                QCOMPARE(band.text(amount)->font, (ReportFont{reportFace, 10, bold, false}));
         }
     }
 

@@ -62,14 +62,8 @@ private Q_SLOTS:
     void everyPageCarriesHeaderTitlesAndFooter() {
         FixtureDatabase db(QStringLiteral("sqlite"));
         fillWithCurrentAssets(db);
-        const QStringList statement{QStringLiteral("--database"),
-                                    db.url(),
-                                    "--year",
-                                    "2026",
-                                    "--month",
-                                    "12",
-                                    "--branch",
-                                    "0"};
+        const QStringList statement{"--database", db.url(), "--year",   "2026",
+                                    "--month",    "12",     "--branch", "0"};
         const QString file = m_dir.filePath(QStringLiteral("bs.pdf"));
         const ProgramRun pdf =
             balstmt(statement + QStringList{"--format", "pdf", "--output", file});
