@@ -1,6 +1,7 @@
 #include "PdfText.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 QStringList pdfPageTexts(const QString& path) {
@@ -26,4 +27,12 @@ QString withoutBlanks(const QString& text) {
         if (!c.isSpace())
             out += c;
     return out;
+}
+
+int footerPageNumber(const QString& pageText) {
+    static const QRegularExpression footer(
+        QStringLiteral("출력일자\\s*:\\s*\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\s+(\\d+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = footer.match(pageText);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }

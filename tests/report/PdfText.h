@@ -12,3 +12,7 @@ QStringList pdfPageTexts(const QString& path);
 // `text` without any white space: the PDF keeps the glyphs' places, not the
 // blanks between them, so words are compared without blanks.
 QString withoutBlanks(const QString& text);
+
+// The page number that the report's footer prints after the print date
+// and time on `pageText`, or -1 when the page has no such footer.
+int footerPageNumber(const QString& pageText);

@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,10 +75,6 @@ private Q_SLOTS:
 
         const QStringList pages = pdfPageTexts(file);
         QCOMPARE(pages.size(), (rows.size() + 42) / 43);
-        const QRegularExpression footer(
-            QStringLiteral(
-                "출력일자\\s*:\\s*\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\s+(\\d+)\\s*$"),
-            QRegularExpression::MultilineOption);
         QStringList printed; // every line of every page
         qsizetype next = 0;  // the rows, in order, each on a line of its own
         for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -89,9 +84,7 @@ private Q_SLOTS:
                 QVERIFY2(
                     page.contains(expected),
                     qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(expected.toString())));
-            const QRegularExpressionMatch match = footer.match(pages.at(p));
-            QVERIFY2(match.hasMatch(), qPrintable(pages.at(p)));
-            QCOMPARE(match.captured(1), QString::number(p + 1));
+            QCOMPARE(footerPageNumber(pages.at(p)), int(p) + 1);
             for (const QString& line : pages.at(p).split(u'\n')) {
                 printed << withoutBlanks(line);
                 if (next < rows.size() && printed.last() == rows.at(next))
