@@ -34,11 +34,12 @@ QStringList bandNames(const ReportPage& page) {
     return names;
 }
 
-const ReportBand& bandNamed(const ReportPage& page, const QString& name) {
+// The first band named `name` on `page`, or nullptr.
+const ReportBand* bandNamed(const ReportPage& page, const QString& name) {
     for (const ReportBand& band : page.bands)
         if (band.name == name)
-            return band;
-    qFatal("no band %s", qPrintable(name));
+            return &band;
+    return nullptr;
 }
 
 QRectF qtRect(const MillimetreRect& r) {
@@ -96,7 +97,7 @@ private Q_SLOTS:
             expected << QStringLiteral("QRBand3");
             QCOMPARE(bandNames(page), expected);
 
-            const ReportBand& header = bandNamed(page, QStringLiteral("QRBand1"));
+            const ReportBand& header = page.bands.front();
             for (const ReportText& text : firstHeader.texts)
                 QCOMPARE(header.text(text.name)->text, text.text);
             const ReportBand& footer = page.bands.back();
@@ -151,7 +152,9 @@ private Q_SLOTS:
         QFETCH(QString, element);
         QFETCH(QRectF, rect);
         const LaidOutReport report = ReportLayout::layOut(tableOf(1), printedAt);
-        const ReportBand& b = bandNamed(report.pages.front(), band);
+        const ReportBand* found = bandNamed(report.pages.front(), band);
+        QVERIFY(found);
+        const ReportBand& b = *found;
         QRectF actual = qtRect(b.rect);
         if (!element.isEmpty()) {
             const ReportText* text = b.text(element);
@@ -178,7 +181,9 @@ private Q_SLOTS:
         QFETCH(QString, band);
         QFETCH(QList<double>, tops);
         const LaidOutReport report = ReportLayout::layOut(tableOf(1), printedAt);
-        const ReportBand& b = bandNamed(report.pages.front(), band);
+        const ReportBand* found = bandNamed(report.pages.front(), band);
+        QVERIFY(found);
+        const ReportBand& b = *found;
         QCOMPARE(int(b.lines.size()), int(tops.size()));
         for (std::size_t i = 0; i < b.lines.size(); ++i) {
             const ReportLine& line = b.lines[i];
