@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 #include "Error.h"
 #include "JsonWriter.h"
+#include "PdfReportWriter.h"
 #include "TextTableWriter.h"
 
 QByteArray StatementWriter::write(OutputFormat format, const StatementTable& table) {
@@ -13,8 +14,9 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
         return CsvWriter::write(table);
     case OutputFormat::Json:
         return JsonWriter::write(table);
-    case OutputFormat::Xlsx:
     case OutputFormat::Pdf:
+        return PdfReportWriter::write(table);
+    case OutputFormat::Xlsx:
         break;
     }
     throw Error::usage(

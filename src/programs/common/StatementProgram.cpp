@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -96,10 +97,31 @@ int run(const StatementDescriptor& statement) {
     return 0;
 }
 
+// The PDF report draws text, and fonts come only with a GUI application.
+// It shows nothing, so the offscreen platform serves, display or none; every
+// other command stays without a GUI. A command line that does not parse is
+// reported by the run itself.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    bool writesPdf = false;
+    try {
+        const ProgramOptions options = ProgramOptions::parse(arguments, QDate::currentDate());
+        writesPdf =
+            options.action == ProgramOptions::Action::Export && options.format == OutputFormat::Pdf;
+    } catch (const Error&) {
+    }
+    if (!writesPdf)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int runStatementProgram(int argc, char* argv[], const StatementDescriptor& statement) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(statement.program);
     QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
     return runReportingErrors(statement.program, [&] { return run(statement); });

@@ -1,0 +1,72 @@
+// The pieces of a laid-out printed statement: pages of bands, and in each
+// band its texts and lines, all placed in millimetres. Plain values that
+// know nothing of a device, so the layout can be checked without one and
+// drawn on any.
+#pragma once
+
+#include "StatementDescriptor.h"
+
+#include <QString>
+#include <vector>
+
+enum class TextAlignment { Left, Centre, Right };
+
+struct ReportFont {
+    QString family;
+    double points = 10;
+    bool bold = false;
+    bool underline = false;
+
+    bool operator==(const ReportFont&) const = default;
+};
+
+// One line of text in a box; the text keeps to the box's top edge and is
+// aligned across its width. A text wider than its box is not cut off.
+struct ReportText {
+    QString name; // the element's name: QRLabel3, qrlYear, QRDBText1, ...
+    QString text;
+    MillimetreRect rect; // within the band
+    ReportFont font;
+    TextAlignment alignment = TextAlignment::Left;
+};
+
+enum class LineStyle { Solid, DashDot };
+
+// A horizontal rule of a band's frame.
+struct ReportLine {
+    double left = 0; // within the band
+    double top = 0;
+    double width = 0;
+    LineStyle style = LineStyle::Solid;
+};
+
+struct ReportBand {
+    QString name;        // QRBand1, ChildBand1, QRBand2, QRBand3
+    MillimetreRect rect; // on the paper, from its top-left corner
+    std::vector<ReportText> texts;
+    std::vector<ReportLine> lines;
+
+    // The text named `name`, or nullptr.
+    const ReportText* text(const QString& name) const;
+};
+
+struct ReportPage {
+    int number = 1;                // from 1
+    std::vector<ReportBand> bands; // in print order, top to bottom
+};
+
+// The sheet the report is made for, in millimetres.
+struct ReportPaper {
+    double width = 0;
+    double height = 0;
+    double marginTop = 0;
+    double marginBottom = 0;
+    double marginLeft = 0;
+    double marginRight = 0;
+};
+
+struct LaidOutReport {
+    QString title; // the document's name for a printer queue or a PDF
+    ReportPaper paper;
+    std::vector<ReportPage> pages; // never empty
+};

@@ -1,0 +1,34 @@
+#include "PdfReportWriter.h"
+
+#include "Error.h"
+#include "ReportLayout.h"
+#include "ReportPainter.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPdfWriter>
+
+namespace {
+// Fine enough that the dash-dot rules and small text come out clean.
+constexpr int resolution = 1200;
+} // namespace
+
+QByteArray PdfReportWriter::write(const StatementTable& table, const QDateTime& printedAt) {
+    // Fonts come from the platform, which only a GUI application loads;
+    // without one Qt would abort the program.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw Error::output(QStringLiteral("the PDF report needs the fonts of a GUI application"));
+    const LaidOutReport report = ReportLayout::layOut(table, printedAt);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setTitle(report.title);
+        writer.setCreator(table.program());
+        ReportPainter::setUpPaper(writer, report.paper);
+        if (!ReportPainter::print(report, writer))
+            throw Error::output(QStringLiteral("the PDF report could not be drawn"));
+    }
+    return buffer.data();
+}

@@ -1,0 +1,112 @@
+#include "ReportPainter.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+constexpr double millimetresPerInch = 25.4;
+
+// Where NanumGothic is not installed, the other Korean face that Debian
+// ships; without either, Qt's own fallback still finds Hangul glyphs.
+const QString fallbackFamily = QStringLiteral("Noto Sans CJK KR");
+
+// A thin rule, and the dash-dot of a printed statement: a long dash and a
+// dot, long enough to read as a pattern at arm's length. Dash lengths are
+// in pen widths.
+constexpr double ruleWidth = 0.2; // millimetres
+const QList<qreal> dashDotPattern = {15, 5, 2, 5};
+
+QFont qtFont(const ReportFont& font) {
+    QFont f;
+    f.setFamilies({font.family, fallbackFamily});
+    f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    // Unhinted outlines keep the text as wide on the screen's preview as
+    // on paper.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+int qtAlignment(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Left:
+        return Qt::AlignLeft;
+    case TextAlignment::Centre:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+ReportPainter::ReportPainter(QPainter& painter, const QPointF& paperOrigin)
+    : m_painter(painter), m_origin(paperOrigin),
+      m_xPerMillimetre(painter.device()->logicalDpiX() / millimetresPerInch),
+      m_yPerMillimetre(painter.device()->logicalDpiY() / millimetresPerInch) {}
+
+QRectF ReportPainter::toDevice(double left, double top, double width, double height) const {
+    return {m_origin.x() + left * m_xPerMillimetre, m_origin.y() + top * m_yPerMillimetre,
+            width * m_xPerMillimetre, height * m_yPerMillimetre};
+}
+
+void ReportPainter::drawPage(const ReportPage& page) const {
+    for (const ReportBand& band : page.bands)
+        drawBand(band);
+}
+
+void ReportPainter::drawBand(const ReportBand& band) const {
+    const MillimetreRect& b = band.rect;
+    for (const ReportLine& line : band.lines) {
+        QPen pen(Qt::black, ruleWidth * m_yPerMillimetre);
+        pen.setCapStyle(Qt::FlatCap);
+        if (line.style == LineStyle::DashDot)
+            pen.setDashPattern(dashDotPattern);
+        m_painter.setPen(pen);
+        const QRectF r = toDevice(b.left + line.left, b.top + line.top, line.width, 0);
+        m_painter.drawLine(r.topLeft(), r.topRight());
+    }
+    m_painter.setPen(Qt::black);
+    for (const ReportText& text : band.texts) {
+        const MillimetreRect& t = text.rect;
+        m_painter.setFont(qtFont(text.font));
+        m_painter.drawText(toDevice(b.left + t.left, b.top + t.top, t.width, t.height),
+                           qtAlignment(text.alignment) | Qt::AlignTop | Qt::TextSingleLine |
+                               Qt::TextDontClip,
+                           text.text);
+    }
+}
+
+bool ReportPainter::setUpPaper(QPagedPaintDevice& device, const ReportPaper& paper) {
+    const QPageLayout layout(
+        QPageSize(QSizeF(paper.width, paper.height), QPageSize::Millimeter), QPageLayout::Portrait,
+        QMarginsF(paper.marginLeft, paper.marginTop, paper.marginRight, paper.marginBottom),
+        QPageLayout::Millimeter);
+    return device.setPageLayout(layout);
+}
+
+bool ReportPainter::print(const LaidOutReport& report, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter starts at the corner of the device's printable area.
+    const QRectF printable = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    const double xPerMillimetre = device.logicalDpiX() / millimetresPerInch;
+    const double yPerMillimetre = device.logicalDpiY() / millimetresPerInch;
+    const ReportPainter pages(
+        painter, QPointF(-printable.left() * xPerMillimetre, -printable.top() * yPerMillimetre));
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
+    for (const ReportPage& page : report.pages) {
+        if (!chosen.isEmpty() && !chosen.contains(page.number))
+            continue;
+        if (!first && !device.newPage())
+            return false;
+        first = false;
+        pages.drawPage(page);
+    }
+    return painter.end();
+}

@@ -1,0 +1,94 @@
+// The report on Qt's printers: the preview window shows every page, and a
+// printer that prints to a PDF file (the print dialog's "Print to File
+// (PDF)") gets every page, or those the user chose.
+#include "BalanceSheet.h"
+#include "PdfText.h"
+#include "ReportLayout.h"
+#include "ReportPainter.h"
+#include "ReportPreview.h"
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+StatementTable tableOf(int rowCount) {
+    StatementTable table;
+    table.statement = &balanceSheet();
+    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
+    table.branchText = QStringLiteral("본사/서울");
+    for (int i = 0; i < rowCount; ++i)
+        table.rows.push_back({QStringLiteral("10101%1000").arg(100 + i),
+                              QStringLiteral("예금 %1").arg(i), Amount(i * 1000), std::nullopt});
+    return table;
+}
+
+} // namespace
+
+class ReportPrintingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void previewShowsEveryPage_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("no rows") << 0 << 1;
+        QTest::newRow("three pages") << 100 << 3;
+    }
+    void previewShowsEveryPage() {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        int shown = -1;
+        QString title;
+        // Runs inside the preview's own event loop, once it is up.
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(window)) {
+                    shown = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+                    title = dialog->windowTitle();
+                    dialog->reject();
+                }
+        });
+        ReportPreview::exec(nullptr, tableOf(rows));
+        QCOMPARE(shown, pages);
+        QCOMPARE(title, QStringLiteral("대차 대조표"));
+    }
+
+    void printsToAPdfFile_data() {
+        QTest::addColumn<QList<int>>("chosen"); // first and last page; none: all
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("all pages") << QList<int>{} << QList<int>{1, 2, 3};
+        QTest::newRow("page 2") << QList<int>{2, 2} << QList<int>{2};
+        QTest::newRow("pages 2 to 3") << QList<int>{2, 3} << QList<int>{2, 3};
+    }
+    void printsToAPdfFile() {
+        QFETCH(QList<int>, chosen);
+        QFETCH(QList<int>, printed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        QVERIFY(ReportPainter::setUpPaper(printer, ReportLayout::paper()));
+        if (!chosen.isEmpty())
+            printer.setFromTo(chosen.at(0), chosen.at(1));
+        const LaidOutReport report =
+            ReportLayout::layOut(tableOf(100), QDateTime::currentDateTime());
+        QVERIFY(ReportPainter::print(report, printer));
+
+        const QStringList pages = pdfPageTexts(file);
+        QList<int> numbers;
+        for (const QString& page : pages) {
+            QVERIFY(withoutBlanks(page).contains(u"대차대조표"));
+            numbers << footerPageNumber(page);
+        }
+        QCOMPARE(numbers, printed);
+    }
+};
+
+QTEST_MAIN(ReportPrintingTest)
+#include "ReportPrintingTest.moc"
