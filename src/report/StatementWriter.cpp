@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "JsonWriter.h"
 #include "TextTableWriter.h"
+#include "XlsxWriter.h"
 
 QByteArray StatementWriter::write(OutputFormat format, const StatementTable& table) {
     switch (format) {
@@ -14,6 +15,7 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
     case OutputFormat::Json:
         return JsonWriter::write(table);
     case OutputFormat::Xlsx:
+        return XlsxWriter::write(table);
     case OutputFormat::Pdf:
         break;
     }
