@@ -6,11 +6,13 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
+#include "StandardDialogs.h"
 #include "StatementQuery.h"
 #include "StatementRun.h"
+#include "StatementWindow.h"
 #include "StatementWriter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QFileInfo>
 
@@ -89,18 +91,69 @@ int run(const StatementDescriptor& statement) {
     case ProgramOptions::Action::ListBranches:
         return listBranches(options);
     case ProgramOptions::Action::Window:
-        // Without a window to open, the current statement goes to the terminal.
+        // Only openWindow() gets here with this action.
+        break;
     case ProgramOptions::Action::Export:
         return exportStatement(options, statement);
     }
     return 0;
 }
 
+void nameApplication(const StatementDescriptor& statement) {
+    QCoreApplication::setApplicationName(statement.program);
+    QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
+}
+
+// Whether the command line asks for the window: then, and only then, the
+// program needs a display. A command line that does not parse is left to
+// the command-line path, which reports it with the arguments as the
+// application reads them.
+bool wantsWindow(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    try {
+        return ProgramOptions::parse(arguments, QDate::currentDate()).action ==
+               ProgramOptions::Action::Window;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// Qt aborts when it finds no display; a plain message says what to do
+// instead. Only X11 and Wayland desktops have this question.
+void requireDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw Error::usage(QStringLiteral("there is no display to open the statement window on; "
+                                          "--format writes the statement instead (see --help)"));
+#endif
+}
+
+int openWindow(int argc, char* argv[], const StatementDescriptor& statement) {
+    requireDisplay();
+    QApplication app(argc, argv);
+    nameApplication(statement);
+    const ProgramOptions options =
+        ProgramOptions::parse(QCoreApplication::arguments(), QDate::currentDate());
+    StatementWindowStart start;
+    start.databaseUrl = options.databaseUrl.value_or(QString());
+    start.period = options.period; // --year and --month, else today's
+    start.branchIndex = options.branch;
+    StatementWindow window(statement, start, std::make_unique<StandardDialogs>());
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int runStatementProgram(int argc, char* argv[], const StatementDescriptor& statement) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(statement.program);
-    QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
-    return runReportingErrors(statement.program, [&] { return run(statement); });
+    return runReportingErrors(statement.program, [&] {
+        if (wantsWindow(argc, argv))
+            return openWindow(argc, argv, statement);
+        QCoreApplication app(argc, argv);
+        nameApplication(statement);
+        return run(statement);
+    });
 }
