@@ -37,7 +37,9 @@ Connection& AccountConnection::get() {
             if (url.engine() != DatabaseUrl::Engine::PostgreSQL || !m_prompt ||
                 !isLoginRefusal(refusal))
                 throw;
-            const std::optional<Login> login = m_prompt(url.redacted(), url.user());
+            // The prompt names the server without the password just refused.
+            const std::optional<Login> login =
+                m_prompt(url.withLogin(url.user(), {}).redacted(), url.user());
             if (!login)
                 throw;
             url = url.withLogin(login->user, login->password);

@@ -1,5 +1,49 @@
 #include "SelectorBox.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+
+namespace {
+
+// The boxes keep the old narrow placements (the year box is 51 pixels
+// wide); with the style's wide arrow button a four-digit year would not fit
+// beside it. A narrow arrow, as on the old desks, leaves room for the text.
+class NarrowArrowStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect box = option->rect;
+        const QRect arrow(box.right() - arrowWidth + 1, box.top(), arrowWidth, box.height());
+        switch (part) {
+        case SC_ComboBoxArrow:
+            return arrow;
+        case SC_ComboBoxEditField:
+            return QRect(box.left() + 1, box.top() + 2, arrow.left() - box.left() - 2,
+                         box.height() - 4);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
+private:
+    static constexpr int arrowWidth = 13;
+};
+
+QStyle* narrowArrowStyle() {
+    // One for the application; it follows the application's style.
+    static QStyle* style = [] {
+        auto* proxy = new NarrowArrowStyle;
+        proxy->setParent(qApp);
+        return proxy;
+    }();
+    return style;
+}
+
+} // namespace
+
 SelectorBox::SelectorBox(const QString& name, QWidget* parent) : QComboBox(parent) {
     setObjectName(name);
     setEditable(true);
@@ -7,6 +51,7 @@ SelectorBox::SelectorBox(const QString& name, QWidget* parent) : QComboBox(paren
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(12);
+    setStyle(narrowArrowStyle());
 }
 
 int SelectorBox::itemIndex() const {
@@ -22,6 +67,11 @@ void SelectorBox::showText(const QString& text) {
         setCurrentIndex(-1);
         setEditText(text);
     }
+}
+
+void SelectorBox::dropDown() {
+    m_highlightMoved = false;
+    showPopup();
 }
 
 void SelectorBox::recordChange() {

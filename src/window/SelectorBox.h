@@ -31,6 +31,13 @@ public:
     bool isEntered() const { return m_entered; }
     void setEntered(bool entered) { m_entered = entered; }
 
+    // Drops the list down with nothing highlighted by the user yet.
+    void dropDown();
+    // Whether the user moved the list's highlight with the keys since it
+    // dropped down: only then do Enter and Tab take the highlighted item.
+    bool highlightMoved() const { return m_highlightMoved; }
+    void setHighlightMoved() { m_highlightMoved = true; }
+
     // The change handler (cbYearChange, cbMonthChange, cbKubunChange):
     // records the item index in the hint. Connected once the window is set up.
     void recordChange();
@@ -43,4 +50,5 @@ public:
 private:
     QString m_hint;
     bool m_entered = false;
+    bool m_highlightMoved = false;
 };

@@ -1,31 +1,16 @@
 #include "StatementGrid.h"
 
+#include "HeadingLineDelegate.h"
 #include "StatementTableModel.h"
 #include "WindowFont.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int indicatorWidth = 11;
-
-// Heading lines are drawn with an empty cell state: no selection colour and
-// no focus frame take the aqua away from the current or a selected cell.
-class HeadingLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell(option);
-        if (index.data(StatementTableModel::HeadingRole).toBool())
-            cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        QStyledItemDelegate::paint(painter, cell, index);
-    }
-};
 
 // The indicator column of the old grid: a narrow column at the left whose
 // only mark is a small triangle on the current row.
@@ -50,6 +35,8 @@ protected:
         triangle.lineTo(centre + QPointF(-2, 4));
         triangle.closeSubpath();
         painter->save();
+        // The style may leave the clip on the (empty) text of the section.
+        painter->setClipRect(rect);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->fillPath(triangle, palette().color(QPalette::WindowText));
         painter->restore();

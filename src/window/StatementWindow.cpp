@@ -16,12 +16,12 @@
 #include "XlsxWriter.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,10 +332,12 @@ bool StatementWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        // The window becoming active again, or the box's own list opening
-        // and closing, is no entering or leaving of the box.
+        // The window becoming active again, or the focus going into the
+        // box's own list and back, is no entering or leaving of the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (onList || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        const QWidget* focus = QApplication::focusWidget();
+        if (onList || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+            (focus && focus->window() == box->view()->window()))
             break;
         if (event->type() == QEvent::FocusIn)
             selectorEnter(box);
@@ -360,12 +362,14 @@ bool StatementWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatementWindow::selectorEnter(SelectorBox* box) {
+    if (box->isEntered())
+        return; // back from its own list
     box->setEntered(true);
     // The list drops down once the focus has settled, so that a click on
     // the box's arrow does not open and close it again.
     QTimer::singleShot(0, box, [box] {
         if (box->hasFocus() && !box->view()->isVisible())
-            box->showPopup();
+            box->dropDown();
     });
 }
 
@@ -399,14 +403,16 @@ bool StatementWindow::cbYearKeyPress(SelectorBox* box, const QKeyEvent* key) {
 
 bool StatementWindow::popupKeyPress(SelectorBox* box, QKeyEvent* key) {
     // While the list is down, the keys go to it; what the box would do with
-    // them on Windows is done here: Enter and Tab take the highlighted item
-    // and move on, characters pass the key filter, and the others (arrows,
-    // page keys) move the highlight.
+    // them on Windows is done here: Enter and Tab take the item the arrows
+    // moved to and move on, characters pass the key filter, and the others
+    // (arrows, page keys) move the highlight. A highlight the keys did not
+    // move takes nothing, so that a wrong or shortened text stays for the
+    // exit check to refuse.
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     const bool enter = !key->text().isEmpty() && key->text().at(0) == u'\r';
     if (tab || enter) {
         const QModelIndex highlighted = box->view()->currentIndex();
-        if (highlighted.isValid())
+        if (box->highlightMoved() && highlighted.isValid())
             box->setCurrentIndex(highlighted.row());
         box->hidePopup();
     }
@@ -414,8 +420,21 @@ bool StatementWindow::popupKeyPress(SelectorBox* box, QKeyEvent* key) {
         moveFocusOn(box, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (key->text().isEmpty())
+    if (key->text().isEmpty()) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            box->setHighlightMoved();
+            break;
+        default:
+            break;
+        }
         return false;
+    }
     if (!cbYearKeyPress(box, key) && box->lineEdit()) {
         // An accepted editing key (Backspace) edits the box's text.
         QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
