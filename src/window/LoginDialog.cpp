@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 LoginDialog::LoginDialog(const QString& server, const QString& user, QWidget* parent)
@@ -26,6 +27,8 @@ LoginDialog::LoginDialog(const QString& server, const QString& user, QWidget* pa
     fields->addRow(QStringLiteral("사용자 이름:"), m_user);
     fields->addRow(QStringLiteral("암호:"), m_password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("확인"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

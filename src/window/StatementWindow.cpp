@@ -345,6 +345,16 @@ bool StatementWindow::eventFilter(QObject* watched, QEvent* event) {
             selectorExit(box);
         break;
     }
+    case QEvent::ShortcutOverride: {
+        // The list takes its highlighted item on Enter before the key is
+        // pressed; asking for Enter as a key press leaves it to the filter.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (onList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            key->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (onList)

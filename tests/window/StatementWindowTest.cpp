@@ -368,23 +368,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yearText");
         QTest::addColumn<bool>("branches");
         QTest::addColumn<bool>("backspace");
+        QTest::addColumn<bool>("enter"); // leaving by Enter, else by Tab
         QTest::addColumn<bool>("refused");
-        QTest::newRow("listed year") << "cbYear"
-                                     << "2026" << true << false << false;
-        QTest::newRow("year not in the list") << "cbYear"
-                                              << "1999" << true << false << true;
-        QTest::newRow("year shortened by Backspace") << "cbYear"
-                                                     << "2026" << true << true << true;
-        QTest::newRow("listed branch") << "cbKubun"
-                                       << "2026" << true << false << false;
-        QTest::newRow("empty branch list") << "cbKubun"
-                                           << "2026" << false << false << true;
+        // clang-format off
+        QTest::newRow("listed year")                 << "cbYear"  << "2026" << true  << false << false << false;
+        QTest::newRow("year not in the list")        << "cbYear"  << "1999" << true  << false << false << true;
+        QTest::newRow("year not in the list, Enter") << "cbYear"  << "1999" << true  << false << true  << true;
+        QTest::newRow("year shortened by Backspace") << "cbYear"  << "2026" << true  << true  << false << true;
+        QTest::newRow("listed branch")               << "cbKubun" << "2026" << true  << false << false << false;
+        QTest::newRow("empty branch list")           << "cbKubun" << "2026" << false << false << false << true;
+        // clang-format on
     }
     void exitCheck() {
         QFETCH(QString, selector);
         QFETCH(QString, yearText);
         QFETCH(bool, branches);
         QFETCH(bool, backspace);
+        QFETCH(bool, enter);
         QFETCH(bool, refused);
         WindowFixture f(QStringLiteral("incstmt"));
         f.seed(branches);
@@ -396,9 +396,12 @@ private Q_SLOTS:
         f.enter(selector);
         if (backspace)
             f.key(box, Qt::Key_Backspace, QStringLiteral("\x08"));
-        // Tab twice: a refused box keeps the focus every time.
+        // Twice: a refused box keeps the focus every time.
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            f.key(box, Qt::Key_Tab, QString());
+            if (enter)
+                f.key(box, Qt::Key_Return, QStringLiteral("\r"));
+            else
+                f.key(box, Qt::Key_Tab, QStringLiteral("\t"));
             QCoreApplication::processEvents();
             QCOMPARE(f.dialogs->log(),
                      refused ? QStringList(attempt, QStringLiteral("warning: ") + wrongSelection)
