@@ -131,8 +131,8 @@ void StatementWindow::createComponents(const StatementWindowStart& start) {
 
     cbYear = new SelectorBox(QStringLiteral("cbYear"), this);
     cbYear->setGeometry(17, 20, 51, 21);
-    // From 2000, the first year the books hold, through next year, so that
-    // today's year is always a listed one.
+    // From 2000, the first year the list always had, through next year, so
+    // that today's year is always a listed one (the list used to end at 2011).
     for (int year = 2000; year <= start.today.year() + 1; ++year)
         cbYear->addItem(QString::number(year));
     cbMonth = new SelectorBox(QStringLiteral("cbMonth"), this);
@@ -187,19 +187,22 @@ void StatementWindow::FormCreate(const StatementWindowStart& start) {
 
     // 3. The branch list; a failure leaves it empty and the flag unset, and
     // the window opens all the same.
+    QStringList branches;
     try {
-        const QStringList branches = BranchList::load(m_account.get());
-        cbKubun->clear();
-        cbKubun->addItems(branches);
-        cbKubun->setCurrentIndex(0);
-        if (start.branchIndex >= branches.size() && start.branchIndex > 0)
-            throw Error::usage(
-                QStringLiteral("branch %1 is not in the branch list").arg(start.branchIndex));
-        cbKubun->setCurrentIndex(start.branchIndex);
+        branches = BranchList::load(m_account.get());
     } catch (const std::exception& failure) {
         showFailure(failure);
         return;
     }
+    cbKubun->clear();
+    cbKubun->addItems(branches);
+    // The first branch, or the one --branch named.
+    if (start.branchIndex < branches.size())
+        cbKubun->setCurrentIndex(start.branchIndex);
+    else if (start.branchIndex > 0)
+        m_dialogs->error(this, QStringLiteral("branch %1 is not in the branch list; the first "
+                                              "branch is selected")
+                                   .arg(start.branchIndex));
 
     // 4.
     m_runState = noRun;

@@ -246,6 +246,20 @@ private Q_SLOTS:
         QCOMPARE(w.runState(), QStringLiteral("NN"));
         QVERIFY(f.dialogs->calls.empty());
 
+        // --branch names the branch selected at first; one not in the list
+        // is shown as an error and leaves the first.
+        for (const auto& [index, shown, errors] :
+             {std::tuple{1, "부산지점/부산", 0}, std::tuple{5, "본사/서울", 1}}) {
+            WindowFixture named(QStringLiteral("incstmt"));
+            named.seed();
+            StatementWindowStart start;
+            start.branchIndex = index;
+            named.open(start);
+            QCOMPARE(named.box("cbKubun")->currentText(), QString::fromUtf8(shown));
+            QCOMPARE(int(named.dialogs->calls.size()), errors);
+            QCOMPARE(named.window->runState(), QStringLiteral("NN"));
+        }
+
         // Without the database the window still opens, with the error shown,
         // no branches and the flag unset.
         WindowFixture broken(QStringLiteral("incstmt"));
