@@ -25,6 +25,16 @@ public:
     const QString& databaseName() const { return m_database; }
     const QString& odbcConnectionString() const { return m_odbc; }
 
+    // The same server with the user and password of a login prompt: the
+    // password lives only in the URL of the open connection, never in a
+    // file or a message (see redacted()).
+    DatabaseUrl withLogin(const QString& user, const QString& password) const {
+        DatabaseUrl url = *this;
+        url.m_user = user;
+        url.m_password = password;
+        return url;
+    }
+
     // The URL as it may appear in messages, titles and logs: any password
     // (user:secret@ or PWD=...) is replaced by "***".
     QString redacted() const;

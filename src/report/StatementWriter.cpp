@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "PdfReportWriter.h"
 #include "TextTableWriter.h"
+#include "XlsxWriter.h"
 
 QByteArray StatementWriter::write(OutputFormat format, const StatementTable& table) {
     switch (format) {
@@ -14,10 +15,10 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
         return CsvWriter::write(table);
     case OutputFormat::Json:
         return JsonWriter::write(table);
+    case OutputFormat::Xlsx:
+        return XlsxWriter::write(table);
     case OutputFormat::Pdf:
         return PdfReportWriter::write(table);
-    case OutputFormat::Xlsx:
-        break;
     }
     throw Error::usage(
         QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));

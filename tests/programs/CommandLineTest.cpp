@@ -3,6 +3,7 @@
 #include "FixtureDatabase.h"
 #include "ProgramRun.h"
 #include "Schema.h"
+#include "XlsxContent.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -197,11 +198,32 @@ private Q_SLOTS:
         QVERIFY(csv.readAll().startsWith("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"));
     }
 
-    void withoutArgumentsPrintsTheCurrentStatement() {
-        const Result r = incstmt(m_database);
+    // Without an action the program opens its window, which needs a
+    // display; without one it says so instead of aborting.
+    void theWindowWithoutADisplayIsAUsageError() {
+        ProgramRunOptions options;
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            options.environment.insert(QString::fromLatin1(variable), QString());
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH), m_database, options);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("no display")), qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("--format")));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+
+    void exportsAWorkbook() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pl.xlsx"));
+        const Result r =
+            incstmt(m_database + QStringList{"--year", "2026", "--month", "12", "--branch", "1",
+                                             "--format", "xlsx", "--output", file});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.out.contains(QStringLiteral("손익 계산서")), qPrintable(r.out + r.err));
-        QVERIFY(r.out.contains(QDate::currentDate().toString(QStringLiteral("yyyy년 MM월"))));
+        const XlsxContent workbook(file);
+        QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+        QCOMPARE(workbook.cell("B1").value, QStringLiteral("손익 계산서"));
+        QCOMPARE(workbook.cell("B2").value, QStringLiteral("2026년 12월 현재"));
+        QCOMPARE(workbook.cell("B3").value, QStringLiteral("구 분 : 부산지점/부산"));
+        QVERIFY(workbook.column("A", 5).contains(QStringLiteral("41600000000")));
     }
 
     void printsTheQueryInEachDialect() {

@@ -6,11 +6,13 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
+#include "StandardDialogs.h"
 #include "StatementQuery.h"
 #include "StatementRun.h"
+#include "StatementWindow.h"
 #include "StatementWriter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -90,39 +92,83 @@ int run(const StatementDescriptor& statement) {
     case ProgramOptions::Action::ListBranches:
         return listBranches(options);
     case ProgramOptions::Action::Window:
-        // Without a window to open, the current statement goes to the terminal.
+        // Only openWindow() gets here with this action.
+        break;
     case ProgramOptions::Action::Export:
         return exportStatement(options, statement);
     }
     return 0;
 }
 
-// The PDF report draws text, and fonts come only with a GUI application.
-// It shows nothing, so the offscreen platform serves, display or none; every
-// other command stays without a GUI. A command line that does not parse is
-// reported by the run itself.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+void nameApplication(const StatementDescriptor& statement) {
+    QCoreApplication::setApplicationName(statement.program);
+    QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
+}
+
+// The command line read before any application object exists, to choose
+// which one the command needs. One that does not parse is left to the
+// command-line path, which reports it with the arguments as the
+// application reads them.
+std::optional<ProgramOptions> peekOptions(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    bool writesPdf = false;
     try {
-        const ProgramOptions options = ProgramOptions::parse(arguments, QDate::currentDate());
-        writesPdf =
-            options.action == ProgramOptions::Action::Export && options.format == OutputFormat::Pdf;
+        return ProgramOptions::parse(arguments, QDate::currentDate());
     } catch (const Error&) {
+        return std::nullopt;
     }
+}
+
+// The PDF report draws text, and fonts come only with a GUI application.
+// It shows nothing, so the offscreen platform serves, display or none; every
+// other command stays without a GUI.
+std::unique_ptr<QCoreApplication> makeCommandLineApplication(int& argc, char* argv[],
+                                                             bool writesPdf) {
     if (!writesPdf)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Qt aborts when it finds no display; a plain message says what to do
+// instead. Only X11 and Wayland desktops have this question.
+void requireDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw Error::usage(QStringLiteral("there is no display to open the statement window on; "
+                                          "--format writes the statement instead (see --help)"));
+#endif
+}
+
+int openWindow(int argc, char* argv[], const StatementDescriptor& statement) {
+    requireDisplay();
+    QApplication app(argc, argv);
+    nameApplication(statement);
+    const ProgramOptions options =
+        ProgramOptions::parse(QCoreApplication::arguments(), QDate::currentDate());
+    StatementWindowStart start;
+    start.databaseUrl = options.databaseUrl.value_or(QString());
+    start.period = options.period; // --year and --month, else today's
+    start.branchIndex = options.branch;
+    StatementWindow window(statement, start, std::make_unique<StandardDialogs>());
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int runStatementProgram(int argc, char* argv[], const StatementDescriptor& statement) {
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    QCoreApplication::setApplicationName(statement.program);
-    QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
-    return runReportingErrors(statement.program, [&] { return run(statement); });
+    return runReportingErrors(statement.program, [&] {
+        const std::optional<ProgramOptions> options = peekOptions(argc, argv);
+        const auto action = options ? options->action : ProgramOptions::Action::Export;
+        if (action == ProgramOptions::Action::Window)
+            return openWindow(argc, argv, statement);
+        const bool writesPdf =
+            action == ProgramOptions::Action::Export && options->format == OutputFormat::Pdf;
+        const auto app = makeCommandLineApplication(argc, argv, writesPdf);
+        nameApplication(statement);
+        return run(statement);
+    });
 }

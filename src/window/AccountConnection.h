@@ -1,0 +1,53 @@
+// The window's connection to the database alias "Account": opened by the
+// first command that needs it and kept for the next ones. When the server
+// wants a password that the alias does not give, it asks for a login and
+// tries again; the password then lives only in the open connection.
+#pragma once
+
+#include "Connection.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Error;
+
+class AccountConnection {
+public:
+    struct Login {
+        QString user;
+        QString password;
+    };
+    // Asks for a login to `server` (its URL without a password), offering
+    // `user`; nullopt when the user cancels.
+    using LoginPrompt =
+        std::function<std::optional<Login>(const QString& server, const QString& user)>;
+    // Opens a connection; the tests put a server of their own behind it.
+    using Opener =
+        std::function<std::unique_ptr<Connection>(const DatabaseUrl& url, const QString& source)>;
+
+    // `commandLineUrl` is --database, empty when not given.
+    AccountConnection(QString commandLineUrl, LoginPrompt prompt, Opener opener = {});
+    ~AccountConnection();
+
+    // The open connection, opened now when there is none. Throws Error; a
+    // cancelled login throws the server's refusal.
+    Connection& get();
+    bool isOpen() const { return m_connection != nullptr; }
+
+    // After a failed command: a connection that no longer answers is given
+    // up, so that the next command opens a new one instead of failing the
+    // same way until the program ends.
+    void dropIfBroken();
+
+    // Whether an opening failure is the server asking for a (better)
+    // password: libpq's "fe_sendauth: no password supplied" and the
+    // server's "password authentication failed".
+    static bool isLoginRefusal(const Error& error);
+
+private:
+    QString m_commandLineUrl;
+    LoginPrompt m_prompt;
+    Opener m_opener;
+    std::unique_ptr<Connection> m_connection;
+};

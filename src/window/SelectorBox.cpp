@@ -1,0 +1,92 @@
+#include "SelectorBox.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+
+namespace {
+
+// The boxes keep the old narrow placements (the year box is 51 pixels
+// wide); with the style's wide arrow button a four-digit year would not fit
+// beside it. A narrow arrow, as on the old desks, leaves room for the text.
+class NarrowArrowStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect box = option->rect;
+        const QRect arrow(box.right() - arrowWidth + 1, box.top(), arrowWidth, box.height());
+        switch (part) {
+        case SC_ComboBoxArrow:
+            return arrow;
+        case SC_ComboBoxEditField:
+            return QRect(box.left() + 1, box.top() + 2, arrow.left() - box.left() - 2,
+                         box.height() - 4);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
+private:
+    static constexpr int arrowWidth = 13;
+};
+
+QStyle* narrowArrowStyle() {
+    // One for the application; it follows the application's style.
+    static QStyle* style = [] {
+        auto* proxy = new NarrowArrowStyle;
+        proxy->setParent(qApp);
+        return proxy;
+    }();
+    return style;
+}
+
+} // namespace
+
+SelectorBox::SelectorBox(const QString& name, QWidget* parent) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(true);
+    // Enter moves on; it never adds the text to the list.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(12);
+    setStyle(narrowArrowStyle());
+}
+
+int SelectorBox::itemIndex() const {
+    const int index = currentIndex();
+    return index >= 0 && itemText(index) == currentText() ? index : -1;
+}
+
+void SelectorBox::showText(const QString& text) {
+    const int item = findText(text, Qt::MatchExactly);
+    if (item >= 0) {
+        setCurrentIndex(item);
+    } else {
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+}
+
+void SelectorBox::dropDown() {
+    m_highlightMoved = false;
+    showPopup();
+}
+
+void SelectorBox::recordChange() {
+    m_hint = QString::number(itemIndex());
+}
+
+bool SelectorBox::acceptsCharacter(char16_t code) {
+    switch (code) {
+    case 8:
+    case 13:
+    case 25:
+    case 26:
+    case 28:
+        return true;
+    default:
+        return false;
+    }
+}

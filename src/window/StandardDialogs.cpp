@@ -1,0 +1,44 @@
+#include "StandardDialogs.h"
+
+#include "LoginDialog.h"
+#include "ReportPreview.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+void StandardDialogs::warning(QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, QStringLiteral("Warning"), message);
+}
+
+void StandardDialogs::message(QWidget* parent, const QString& message) {
+    // A plain box, titled with the program's name.
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void StandardDialogs::error(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+}
+
+QString StandardDialogs::workbookPath(QWidget* parent, const QString& suggestedPath) {
+    QFileDialog dialog(parent, QStringLiteral("엑셀 파일로 저장"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Excel 통합 문서 (*.xlsx)"));
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void StandardDialogs::preview(QWidget* parent, const StatementTable& table) {
+    ReportPreview::exec(parent, table);
+}
+
+std::optional<AccountConnection::Login>
+StandardDialogs::login(QWidget* parent, const QString& server, const QString& user) {
+    return LoginDialog::ask(parent, server, user);
+}

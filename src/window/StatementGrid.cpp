@@ -1,0 +1,107 @@
+#include "StatementGrid.h"
+
+#include "HeadingLineDelegate.h"
+#include "StatementTableModel.h"
+#include "WindowFont.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int indicatorWidth = 11;
+
+// The indicator column of the old grid: a narrow column at the left whose
+// only mark is a small triangle on the current row.
+class RowIndicatorHeader : public QHeaderView {
+public:
+    explicit RowIndicatorHeader(QTableView* grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setFixedWidth(indicatorWidth);
+        setHighlightSections(false);
+        setSectionsClickable(false);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (logicalIndex != m_grid->currentIndex().row())
+            return;
+        const QPointF centre = QRectF(rect).center();
+        QPainterPath triangle;
+        triangle.moveTo(centre + QPointF(-2, -4));
+        triangle.lineTo(centre + QPointF(3, 0));
+        triangle.lineTo(centre + QPointF(-2, 4));
+        triangle.closeSubpath();
+        painter->save();
+        // The style may leave the clip on the (empty) text of the section.
+        painter->setClipRect(rect);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(triangle, palette().color(QPalette::WindowText));
+        painter->restore();
+    }
+
+private:
+    QTableView* m_grid;
+};
+
+} // namespace
+
+StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTableModel* model,
+                             QWidget* parent)
+    : QTableView(parent), m_statement(statement) {
+    setObjectName(QStringLiteral("DBGrid1"));
+    setFont(WindowFont::pixels(13));
+    setVerticalHeader(new RowIndicatorHeader(this));
+    setItemDelegate(new HeadingLineDelegate(this));
+    setModel(model);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(true);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    // One text line of the bold column font and a little air, as the old
+    // grid's rows.
+    const int rowHeight = QFontMetrics(WindowFont::pixels(13, true)).height() + 3;
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setFixedHeight(rowHeight + 2);
+
+    applyColumnWidths();
+    // A Run replaces the model's rows; the widths the user dragged stay.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_widthsBeforeReset.clear();
+        for (int c = 0; c < StatementTableModel::ColumnCount; ++c)
+            m_widthsBeforeReset << columnWidth(c);
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < int(m_widthsBeforeReset.size()); ++c)
+            if (c != StatementTableModel::CodeColumn)
+                setColumnWidth(c, m_widthsBeforeReset.at(c));
+        setColumnHidden(StatementTableModel::CodeColumn, true);
+        // Like the old grid, a new statement is shown from its first row.
+        if (this->model()->rowCount() > 0)
+            setCurrentIndex(this->model()->index(0, StatementTableModel::NameColumn));
+    });
+}
+
+void StatementGrid::applyColumnWidths() {
+    // The line code is part of every row but takes no room.
+    setColumnHidden(StatementTableModel::CodeColumn, true);
+    setColumnWidth(StatementTableModel::NameColumn, m_statement.window.gridNameWidth);
+    setColumnWidth(StatementTableModel::SubtotalColumn, m_statement.window.gridAmountWidth);
+    setColumnWidth(StatementTableModel::TotalColumn, m_statement.window.gridAmountWidth);
+}
+
+void StatementGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    verticalHeader()->viewport()->update();
+}

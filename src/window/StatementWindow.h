@@ -1,0 +1,105 @@
+// The statement window of the three programs: the period and branch
+// selectors, Run, Print, the Excel button and the result grid, laid out as
+// the staff know it. One class serves the three; what differs between them
+// (title, size, button panel, tab order, grid) comes from the descriptor.
+#pragma once
+
+#include "AccountConnection.h"
+#include "Period.h"
+#include "StatementDescriptor.h"
+#include "StatementTable.h"
+
+#include <QDate>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class SelectorBox;
+class StatementGrid;
+class StatementTableModel;
+class WindowDialogs;
+
+// What the window opens with.
+struct StatementWindowStart {
+    QString databaseUrl;                // --database; empty for the alias
+    QDate today = QDate::currentDate(); // gives the default year and month
+    std::optional<Period> period;       // --year and --month instead of today
+    int branchIndex = 0;                // --branch: the item selected at first
+};
+
+class StatementWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    StatementWindow(const StatementDescriptor& statement, const StatementWindowStart& start,
+                    std::unique_ptr<WindowDialogs> dialogs, QWidget* parent = nullptr);
+    ~StatementWindow() override;
+
+    // The run-state flag: "YY" after a Run, "NN" after the window's creation
+    // and after a print attempt, empty when the creation did not finish.
+    // Only "YY" lets Print show the preview.
+    const QString& runState() const { return m_runState; }
+
+    // The statement window's public operations: compute the statement for
+    // the selectors into the grid (Query1) and for the report (Query_Print).
+    void Query_Search();
+    StatementTable Query_Search_Print();
+
+public Q_SLOTS:
+    void BitBtn1Click();   // Run
+    void PrintBtnClick();  // Print
+    void CancelBtnClick(); // Excel
+    void CloseBtnClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createComponents(const StatementWindowStart& start);
+    void setTabOrder();
+    void FormCreate(const StatementWindowStart& start);
+
+    // The selectors' handlers; the three boxes share each of them.
+    SelectorBox* selectorOf(QObject* watched) const;
+    void selectorEnter(SelectorBox* box);
+    void selectorExit(SelectorBox* box);
+    bool cbYearKeyPress(SelectorBox* box, const QKeyEvent* key);
+    bool popupKeyPress(SelectorBox* box, QKeyEvent* key);
+    void moveFocusOn(SelectorBox* from, bool forward);
+
+    StatementTable runStatement();
+    void showFailure(const std::exception& failure);
+
+    const StatementDescriptor& m_statement;
+    std::unique_ptr<WindowDialogs> m_dialogs;
+    AccountConnection m_account;
+    StatementTableModel* m_model = nullptr;
+    QString m_runState;
+    QString m_workbookFolder;
+    bool m_closing = false;
+
+    // The components, named as in the window's definition.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QPushButton* PrintBtn = nullptr;
+    QPushButton* CloseBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    SelectorBox* cbYear = nullptr;
+    SelectorBox* cbMonth = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    SelectorBox* cbKubun = nullptr;
+    StatementGrid* DBGrid1 = nullptr;
+};
+
+// The three programs' names of the window.
+using TfmPL_Form = StatementWindow;
+using TfmBS_Form = StatementWindow;
+using TfmJeyJo_Form = StatementWindow;

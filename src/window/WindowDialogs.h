@@ -1,0 +1,34 @@
+// Every dialog the statement window shows goes through here: its messages,
+// the error box, the save dialog, the print preview and the login. The
+// window owns one; the programs use the standard dialogs, and the tests a
+// recorder that answers at once, so that nothing waits for a user.
+#pragma once
+
+#include "AccountConnection.h"
+#include "StatementTable.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+class WindowDialogs {
+public:
+    virtual ~WindowDialogs() = default;
+
+    // The warning dialog with one OK button: a wrong selection, printing or
+    // saving before a Run.
+    virtual void warning(QWidget* parent, const QString& message) = 0;
+    // The plain message box with one OK button: a refused key.
+    virtual void message(QWidget* parent, const QString& message) = 0;
+    // The standard error box with the failure's message.
+    virtual void error(QWidget* parent, const QString& message) = 0;
+    // Where to save the workbook, starting from `suggestedPath`; empty when
+    // the user cancels.
+    virtual QString workbookPath(QWidget* parent, const QString& suggestedPath) = 0;
+    // The print preview of `table`; returns when the preview is closed.
+    virtual void preview(QWidget* parent, const StatementTable& table) = 0;
+    // A login for a server that wants a password; nullopt when cancelled.
+    virtual std::optional<AccountConnection::Login> login(QWidget* parent, const QString& server,
+                                                          const QString& user) = 0;
+};

@@ -1,0 +1,175 @@
+// The Excel workbook of a statement, read back from its XML: the lines on
+// top, the column titles, the rows with their values and formats.
+#include "XlsxWriter.h"
+#include "StatementWriter.h"
+#include "XlsxContent.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const StatementDescriptor& sampleStatement() {
+    static const StatementDescriptor descriptor = [] {
+        StatementDescriptor d;
+        d.program = QStringLiteral("incstmt");
+        d.nameLabel = QStringLiteral("계     정     과     목");
+        d.subtotalLabel = QStringLiteral("당기분   소  계");
+        d.totalLabel = QStringLiteral("당기분   누  계");
+        d.window.gridNameWidth = 400;
+        d.window.gridAmountWidth = 170;
+        d.report.title = QStringLiteral("손익 계산서");
+        return d;
+    }();
+    return descriptor;
+}
+
+StatementTable sampleTable() {
+    StatementTable table;
+    table.statement = &sampleStatement();
+    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("7"));
+    table.branchIndex = 1;
+    table.branchText = QStringLiteral("부산지점/부산");
+    // clang-format off
+    table.rows = {
+        {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),     Amount(0),    Amount(1234567)},
+        {QStringLiteral("40201001000"), QStringLiteral("상품매출"),       Amount(1500), std::nullopt},
+        {QStringLiteral("40201002000"), QStringLiteral("매출\x01환입"),   Amount(-300), Amount(0)},
+        {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"), std::nullopt, Amount::parse("1234.50")},
+        {QStringLiteral("40701001000"), QStringLiteral("큰 금액"),        Amount::parse("999999999999999.99"),
+                                                                          Amount::parse("123456789012345")},
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace
+
+class XlsxWriterTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<XlsxContent> m_sheet;
+
+    const XlsxContent& sheet() {
+        if (!m_sheet) {
+            const QString path = m_dir.filePath(QStringLiteral("statement.xlsx"));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(StatementWriter::write(OutputFormat::Xlsx, sampleTable()));
+            file.close();
+            m_sheet = std::make_unique<XlsxContent>(path);
+        }
+        return *m_sheet;
+    }
+
+private Q_SLOTS:
+    void headerLinesAndColumnTitles() {
+        QVERIFY2(sheet().error().isEmpty(), qPrintable(sheet().error()));
+        QCOMPARE(sheet().cell("B1").value, QStringLiteral("손익 계산서"));
+        QCOMPARE(sheet().cell("B2").value, QStringLiteral("2026년 07월 현재"));
+        QCOMPARE(sheet().cell("B3").value, QStringLiteral("구 분 : 부산지점/부산"));
+        QCOMPARE(sheet().cell("D3").value, QStringLiteral("(단위 : 원)"));
+        QCOMPARE(sheet().cell("B4").value, QStringLiteral("계     정     과     목"));
+        QCOMPARE(sheet().cell("C4").value, QStringLiteral("당기분   소  계"));
+        QCOMPARE(sheet().cell("D4").value, QStringLiteral("당기분   누  계"));
+        QVERIFY(sheet().cell("B4").style.bold);
+        // The line code is kept, hidden as in the grid.
+        QCOMPARE(sheet().hiddenColumns(), QStringList{"A"});
+    }
+
+    void rowsInOrderWithTheirCodesAndNames() {
+        QCOMPARE(sheet().column("A", 5), (QStringList{"40200000000", "40201001000", "40201002000",
+                                                      "40601000000", "40701001000"}));
+        QCOMPARE(sheet().column("B", 5), (QStringList{"Ⅰ. 매출액", "상품매출", "매출\\x01환입",
+                                                      "Ⅲ. 매출총이익", "큰 금액"}));
+        QCOMPARE(sheet().cell("B6").style.alignment, QStringLiteral("center"));
+    }
+
+    // Every amount cell of the sample: what it holds and how it is formatted.
+    void amountCells_data() {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<bool>("hasValue");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("isText");
+        QTest::addColumn<bool>("heading");
+        // clang-format off
+        QTest::newRow("heading zero")         << "C5" << true  << "0"                  << false << true;
+        QTest::newRow("heading total")        << "D5" << true  << "1234567"            << false << true;
+        QTest::newRow("item")                 << "C6" << true  << "1500"               << false << false;
+        QTest::newRow("item NULL")            << "D6" << false << ""                   << false << false;
+        QTest::newRow("negative")             << "C7" << true  << "-300"               << false << false;
+        QTest::newRow("zero")                 << "D7" << true  << "0"                  << false << false;
+        QTest::newRow("heading NULL")         << "C8" << false << ""                   << false << true;
+        QTest::newRow("decimal")              << "D8" << true  << "1234.5"             << false << true;
+        QTest::newRow("beyond 15 digits")     << "C9" << true  << "999999999999999.99" << true  << false;
+        QTest::newRow("15 digits")            << "D9" << true  << "123456789012345"    << false << false;
+        // clang-format on
+    }
+    void amountCells() {
+        QFETCH(QString, ref);
+        QFETCH(bool, hasValue);
+        QFETCH(QString, value);
+        QFETCH(bool, isText);
+        QFETCH(bool, heading);
+        const XlsxCell cell = sheet().cell(ref);
+        QCOMPARE(cell.hasValue, hasValue);
+        QCOMPARE(cell.value, value);
+        QCOMPARE(cell.isText, isText);
+        // A NULL of an ordinary line is no cell at all; every other amount
+        // cell carries the line's formats.
+        if (!hasValue && !heading) {
+            QVERIFY(!sheet().has(ref));
+            return;
+        }
+        QCOMPARE(cell.style.bold, heading);
+        QCOMPARE(cell.style.fill, heading ? QStringLiteral("FF00FFFF") : QString());
+        if (isText)
+            QCOMPARE(cell.style.alignment, QStringLiteral("right"));
+        else
+            QCOMPARE(cell.style.numberFormat, QStringLiteral("#,###"));
+    }
+
+    void headingLinesAreBoldOnAquaInEveryCell() {
+        for (const char* ref : {"A5", "B5", "C5", "D5", "A8", "B8", "C8", "D8"}) {
+            QVERIFY2(sheet().cell(ref).style.bold, ref);
+            QCOMPARE(sheet().cell(ref).style.fill, QStringLiteral("FF00FFFF"));
+        }
+        for (const char* ref : {"B6", "C6", "B9"}) {
+            QVERIFY2(!sheet().cell(ref).style.bold, ref);
+            QVERIFY2(sheet().cell(ref).style.fill.isEmpty(), ref);
+        }
+    }
+
+    void numbersUpTo15SignificantDigits_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("15 digits") << "123456789012345" << true;
+        QTest::newRow("16 digits") << "1234567890123456" << false;
+        QTest::newRow("trailing zeros of a whole number") << "1000000000000000000" << true;
+        QTest::newRow("leading zeros of a fraction") << "0.000000000000001" << true;
+        QTest::newRow("15 digits, negative with a fraction") << "-99999999999999.9" << true;
+        QTest::newRow("17 digits with a fraction") << "999999999999999.99" << false;
+        QTest::newRow("zero") << "0" << true;
+    }
+    void numbersUpTo15SignificantDigits() {
+        QFETCH(QString, amount);
+        QFETCH(bool, fits);
+        QCOMPARE(XlsxWriter::fitsSpreadsheetNumber(*Amount::parse(amount)), fits);
+    }
+
+    void fileNameOfTitlePeriodAndBranch() {
+        QCOMPARE(XlsxWriter::suggestedFileName(sampleTable()),
+                 QStringLiteral("손익 계산서 2026년 07월 부산지점-부산.xlsx"));
+        StatementTable odd = sampleTable();
+        odd.branchText = QStringLiteral("A:B*C?/\"D\"");
+        QCOMPARE(XlsxWriter::suggestedFileName(odd),
+                 QStringLiteral("손익 계산서 2026년 07월 A-B-C---D-.xlsx"));
+        odd.branchText.clear();
+        QCOMPARE(XlsxWriter::suggestedFileName(odd),
+                 QStringLiteral("손익 계산서 2026년 07월.xlsx"));
+    }
+};
+
+QTEST_GUILESS_MAIN(XlsxWriterTest)
+#include "XlsxWriterTest.moc"

@@ -1,0 +1,126 @@
+#include "XlsxContent.h"
+
+#include <QProcess>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray member(const QString& path, const QString& name, QString& error) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, name});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) {
+        error = QStringLiteral("unzip -p %1 %2 failed: %3")
+                    .arg(path, name, QString::fromLocal8Bit(unzip.readAllStandardError()));
+        return {};
+    }
+    return unzip.readAllStandardOutput();
+}
+
+QString columnLetters(int number) {
+    QString letters;
+    for (; number > 0; number = (number - 1) / 26)
+        letters.prepend(QChar(u'A' + (number - 1) % 26));
+    return letters;
+}
+
+QStringList sharedStrings(const QByteArray& xml) {
+    QStringList strings;
+    QXmlStreamReader reader(xml);
+    QString current;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("si"))
+            current.clear();
+        else if (reader.isStartElement() && reader.name() == QLatin1String("t"))
+            current += reader.readElementText();
+        else if (reader.isEndElement() && reader.name() == QLatin1String("si"))
+            strings << current;
+    }
+    return strings;
+}
+
+std::vector<XlsxStyle> cellStyles(const QByteArray& xml) {
+    QMap<QString, QString> formats; // numFmtId -> code
+    std::vector<bool> boldFonts;
+    QStringList fills;
+    std::vector<XlsxStyle> styles;
+    QXmlStreamReader reader(xml);
+    QString section;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const auto name = reader.name();
+        const QXmlStreamAttributes a = reader.attributes();
+        if (name == QLatin1String("fonts") || name == QLatin1String("fills") ||
+            name == QLatin1String("cellXfs") || name == QLatin1String("cellStyleXfs"))
+            section = name.toString();
+        else if (name == QLatin1String("numFmt"))
+            formats.insert(a.value(QLatin1String("numFmtId")).toString(),
+                           a.value(QLatin1String("formatCode")).toString());
+        else if (name == QLatin1String("font"))
+            boldFonts.push_back(false);
+        else if (name == QLatin1String("b") && section == QLatin1String("fonts"))
+            boldFonts.back() = true;
+        else if (name == QLatin1String("fill"))
+            fills << QString();
+        else if (name == QLatin1String("fgColor") && section == QLatin1String("fills"))
+            fills.last() = a.value(QLatin1String("rgb")).toString();
+        else if (name == QLatin1String("xf") && section == QLatin1String("cellXfs")) {
+            XlsxStyle style;
+            style.bold = boldFonts.at(a.value(QLatin1String("fontId")).toInt());
+            style.fill = fills.at(a.value(QLatin1String("fillId")).toInt());
+            style.numberFormat = formats.value(a.value(QLatin1String("numFmtId")).toString());
+            styles.push_back(style);
+        } else if (name == QLatin1String("alignment") && section == QLatin1String("cellXfs"))
+            styles.back().alignment = a.value(QLatin1String("horizontal")).toString();
+    }
+    return styles;
+}
+
+} // namespace
+
+XlsxContent::XlsxContent(const QString& path) {
+    const QByteArray sheet = member(path, QStringLiteral("xl/worksheets/sheet1.xml"), m_error);
+    const QByteArray strings = member(path, QStringLiteral("xl/sharedStrings.xml"), m_error);
+    const QByteArray styleXml = member(path, QStringLiteral("xl/styles.xml"), m_error);
+    if (!m_error.isEmpty())
+        return;
+    const QStringList texts = sharedStrings(strings);
+    const std::vector<XlsxStyle> styles = cellStyles(styleXml);
+
+    QXmlStreamReader reader(sheet);
+    QString ref;
+    XlsxCell cell;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("col")) {
+            const QXmlStreamAttributes a = reader.attributes();
+            if (a.value(QLatin1String("hidden")) == QLatin1String("1"))
+                for (int c = a.value(QLatin1String("min")).toInt();
+                     c <= a.value(QLatin1String("max")).toInt(); ++c)
+                    m_hiddenColumns << columnLetters(c);
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("c")) {
+            const QXmlStreamAttributes a = reader.attributes();
+            ref = a.value(QLatin1String("r")).toString();
+            cell = XlsxCell();
+            cell.isText = a.value(QLatin1String("t")) == QLatin1String("s");
+            cell.style = styles.at(a.value(QLatin1String("s")).toInt());
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("v")) {
+            const QString v = reader.readElementText();
+            cell.value = cell.isText ? texts.value(v.toInt()) : v;
+            cell.hasValue = true;
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("c")) {
+            m_cells.insert(ref, cell);
+        }
+    }
+    if (reader.hasError())
+        m_error = reader.errorString();
+}
+
+QStringList XlsxContent::column(const QString& letter, int first) const {
+    QStringList values;
+    for (int row = first; m_cells.contains(QStringLiteral("A%1").arg(row)); ++row)
+        values << cell(letter + QString::number(row)).value;
+    return values;
+}

@@ -1,0 +1,44 @@
+// What a workbook we wrote holds, read back from its XML with unzip: the
+// cells of its first sheet with their values and styles, as a spreadsheet
+// program would see them.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct XlsxStyle {
+    bool bold = false;
+    QString fill;         // "FF00FFFF" for a solid aqua fill, empty for none
+    QString numberFormat; // "#,###", empty for the general format
+    QString alignment;    // "center", "right", empty for the default
+};
+
+struct XlsxCell {
+    QString value; // the text, or the number as written
+    bool isText = false;
+    bool hasValue = false; // false for a formatted empty cell
+    XlsxStyle style;
+};
+
+class XlsxContent {
+public:
+    // Reads `path`; on failure `error()` says why and the content is empty.
+    explicit XlsxContent(const QString& path);
+
+    const QString& error() const { return m_error; }
+    bool has(const QString& ref) const { return m_cells.contains(ref); }
+    // The cell at "B5"; an empty cell when there is none.
+    XlsxCell cell(const QString& ref) const { return m_cells.value(ref); }
+    // The column letters the sheet hides ("A").
+    const QStringList& hiddenColumns() const { return m_hiddenColumns; }
+    // The values of column `letter` from row `first` down to the last row
+    // that has a line code in column A.
+    QStringList column(const QString& letter, int first) const;
+
+private:
+    QMap<QString, XlsxCell> m_cells;
+    QStringList m_hiddenColumns;
+    QString m_error;
+};

@@ -1,0 +1,58 @@
+// The window's dialogs for tests: every call is recorded with the text it
+// showed, the control that had the focus and whether the hourglass was up,
+// and answered at once, so that no test waits for a user.
+#pragma once
+
+#include "WindowDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QWidget>
+#include <vector>
+
+struct DialogCall {
+    QString kind; // warning, message, error, workbook, preview, login
+    QString text;
+    bool waitCursor = false;
+};
+
+class RecordingDialogs : public WindowDialogs {
+public:
+    std::vector<DialogCall> calls;
+    std::vector<StatementTable> previews;
+    QString workbookAnswer; // what the save dialog returns; empty: cancelled
+    QString suggestedWorkbook;
+    std::optional<AccountConnection::Login> loginAnswer;
+
+    void warning(QWidget*, const QString& message) override { record("warning", message); }
+    void message(QWidget*, const QString& message) override { record("message", message); }
+    void error(QWidget*, const QString& message) override { record("error", message); }
+    QString workbookPath(QWidget*, const QString& suggestedPath) override {
+        record("workbook", suggestedPath);
+        suggestedWorkbook = suggestedPath;
+        return workbookAnswer;
+    }
+    void preview(QWidget*, const StatementTable& table) override {
+        record("preview", table.title());
+        previews.push_back(table);
+    }
+    std::optional<AccountConnection::Login> login(QWidget*, const QString& server,
+                                                  const QString&) override {
+        record("login", server);
+        return loginAnswer;
+    }
+
+    // "warning: text" a call, for comparing and for failure messages.
+    QStringList log() const {
+        QStringList lines;
+        for (const DialogCall& call : calls)
+            lines << call.kind + QStringLiteral(": ") + call.text;
+        return lines;
+    }
+
+private:
+    void record(const char* kind, const QString& text) {
+        calls.push_back(
+            {QString::fromLatin1(kind), text, QApplication::overrideCursor() != nullptr});
+    }
+};

@@ -1,0 +1,717 @@
+// The statement window of the three programs on a small database, driven
+// through its controls as a user would: the layout, the selectors' key
+// filter, Enter and exit check, Run, Print, the Excel button and closing.
+#include "StatementWindow.h"
+#include "AccountAttributeHolder.h"
+#include "BalanceSheet.h"
+#include "DemoCompany.h"
+#include "FixtureDatabase.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
+#include "RecordingDialogs.h"
+#include "Schema.h"
+#include "SelectorBox.h"
+#include "StatementTableModel.h"
+#include "WindowPlacement.h"
+#include "XlsxContent.h"
+#include "XlsxWriter.h"
+
+#include <QAbstractItemView>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDate today(2026, 3, 15);
+const QString wrongSelection = QStringLiteral("잘못 선택 하였읍니다.....");
+const QString wrongInput = QStringLiteral("잘못 입력하셨습니다");
+const QString runFirst = QStringLiteral("실행 번튼을 먼저 실행 하세요.....");
+
+// What each program is tested with: one account and a journal line that
+// shows in its statement as a known line.
+struct ProgramCase {
+    const StatementDescriptor& (*statement)();
+    QStringList tabOrder; // the controls Tab visits, from the first
+    FixtureAccount account;
+    bool debit;
+    QString line; // the statement line that shows the amount
+    int column;
+};
+
+const ProgramCase& programCase(const QString& program) {
+    static const QStringList incomeOrder{"PrintBtn", "CloseBtn", "CancelBtn", "cbYear",
+                                         "cbMonth",  "cbKubun",  "BitBtn1",   "DBGrid1"};
+    static const QStringList otherOrder{"PrintBtn", "CloseBtn", "CancelBtn", "cbYear",
+                                        "cbMonth",  "BitBtn1",  "cbKubun",   "DBGrid1"};
+    static const std::map<QString, ProgramCase> cases{
+        {QStringLiteral("incstmt"),
+         {incomeStatement, incomeOrder, {"40201001000", "상품매출"}, false, "40201001000", 2}},
+        {QStringLiteral("balstmt"),
+         {balanceSheet, otherOrder, {"10101001000", "현금"}, true, "10101001000", 3}},
+        {QStringLiteral("mfgstmt"),
+         {manufacturingCostStatement,
+          otherOrder,
+          {"40401001000", "원재료비"},
+          true,
+          "40401000000",
+          3}},
+    };
+    return cases.at(program);
+}
+
+void programRows() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("backend");
+    for (const char* program : {"incstmt", "balstmt", "mfgstmt"})
+        QTest::newRow(program) << program << QStringLiteral("sqlite");
+}
+
+void programAndBackendRows() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("backend");
+    for (const char* program : {"incstmt", "balstmt", "mfgstmt"})
+        for (const QString& backend : testBackends())
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(program, backend)))
+                << program << backend;
+}
+
+// Every row of the account master as text, to tell the rest form apart
+// from anything a run left behind.
+QStringList accountMaster(FixtureDatabase& db) {
+    QStringList out;
+    for (const QVariantList& row : db.select(QStringLiteral(
+             "SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
+             "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
+        QStringList fields;
+        for (const QVariant& v : row)
+            fields << (v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed());
+        out << fields.join(u'|');
+    }
+    return out;
+}
+
+// A database with branches, the program's account and one journal line,
+// and the program's window on it with recorded dialogs.
+class WindowFixture {
+public:
+    explicit WindowFixture(const QString& program, const QString& backend = "sqlite")
+        : program(programCase(program)), db(backend) {}
+
+    void seed(bool withBranches = true) {
+        if (withBranches)
+            db.addBranches({QStringLiteral("본사/서울"), QStringLiteral("부산지점/부산")});
+        db.addAccount(program.account);
+        FixtureEntry entry;
+        entry.code = program.account.code;
+        entry.cr = program.debit ? 1234567 : 0;
+        entry.dr = program.debit ? 0 : 1234567;
+        db.addEntry(entry);
+    }
+
+    StatementWindow& open(StatementWindowStart start = {}) {
+        start.databaseUrl = db.url();
+        start.today = today;
+        auto recorder = std::make_unique<RecordingDialogs>();
+        dialogs = recorder.get();
+        window = std::make_unique<StatementWindow>(program.statement(), start, std::move(recorder));
+        return *window;
+    }
+
+    // Shown and active, so that the focus moves as on a desk.
+    bool show() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    template <class Part> Part* part(const QString& name) const {
+        return window->findChild<Part*>(name);
+    }
+    SelectorBox* box(const QString& name) const { return part<SelectorBox>(name); }
+    QPushButton* button(const QString& name) const { return part<QPushButton>(name); }
+    const StatementTableModel& grid() const {
+        return *qobject_cast<StatementTableModel*>(part<QTableView>("DBGrid1")->model());
+    }
+
+    // The control that has the focus; a selector's dropped list counts as
+    // the selector.
+    QString focused() const {
+        QWidget* focus = QApplication::focusWidget();
+        for (SelectorBox* b : window->findChildren<SelectorBox*>())
+            if (focus == b || focus == b->view())
+                return b->objectName();
+        return focus ? focus->objectName() : QStringLiteral("<none>");
+    }
+
+    // Gives `name` the focus as Tab would and lets its list drop down.
+    void enter(const QString& name) {
+        part<QWidget>(name)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    // A key where a user's key goes: to the dropped list when it is down.
+    void key(SelectorBox* target, Qt::Key key, const QString& text,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* receiver =
+            target->view()->isVisible() ? static_cast<QWidget*>(target->view()) : target;
+        QTest::sendKeyEvent(QTest::Press, receiver, key, text, modifiers);
+        QTest::sendKeyEvent(QTest::Release, receiver, key, text, modifiers);
+    }
+
+    const ProgramCase& program;
+    FixtureDatabase db;
+    RecordingDialogs* dialogs = nullptr;
+    std::unique_ptr<StatementWindow> window;
+};
+
+} // namespace
+
+class StatementWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutOfEachProgram_data() { programRows(); }
+    void layoutOfEachProgram() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        StatementWindow& w = f.open();
+        const StatementDescriptor& d = f.program.statement();
+        QCOMPARE(w.windowTitle(), d.window.title);
+        QCOMPARE(w.objectName(), QStringLiteral("fm%1_Form").arg(d.formPrefix));
+        QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w.size(), QSize(d.window.grid.width, d.window.grid.top + d.window.grid.height));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(w.pos(), screen->geometry().topLeft() +
+                              WindowPlacement::centred(screen->geometry().size(),
+                                                       {d.window.width, d.window.height}));
+        QCOMPARE(f.part<QWidget>("Panel7")->geometry(), QRect(d.window.panel7Left, 6, 257, 39));
+        QCOMPARE(f.part<QWidget>("DBGrid1")->geometry(),
+                 QRect(0, d.window.grid.top, d.window.grid.width, d.window.grid.height));
+
+        // Captions, accelerators, colours and fonts.
+        const QColor green(0, 128, 0);
+        const std::vector<std::tuple<QString, QString, QColor, int>> parts{
+            {"Label1", "기준년도", green, 13},
+            {"Label2", "기준월", green, 13},
+            {"Label3", "본지점구분", green, 13},
+            {"PrintBtn", "P 출력", green, 15},
+            {"CloseBtn", "&X 종료", green, 15},
+            {"CancelBtn", "&E엑셀", green, 15},
+            {"BitBtn1", "&R실행", QColor(128, 0, 0), 13},
+        };
+        for (const auto& [name, caption, colour, pixels] : parts) {
+            const QWidget* part = f.part<QWidget>(name);
+            QVERIFY2(part, qPrintable(name));
+            const QString text = qobject_cast<const QLabel*>(part)
+                                     ? qobject_cast<const QLabel*>(part)->text()
+                                     : qobject_cast<const QPushButton*>(part)->text();
+            QCOMPARE(text, caption);
+            QCOMPARE(part->palette().color(part->foregroundRole()), colour);
+            QCOMPARE(part->font().pixelSize(), pixels);
+            QVERIFY2(part->font().bold(), qPrintable(name));
+        }
+        QCOMPARE(f.button("PrintBtn")->parentWidget()->objectName(), QStringLiteral("Panel7"));
+        QCOMPARE(w.font().pixelSize(), 13);
+
+        // The grid keeps its height at the bottom edge and spans the width.
+        QVERIFY(f.show());
+        w.resize(w.width() + 100, w.height() + 50);
+        QCOMPARE(f.part<QWidget>("DBGrid1")->geometry(),
+                 QRect(0, d.window.grid.top + 50, d.window.grid.width + 100, d.window.grid.height));
+    }
+
+    // The creation handler: today's year and month, the years from 2000
+    // through next year, the branch list with its first item, flag "NN".
+    void creationFillsTheSelectors() {
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        StatementWindow& w = f.open();
+        QCOMPARE(f.box("cbYear")->count(), 2027 - 2000 + 1);
+        QCOMPARE(f.box("cbYear")->itemText(0), QStringLiteral("2000"));
+        QCOMPARE(f.box("cbYear")->itemText(27), QStringLiteral("2027"));
+        QCOMPARE(f.box("cbMonth")->itemText(11), QStringLiteral("12"));
+        QCOMPARE(f.box("cbYear")->currentText(), QStringLiteral("2026"));
+        QCOMPARE(f.box("cbMonth")->currentText(), QStringLiteral("03"));
+        QCOMPARE(f.box("cbYear")->itemIndex(), 26);
+        QCOMPARE(f.box("cbKubun")->count(), 2);
+        QCOMPARE(f.box("cbKubun")->currentText(), QStringLiteral("본사/서울"));
+        QCOMPARE(f.box("cbYear")->hint(), QString());
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+        QVERIFY(f.dialogs->calls.empty());
+
+        // --branch names the branch selected at first; one not in the list
+        // is shown as an error and leaves the first.
+        for (const auto& [index, shown, errors] :
+             {std::tuple{1, "부산지점/부산", 0}, std::tuple{5, "본사/서울", 1}}) {
+            WindowFixture named(QStringLiteral("incstmt"));
+            named.seed();
+            StatementWindowStart start;
+            start.branchIndex = index;
+            named.open(start);
+            QCOMPARE(named.box("cbKubun")->currentText(), QString::fromUtf8(shown));
+            QCOMPARE(int(named.dialogs->calls.size()), errors);
+            QCOMPARE(named.window->runState(), QStringLiteral("NN"));
+        }
+
+        // Without the database the window still opens, with the error shown,
+        // no branches and the flag unset.
+        WindowFixture broken(QStringLiteral("incstmt"));
+        Schema::drop(broken.db.connection());
+        StatementWindow& b = broken.open();
+        QCOMPARE(broken.dialogs->log().size(), 1);
+        QCOMPARE(broken.dialogs->calls.at(0).kind, QStringLiteral("error"));
+        QVERIFY2(broken.dialogs->calls.at(0).text.contains(QStringLiteral("Kubun_Table"),
+                                                           Qt::CaseInsensitive),
+                 qPrintable(broken.dialogs->log().join(u'\n')));
+        QCOMPARE(broken.box("cbKubun")->count(), 0);
+        QCOMPARE(b.runState(), QString());
+    }
+
+    // The key filter of the three selectors, for a key typed into the box and
+    // into its dropped list.
+    void keyFilter_data() {
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("yearAfter");
+        const int ctrl = Qt::ControlModifier;
+        struct Key {
+            const char* name;
+            int key;
+            QString text;
+            int modifiers;
+            bool accepted;
+            const char* yearAfter;
+        };
+        // clang-format off
+        const Key keys[] = {
+            {"backspace 8",    Qt::Key_Backspace, QStringLiteral("\x08"), 0,    true,  "shorter"},
+            {"ctrl+y 25",      Qt::Key_Y,         QStringLiteral("\x19"), ctrl, true,  "2026"},
+            {"ctrl+z 26",      Qt::Key_Z,         QStringLiteral("\x1a"), ctrl, true,  "2026"},
+            {"ctrl+\\ 28",     Qt::Key_Backslash, QStringLiteral("\x1c"), ctrl, true,  "2026"},
+            {"letter a",       Qt::Key_A,         QStringLiteral("a"),    0,    false, "2026"},
+            {"hangul",         0,                 QStringLiteral("가"),   0,    false, "2026"},
+            {"digit 7",        Qt::Key_7,         QStringLiteral("7"),    0,    false, "2026"},
+            {"escape 27",      Qt::Key_Escape,    QStringLiteral("\x1b"), 0,    false, "2026"},
+            {"ctrl+c 3",       Qt::Key_C,         QStringLiteral("\x03"), ctrl, false, "2026"},
+            {"ctrl+v 22",      Qt::Key_V,         QStringLiteral("\x16"), ctrl, false, "2026"},
+            {"ctrl+x 24",      Qt::Key_X,         QStringLiteral("\x18"), ctrl, false, "2026"},
+        };
+        // clang-format on
+        for (bool list : {false, true})
+            for (const Key& k : keys)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 in the %2")
+                                   .arg(QLatin1String(k.name),
+                                        list ? QStringLiteral("list") : QStringLiteral("box"))))
+                    << list << k.key << k.text << k.modifiers << k.accepted
+                    << QString::fromLatin1(k.yearAfter);
+    }
+    void keyFilter() {
+        QFETCH(bool, list);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(bool, accepted);
+        QFETCH(QString, yearAfter);
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        StatementWindow& w = f.open();
+        QVERIFY(f.show());
+        f.enter(QStringLiteral("cbYear"));
+        SelectorBox* year = f.box(QStringLiteral("cbYear"));
+        QCOMPARE(year->view()->isVisible(), true); // the list dropped down
+        if (!list)
+            year->hidePopup();
+        w.setWindowTitle(QStringLiteral("changed"));
+        f.key(year, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.dialogs->log(),
+                 accepted ? QStringList() : QStringList{QStringLiteral("message: ") + wrongInput});
+        if (yearAfter == QLatin1String("shorter"))
+            QVERIFY2(year->currentText().size() < 4 &&
+                         QStringLiteral("2026").startsWith(year->currentText()),
+                     qPrintable(year->currentText()));
+        else
+            QCOMPARE(year->currentText(), yearAfter);
+        QCOMPARE(f.focused(), QStringLiteral("cbYear"));
+        QCOMPARE(w.windowTitle(), f.program.statement().window.title);
+    }
+
+    // Enter moves along each program's tab order and restores the caption.
+    void enterMovesAlongTheTabOrder_data() { programRows(); }
+    void enterMovesAlongTheTabOrder() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        StatementWindow& w = f.open();
+        QVERIFY(f.show());
+        QCOMPARE(f.focused(), QStringLiteral("PrintBtn"));
+
+        // The order Tab follows, counting only what takes the focus.
+        QStringList order;
+        for (QWidget* next = f.button("PrintBtn"); order.size() < 8;
+             next = next->nextInFocusChain())
+            if (next->window() == &w && !next->focusProxy() && (next->focusPolicy() & Qt::TabFocus))
+                order << next->objectName();
+        QCOMPARE(order, f.program.tabOrder);
+
+        const QStringList& tabs = f.program.tabOrder;
+        for (const QString selector : {"cbYear", "cbMonth", "cbKubun"}) {
+            f.enter(selector);
+            w.setWindowTitle(QStringLiteral("changed"));
+            f.key(f.box(selector), Qt::Key_Return, QStringLiteral("\r"));
+            QCOMPARE(f.focused(), tabs.at(tabs.indexOf(selector) + 1));
+            QCOMPARE(w.windowTitle(), f.program.statement().window.title);
+        }
+        QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+    }
+
+    // A selector is left only with a listed item chosen; the warning brings
+    // the focus back and the list drops down again.
+    void exitCheck_data() {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("yearText");
+        QTest::addColumn<bool>("branches");
+        QTest::addColumn<bool>("backspace");
+        QTest::addColumn<bool>("enter"); // leaving by Enter, else by Tab
+        QTest::addColumn<bool>("refused");
+        // clang-format off
+        QTest::newRow("listed year")                 << "cbYear"  << "2026" << true  << false << false << false;
+        QTest::newRow("year not in the list")        << "cbYear"  << "1999" << true  << false << false << true;
+        QTest::newRow("year not in the list, Enter") << "cbYear"  << "1999" << true  << false << true  << true;
+        QTest::newRow("year shortened by Backspace") << "cbYear"  << "2026" << true  << true  << false << true;
+        QTest::newRow("listed branch")               << "cbKubun" << "2026" << true  << false << false << false;
+        QTest::newRow("empty branch list")           << "cbKubun" << "2026" << false << false << false << true;
+        // clang-format on
+    }
+    void exitCheck() {
+        QFETCH(QString, selector);
+        QFETCH(QString, yearText);
+        QFETCH(bool, branches);
+        QFETCH(bool, backspace);
+        QFETCH(bool, enter);
+        QFETCH(bool, refused);
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed(branches);
+        StatementWindowStart start;
+        start.period = Period::fromSelectorTexts(yearText, QStringLiteral("03"));
+        StatementWindow& w = f.open(start);
+        QVERIFY(f.show());
+        SelectorBox* box = f.box(selector);
+        f.enter(selector);
+        if (backspace)
+            f.key(box, Qt::Key_Backspace, QStringLiteral("\x08"));
+        // Twice: a refused box keeps the focus every time.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            if (enter)
+                f.key(box, Qt::Key_Return, QStringLiteral("\r"));
+            else
+                f.key(box, Qt::Key_Tab, QStringLiteral("\t"));
+            QCoreApplication::processEvents();
+            QCOMPARE(f.dialogs->log(),
+                     refused ? QStringList(attempt, QStringLiteral("warning: ") + wrongSelection)
+                             : QStringList());
+            if (!refused)
+                return;
+            QCOMPARE(f.focused(), selector);
+            // Its list drops down again (an empty list has nothing to show).
+            QCOMPARE(box->view()->isVisible(), box->count() > 0);
+        }
+        if (branches) {
+            // A year chosen from the list passes.
+            f.key(box, Qt::Key_Down, QString());
+            f.key(box, Qt::Key_Return, QStringLiteral("\r"));
+            QCOMPARE(f.focused(), QStringLiteral("cbMonth"));
+            QCOMPARE(f.dialogs->calls.size(), size_t(2));
+            QCOMPARE(box->hint(), QString::number(box->itemIndex()));
+        } else {
+            // With no branch to choose, the window still closes, silently.
+            QVERIFY(w.close());
+            QCOMPARE(f.dialogs->calls.size(), size_t(2));
+        }
+    }
+
+    void runFillsTheGridInCodeOrder_data() { programAndBackendRows(); }
+    void runFillsTheGridInCodeOrder() {
+        QFETCH(QString, program);
+        QFETCH(QString, backend);
+        WindowFixture f(program, backend);
+        f.seed();
+        StatementWindow& w = f.open();
+        const QStringList rest = accountMaster(f.db);
+        f.button("BitBtn1")->click();
+        QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(accountMaster(f.db), rest);
+
+        const StatementTableModel& grid = f.grid();
+        const StatementRows expected = f.db.runStatement(
+            f.program.statement(), QStringLiteral("2026"), QStringLiteral("03"), 0);
+        QCOMPARE(grid.table().rows, expected);
+        QCOMPARE(grid.table().branchText, QStringLiteral("본사/서울"));
+        int lineRow = -1;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const QString code = grid.index(r, 0).data().toString();
+            if (r > 0)
+                QVERIFY2(grid.index(r - 1, 0).data().toString() < code, qPrintable(code));
+            if (code == f.program.line)
+                lineRow = r;
+        }
+        QVERIFY2(lineRow >= 0, qPrintable(describeRows(expected)));
+        const QModelIndex amount = grid.index(lineRow, f.program.column);
+        QCOMPARE(amount.data().toString(), QStringLiteral("1,234,567"));
+        QCOMPARE(amount.data(StatementTableModel::RawValueRole).value<Amount>(), Amount(1234567));
+        QCOMPARE(amount.data(StatementTableModel::HeadingRole).toBool(),
+                 f.program.line.endsWith(QLatin1String("000000")));
+    }
+
+    // A run that fails part-way: the error box with the failure's message,
+    // the default cursor already back when it shows, nothing left in the
+    // account master, the grid empty and the flag as it was.
+    void failingRun_data() { programAndBackendRows(); }
+    void failingRun() {
+        QFETCH(QString, program);
+        QFETCH(QString, backend);
+        WindowFixture f(program, backend);
+        f.seed();
+        StatementWindow& w = f.open();
+        f.button("BitBtn1")->click();
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        const QStringList rest = accountMaster(f.db);
+        // The journal goes away after the preparation run could start.
+        f.db.connection().execute(QStringLiteral("DROP TABLE ACCOUNT_JEN_AA"));
+        f.button("BitBtn1")->click();
+        QCOMPARE(f.dialogs->calls.size(), size_t(1));
+        const DialogCall& call = f.dialogs->calls.front();
+        QCOMPARE(call.kind, QStringLiteral("error"));
+        QVERIFY2(call.text.contains(QStringLiteral("ACCOUNT_JEN_AA"), Qt::CaseInsensitive),
+                 qPrintable(call.text));
+        QVERIFY(!call.waitCursor);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(accountMaster(f.db), rest);
+        QVERIFY(!f.grid().hasTable());
+        QCOMPARE(f.grid().rowCount(), 0);
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        // The window keeps running: the Excel button finds no Run now.
+        f.button("CancelBtn")->click();
+        QCOMPARE(f.dialogs->calls.back().text, runFirst);
+    }
+
+    // Print: its checks in order, the preview, and the flag.
+    void printChecksAndFlag_data() { programRows(); }
+    void printChecksAndFlag() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        StatementWindow& w = f.open();
+        QVERIFY(f.show());
+        QPushButton* print = f.button("PrintBtn");
+        QPushButton* run = f.button("BitBtn1");
+
+        // Before any Run: silently nothing.
+        print->click();
+        QVERIFY(f.dialogs->calls.empty());
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+
+        // Run, then Print: the preview of the current selections, then "NN".
+        run->setFocus();
+        run->click();
+        print->click();
+        QCOMPARE(f.dialogs->log(),
+                 QStringList{QStringLiteral("preview: ") + f.program.statement().report.title});
+        QCOMPARE(f.dialogs->previews.at(0).rows, f.grid().table().rows);
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+
+        // Print again without a Run: the warning, the focus on PrintBtn.
+        run->setFocus();
+        print->click();
+        QCOMPARE(f.dialogs->log().size(), 2);
+        QCOMPARE(f.dialogs->log().at(1), QStringLiteral("warning: ") + runFirst);
+        QCOMPARE(f.focused(), QStringLiteral("PrintBtn"));
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+
+        // Selections changed after a Run: the report shows the new ones.
+        run->click();
+        f.box("cbMonth")->setCurrentIndex(1);
+        f.box("cbKubun")->setCurrentIndex(1);
+        print->click();
+        QCOMPARE(f.dialogs->previews.size(), size_t(2));
+        QCOMPARE(f.dialogs->previews.at(1).period.month(), QStringLiteral("02"));
+        QCOMPARE(f.dialogs->previews.at(1).branchText, QStringLiteral("부산지점/부산"));
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+    }
+
+    // A Run that returned no rows: Print ends silently and the flag stays.
+    void printAfterARunWithoutRows() {
+        static const StatementDescriptor journalLines = [] {
+            StatementDescriptor d = incomeStatement();
+            d.branchSelects =
+                QStringLiteral("SELECT AC_CODE = AC_JENCODE, CR00 = CR_AMT, CR01 = DR_AMT\n"
+                               "FROM   ACCOUNT_JEN_AA\n"
+                               "WHERE  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
+                               "       AND KUBUN_BON = :tbKubun_Bon\n");
+            return d;
+        }();
+        FixtureDatabase db(QStringLiteral("sqlite"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        db.addAccount({QStringLiteral("40201001000"), QStringLiteral("상품매출")});
+        FixtureEntry march;
+        march.code = QStringLiteral("40201001000");
+        march.cr = 5;
+        march.month = QStringLiteral("03");
+        db.addEntry(march);
+        StatementWindowStart start;
+        start.databaseUrl = db.url();
+        start.today = today;
+        auto recorder = std::make_unique<RecordingDialogs>();
+        RecordingDialogs* dialogs = recorder.get();
+        StatementWindow w(journalLines, start, std::move(recorder));
+        auto* run = w.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        auto* print = w.findChild<QPushButton*>(QStringLiteral("PrintBtn"));
+        // March has the line; the same run for January has none.
+        run->click();
+        print->click();
+        QCOMPARE(dialogs->previews.size(), size_t(1));
+        w.findChild<QComboBox*>(QStringLiteral("cbMonth"))->setCurrentIndex(0);
+        run->click();
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        print->click();
+        QCOMPARE(dialogs->log(), QStringList{QStringLiteral("preview: 손익 계산서")});
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+    }
+
+    // The Excel button: the warning before a Run; after one, the save dialog
+    // with the title, period and branch, and a workbook of the grid's rows.
+    void excelButton_data() { programRows(); }
+    void excelButton() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        StatementWindow& w = f.open();
+        QPushButton* excel = f.button("CancelBtn");
+        QCOMPARE(excel->text(), QStringLiteral("&E엑셀"));
+        excel->click();
+        QCOMPARE(f.dialogs->log(), QStringList{QStringLiteral("warning: ") + runFirst});
+
+        f.button("BitBtn1")->click();
+        QTemporaryDir dir;
+        f.dialogs->workbookAnswer = dir.filePath(QStringLiteral("statement.xlsx"));
+        excel->click();
+        QCOMPARE(f.dialogs->calls.size(), size_t(2));
+        const StatementTable& table = f.grid().table();
+        QCOMPARE(QFileInfo(f.dialogs->suggestedWorkbook).fileName(),
+                 QStringLiteral("%1 2026년 03월 본사-서울.xlsx").arg(table.title()));
+        const XlsxContent workbook(f.dialogs->workbookAnswer);
+        QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+        QCOMPARE(workbook.cell("B1").value, table.title());
+        QStringList codes;
+        for (const StatementRow& row : table.rows)
+            codes << row.code;
+        QCOMPARE(workbook.column("A", 5), codes);
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            const XlsxCell name = workbook.cell(QStringLiteral("B%1").arg(i + 5));
+            QCOMPARE(name.value, table.rows[i].name);
+            QCOMPARE(name.style.fill.isEmpty(), !table.rows[i].isHeading());
+        }
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+
+        // Cancelled: no file, no message.
+        QFile::remove(f.dialogs->workbookAnswer);
+        f.dialogs->workbookAnswer.clear();
+        excel->click();
+        QCOMPARE(f.dialogs->calls.size(), size_t(3));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("statement.xlsx"))));
+    }
+
+    // Closing resets the account attributes: what an old client left behind
+    // after its preparation run goes away.
+    void closeResetsTheAttributes_data() {
+        QTest::addColumn<QString>("backend");
+        for (const QString& backend : testBackends())
+            QTest::newRow(qPrintable(backend)) << backend;
+    }
+    void closeResetsTheAttributes() {
+        QFETCH(QString, backend);
+        WindowFixture f(QStringLiteral("incstmt"), backend);
+        f.seed();
+        StatementWindow& w = f.open();
+        const QStringList rest = accountMaster(f.db);
+        AccountAttributeHolder(f.db.connection()).pRun_CodeUpdate();
+        QVERIFY(accountMaster(f.db) != rest);
+        QVERIFY(f.show());
+        f.button("CloseBtn")->click();
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.dialogs->calls.empty());
+        QCOMPARE(accountMaster(f.db), rest);
+    }
+
+    // A reset that fails at close is shown, and the window closes anyway.
+    void closeWhenTheResetFails() {
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        StatementWindow& w = f.open();
+        QVERIFY(f.show());
+        f.db.connection().execute(QStringLiteral("DROP TABLE TEST_AC_CODE"));
+        QVERIFY(w.close());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.dialogs->calls.size(), size_t(1));
+        QCOMPARE(f.dialogs->calls.at(0).kind, QStringLiteral("error"));
+        QVERIFY(f.dialogs->calls.at(0).text.contains(QStringLiteral("TEST_AC_CODE"),
+                                                     Qt::CaseInsensitive));
+    }
+
+    // Each program's window after a Run on the demo company, saved for the
+    // README (JAEMU_SCREENSHOTS=1 writes into docs/, else into the build).
+    void screenshotOnTheDemoCompany_data() { programRows(); }
+    void screenshotOnTheDemoCompany() {
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
+                                  Connection::Mode::MayCreate);
+            Schema::create(connection);
+            DemoOptions options;
+            options.entries = 3000;
+            options.fromYear = 2025;
+            options.today = QDate(2026, 3, 20);
+            DemoCompany(options).write(connection);
+        }
+        StatementWindowStart start;
+        start.databaseUrl = url;
+        start.today = QDate(2026, 3, 20);
+        auto recorder = std::make_unique<RecordingDialogs>();
+        RecordingDialogs* dialogs = recorder.get();
+        StatementWindow w(programCase(program).statement(), start, std::move(recorder));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QVERIFY2(dialogs->calls.empty(), qPrintable(dialogs->log().join(u'\n')));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QVERIFY(grid->model()->rowCount() > 10);
+        QVERIFY(grid->model()->index(0, 0).data(StatementTableModel::HeadingRole).toBool());
+
+        const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
+                                   ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
+                                   : QCoreApplication::applicationDirPath();
+        QDir().mkpath(folder);
+        const QString file = QStringLiteral("%1/window-%2.png").arg(folder, program);
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), w.size());
+        QVERIFY2(shot.save(file), qPrintable(file));
+        qInfo("screenshot: %s", qPrintable(file));
+    }
+};
+
+QTEST_MAIN(StatementWindowTest)
+#include "StatementWindowTest.moc"
