@@ -67,12 +67,11 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, format);
         QFETCH(QString, branch);
-        const ProgramRun r =
-            runProgram(path, {QStringLiteral("--database"), m_companies.at(backend)->url(),
-                              QStringLiteral("--year"), QStringLiteral("2026"),
-                              QStringLiteral("--month"), QStringLiteral("12"),
-                              QStringLiteral("--branch"), branch, QStringLiteral("--format"),
-                              format});
+        const ProgramRun r = runProgram(
+            path,
+            {QStringLiteral("--database"), m_companies.at(backend)->url(), QStringLiteral("--year"),
+             QStringLiteral("2026"), QStringLiteral("--month"), QStringLiteral("12"),
+             QStringLiteral("--branch"), branch, QStringLiteral("--format"), format});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QString name = branch == QLatin1String("0")
                                  ? QStringLiteral("%1.%2").arg(program, format)
