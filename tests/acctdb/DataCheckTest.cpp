@@ -47,6 +47,7 @@ private Q_SLOTS:
             const char* name;
             Breakage breakage;
             QStringList expected;
+            bool sqliteOnly = false;
         };
         const Case cases[] = {
             {"clean", [](FixtureDatabase&) {}, {}},
@@ -86,9 +87,10 @@ private Q_SLOTS:
                  db.addAccount({QStringLiteral("10101001000"), QStringLiteral("현금"),
                                 QStringLiteral("1"), noSerial()});
              },
-             {QStringLiteral("TEST_AC_CODE 10101001000: Serial_No is empty; every permanent "
-                             "account needs one, or "
-                             "the reset after a statement run deletes the account")}},
+             {QStringLiteral("TEST_AC_CODE 10101001000: Serial_No is empty; the attribute reset "
+                             "keeps this row (it deletes rows without Serial_No only on heading "
+                             "codes), but older clients delete every row without one: give the "
+                             "account its Serial_No")}},
             {"account code of ten digits",
              [](FixtureDatabase& db) {
                  db.addAccount({QStringLiteral("1010100300"), QStringLiteral("예금")});
@@ -144,11 +146,67 @@ private Q_SLOTS:
              {QStringLiteral(
                  "ACCOUNT_JEN_AA JEN_NO 13: KUBUN_BON \"00003\" names no branch; Kubun_Table has 3 "
                  "branches, numbered from \"00000\" in Kubun_Code order")}},
+            // Lines that no statement shows. A code that a run links to
+            // (10102001000, the goods that cost of sales reads) or
+            // inserts as a heading is reached without an account row.
+            {"journal code without an account",
+             [](FixtureDatabase& db) {
+                 db.addEntries(
+                     {{QStringLiteral("10101009000"), 1500, 0, QStringLiteral("1"),
+                       QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 14},
+                      {QStringLiteral("10101009000"), QStringLiteral("0.5"), 200,
+                       QStringLiteral("1"), QStringLiteral("2026"), QStringLiteral("04"),
+                       QStringLiteral("00000"), 15},
+                      {QStringLiteral("10102001000"), 70, 0, QStringLiteral("1"),
+                       QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 16},
+                      {QStringLiteral("41600000000"), 80, 0, QStringLiteral("1"),
+                       QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 17}});
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 14 (and 1 more lines): the account code "
+                             "AC_JENCODE \"10101009000\" has no row in TEST_AC_CODE, so every "
+                             "statement leaves these lines out (their CR_AMT sum to 1500.5, "
+                             "their DR_AMT to 200)")}},
+            {"empty amounts",
+             [](FixtureDatabase& db) {
+                 db.addEntries({{QStringLiteral("10101003000"),
+                                 {},
+                                 300,
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2026"),
+                                 QStringLiteral("03"),
+                                 QStringLiteral("00000"),
+                                 18},
+                                {QStringLiteral("10101003000"),
+                                 {},
+                                 {},
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2026"),
+                                 QStringLiteral("03"),
+                                 QStringLiteral("00000"),
+                                 19}});
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 18 (and 1 more lines): CR_AMT is empty "
+                             "(NULL); a statement leaves the line out of every sum of CR_AMT - "
+                             "DR_AMT, so its other side vanishes too: write 0 for no amount"),
+              QStringLiteral("ACCOUNT_JEN_AA JEN_NO 19: DR_AMT is empty (NULL); a statement "
+                             "leaves the line out of every sum of CR_AMT - DR_AMT, so its other "
+                             "side vanishes too: write 0 for no amount")}},
+            {"amount stored as text",
+             [](FixtureDatabase& db) {
+                 db.connection().execute(
+                     QStringLiteral("UPDATE ACCOUNT_JEN_AA SET CR_AMT = '1,000원' WHERE AC_JENCODE "
+                                    "= '10101003000'"));
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 1: CR_AMT holds the text \"1,000원\", which "
+                             "the statements sum as 0; amounts must be numbers")},
+             true},
         };
         for (const QString& backend : testBackends())
             for (const Case& c : cases)
-                QTest::newRow(qPrintable(backend + QStringLiteral(": ") + QLatin1String(c.name)))
-                    << backend << c.breakage << c.expected;
+                if (!c.sqliteOnly || backend == QLatin1String("sqlite"))
+                    QTest::newRow(
+                        qPrintable(backend + QStringLiteral(": ") + QLatin1String(c.name)))
+                        << backend << c.breakage << c.expected;
     }
 
     void findsEachBrokenRow() {
