@@ -260,8 +260,10 @@ void Connection::fail(const QString& context, const QString& driverMessage) cons
     QString message = describe();
     if (!context.isEmpty())
         message += QStringLiteral(", ") + context;
-    message += QStringLiteral(": ") + driverMessage;
-    throw Error::database(maskSecrets(message));
+    // Our own part names the URL redacted already; a driver may echo the
+    // connection string it was given.
+    message += QStringLiteral(": ") + maskSecrets(driverMessage);
+    throw Error::database(message);
 }
 
 namespace {
@@ -299,7 +301,7 @@ Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& 
 } // namespace
 
 void Connection::fail(const QString& context, const QSqlError& error) const {
-    const QString driverText = errorText(error);
+    const QString driverText = maskSecrets(errorText(error));
     Error::Cause cause = causeOf(error, m_dialect, driverText);
     // A server that cannot be reached at all was never lost.
     if (cause == Error::Cause::ConnectionLost && context == QLatin1String("opening"))
@@ -325,7 +327,7 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         message += QStringLiteral(": ") + driverText;
         break;
     }
-    throw Error::database(maskSecrets(message), cause);
+    throw Error::database(message, cause);
 }
 
 void Connection::execute(const QString& written, const QVariantMap& values,

@@ -60,7 +60,8 @@ using Attribute = std::pair<QString, QString>; // keyword as written, raw value 
 
 QList<Attribute> split(const QString& text);
 QString join(const QList<Attribute>& attributes);
-// The value in braces, so that ';', '{', '}' and blanks in it are data.
+// The value as it must be written: in braces when it holds ';', '{', '}'
+// or blanks at an end, so that they are data; plain otherwise.
 QString quoted(const QString& value);
 bool isSecretKeyword(const QString& keyword); // PWD, Password
 // `text` with the user and password replaced by these (any UID, User, PWD

@@ -176,7 +176,7 @@ private Q_SLOTS:
             QStringLiteral("DRIVER={FreeTDS};SERVER=h,1433;UID=old;PWD=old;DATABASE=acct"),
             QStringLiteral("kim"), QStringLiteral("p;w}d"));
         QCOMPARE(text, QStringLiteral(
-                           "DRIVER={FreeTDS};SERVER=h,1433;DATABASE=acct;UID={kim};PWD={p;w}}d}"));
+                           "DRIVER={FreeTDS};SERVER=h,1433;DATABASE=acct;UID=kim;PWD={p;w}}d}"));
         const auto attributes = OdbcConnectionString::split(text);
         QCOMPARE(attributes.size(), 5);
         QCOMPARE(attributes.last().second, QStringLiteral("{p;w}}d}"));
