@@ -214,6 +214,53 @@ private Q_SLOTS:
         QCOMPARE(snapshot(db), rest);
     }
 
+    // A reset of another client that deleted the heading rows and then
+    // failed leaves balance types and links behind. The preparation run
+    // sets attributes but clears none, so the run must start from the rest
+    // form: two identical runs give identical statements, the same as on a
+    // clean table.
+    void staleAttributesDoNotChangeTheStatement_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("stale");
+        const QStringList stale = {
+            QStringLiteral("JAN_CHECK = '10' WHERE AC_CODE = '10101002000'"),
+            QStringLiteral("CODE_MOVECODE = '10101002000 ' WHERE AC_CODE = '10101001000'")};
+        for (const QString& backend : testBackends())
+            for (const QString& update : stale)
+                QTest::newRow(qPrintable(backend + QStringLiteral(": ") + update))
+                    << backend << update;
+    }
+    void staleAttributesDoNotChangeTheStatement() {
+        QFETCH(QString, backend);
+        QFETCH(QString, stale);
+        // Debits of the accounts with balance type 10 in the total, those of
+        // the account that 10101001000 links to in the subtotal.
+        const StatementDescriptor byAttributes = statementOf(QStringLiteral(
+            "SELECT AC_CODE = '41600000000', CR00 = 0, CR01 = SUM(CR_AMT)\n"
+            "FROM   ACCOUNT_JEN_AA, TEST_AC_CODE\n"
+            "WHERE  AC_JENCODE = AC_CODE AND JAN_CHECK IN ('10')\n"
+            "  AND  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = "
+            ":tbKubun_Bon\n"
+            "UNION ALL\n"
+            "SELECT AC_CODE = '41600000000', CR00 = SUM(CR_AMT), CR01 = 0\n"
+            "FROM   TEST_AC_CODE, ACCOUNT_JEN_AA\n"
+            "WHERE  AC_CODE = '10101001000' AND CODE_MOVECODE = AC_JENCODE\n"
+            "  AND  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = "
+            ":tbKubun_Bon\n"));
+        FixtureDatabase db(backend);
+        addChart(db);
+        db.addEntries(
+            {{QStringLiteral("10101001000"), 700, 0}, {QStringLiteral("10101002000"), 40, 0}});
+        const QStringList rest = snapshot(db);
+        const QString clean = describeRows(runProbe(db, byAttributes, QStringLiteral("12")));
+        QCOMPARE(clean, QStringLiteral("41600000000 ⅩⅢ. 당기순이익 0 700\n"));
+
+        db.connection().execute(QStringLiteral("UPDATE TEST_AC_CODE SET ") + stale);
+        QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
+        QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
+        QCOMPARE(snapshot(db), rest);
+    }
+
     // While one client holds the prepared form, another reads the rest form.
     void otherClientsNeverSeeThePreparedForm_data() { backendRows(); }
     void otherClientsNeverSeeThePreparedForm() {
