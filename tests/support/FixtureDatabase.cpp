@@ -69,12 +69,7 @@ QString odbcDriver() {
 }
 
 QString odbcTestUrl(const QString& separate) {
-    const QString native = postgresTestUrl(separate + QStringLiteral("_odbc"));
-    const DatabaseUrl url = DatabaseUrl::parse(native);
-    return QStringLiteral("odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5")
-        .arg(odbcDriver(), url.host())
-        .arg(url.port() < 0 ? 5432 : url.port())
-        .arg(url.databaseName(), url.user());
+    return odbcUrlOf(postgresTestUrl(separate + QStringLiteral("_odbc")));
 }
 
 QString sqliteTestUrl(const QString& separate) {
@@ -93,6 +88,14 @@ QVariant amount(const QVariant& value) {
 }
 
 } // namespace
+
+QString odbcUrlOf(const QString& postgresUrl) {
+    const DatabaseUrl url = DatabaseUrl::parse(postgresUrl);
+    return QStringLiteral("odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5")
+        .arg(odbcDriver(), url.host())
+        .arg(url.port() < 0 ? 5432 : url.port())
+        .arg(url.databaseName(), url.user());
+}
 
 QStringList testBackends() {
     QStringList backends{QStringLiteral("sqlite")};

@@ -39,6 +39,8 @@ QStringList testBackends();
 // A database URL of `backend` for this test program: one database (one file
 // for SQLite) per `separate` name, made on first use.
 QString testUrl(const QString& backend, const QString& separate = {});
+// The database of a postgresql:// test URL through ODBC (psqlODBC).
+QString odbcUrlOf(const QString& postgresUrl);
 // The data table of a test that runs once per engine: a column "backend"
 // and a row named after each engine, so a failure says which one failed.
 void backendRows();
