@@ -2,7 +2,11 @@
 // line, a clean fixture gives none, and a table left in its prepared form
 // gives warnings only.
 #include "DataCheck.h"
+#include "DemoCompany.h"
 #include "FixtureDatabase.h"
+#include "Schema.h"
+#include "StatementListing.h"
+#include "StatementRun.h"
 
 #include <QtTest>
 #include <functional>
@@ -219,6 +223,42 @@ private Q_SLOTS:
         const DataCheckResult result = DataCheck::run(db.connection());
         QCOMPARE(result.violations, expected);
         QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join(u'\n')));
+    }
+
+    // What acctdb print-sql lists (and the Transact-SQL check parses) is
+    // what acctdb runs: create, demo --replace, check and reset send no
+    // text that is not in the listing. The journal loader's inserts differ
+    // only in how many rows they carry.
+    void listingHoldsEveryStatementOfAcctdb_data() { backendRows(); }
+    void listingHoldsEveryStatementOfAcctdb() {
+        QFETCH(QString, backend);
+        const QString url = testUrl(backend, QStringLiteral("listing"));
+        static const QRegularExpression moreRows(QStringLiteral(R"((, \(\?(, \?)*\))+)"));
+        auto normal = [](QString text) { return text.replace(moreRows, QString()); };
+        QStringList seen;
+        Connection::setStatementObserver([&](const QString& written) { seen << written; });
+        SqlDialect dialect;
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
+                                  Connection::Mode::MayCreate);
+            dialect = connection.dialect();
+            Schema::drop(connection);
+            Schema::create(connection);
+            DemoOptions demo;
+            demo.entries = 1200;
+            demo.fromYear = 2025;
+            DemoCompany(demo).replace(connection);
+            DataCheck::run(connection);
+            resetAccountAttributes(connection);
+        }
+        Connection::setStatementObserver({});
+        QSet<QString> listed;
+        for (const SqlText& text : AcctdbStatements::texts(dialect))
+            listed << normal(text.written);
+        QVERIFY(seen.size() > 20); // create, demo, check and reset ran
+        for (const QString& text : seen)
+            QVERIFY2(listed.contains(normal(text)) || text == QLatin1String("BEGIN IMMEDIATE"),
+                     qPrintable(text.left(300)));
     }
 
     // A client that died between preparation and reset leaves heading rows,

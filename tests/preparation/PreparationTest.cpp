@@ -1,6 +1,7 @@
 // The preparation run, the attribute reset and the command that brackets a
 // statement query between them, on every engine the tests have.
 #include "AccountAttributeHolder.h"
+#include "BranchList.h"
 #include "Error.h"
 #include "FixtureDatabase.h"
 #include "StatementRun.h"
@@ -274,6 +275,33 @@ private Q_SLOTS:
         const auto seen = other.select(QStringLiteral(
             "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));
         QCOMPARE(seen.at(0).at(0).toInt(), 0);
+    }
+
+    // What --print-sql --all-statements lists (and the Transact-SQL check
+    // parses) is what a run executes: a run from a table that needs the
+    // reset first sends every listed text and no other.
+    void listingHoldsEveryStatementOfARun_data() { backendRows(); }
+    void listingHoldsEveryStatementOfARun() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        db.connection().execute(QStringLiteral(
+            "UPDATE TEST_AC_CODE SET JAN_CHECK = '10' WHERE AC_CODE = '10101002000'"));
+        QStringList seen;
+        Connection::setStatementObserver([&](const QString& written) { seen << written; });
+        {
+            Connection connection(DatabaseUrl::parse(db.url()), QStringLiteral("test"));
+            BranchList::load(connection);
+            StatementRun::run(connection, probe,
+                              Period::fromSelectorTexts(QStringLiteral("2026"), "12"), 0);
+        }
+        Connection::setStatementObserver({});
+        QSet<QString> listed;
+        for (const SqlText& text : StatementRun::statementTexts(probe, db.connection().dialect()))
+            listed << text.written;
+        QSet<QString> sent(seen.begin(), seen.end());
+        sent.remove(QStringLiteral("BEGIN IMMEDIATE"));
+        QCOMPARE(sent, listed);
     }
 
     void stepsWithCountZeroDoNothing_data() { backendRows(); }

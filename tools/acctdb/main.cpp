@@ -1,12 +1,12 @@
 // acctdb: the administrator's tool for the accounting database.
 #include "AccountAlias.h"
-#include "AccountAttributeHolder.h"
 #include "Connection.h"
 #include "DataCheck.h"
 #include "DemoCompany.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "Schema.h"
+#include "StatementListing.h"
 #include "StatementRun.h"
 
 #include <QCoreApplication>
@@ -166,10 +166,6 @@ std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode) {
     return std::make_unique<Connection>(alias.parsed(), alias.source, mode);
 }
 
-QString countRows(const char* table) {
-    return QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table));
-}
-
 const char* const tables[] = {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"};
 
 int create(const Arguments& a) {
@@ -189,20 +185,7 @@ int create(const Arguments& a) {
 
 int printSql(const Arguments& a) {
     const SqlDialect dialect = dialectOption(a);
-    QList<SqlText> texts;
-    for (const QString& setup :
-         Connection::sessionSetup(dialect, Connection::defaultLockTimeoutSeconds))
-        texts.append({QStringLiteral("session set-up"), setup});
-    for (const char* table : tables)
-        texts.append({QStringLiteral("demo: is the table empty?"), countRows(table)});
-    texts.append(Schema::statementTexts(dialect));
-    texts.append(DemoCompany::statementTexts());
-    texts.append(DataCheck::statementTexts(dialect));
-    if (const QString lock = Connection::lockStatement(dialect, QStringLiteral("TEST_AC_CODE"));
-        !lock.isEmpty())
-        texts.append({QStringLiteral("reset: lock against other writers"), lock});
-    texts.append(AccountAttributeHolder::resetTexts());
-    OutputFile::writeStandardOutput(sqlListing(texts, dialect).toUtf8());
+    OutputFile::writeStandardOutput(sqlListing(AcctdbStatements::texts(dialect), dialect).toUtf8());
     return 0;
 }
 
@@ -211,7 +194,7 @@ qint64 rowsAlreadyThere(Connection& connection) {
     qint64 rows = 0;
     for (const char* table : tables) {
         try {
-            rows += connection.select(countRows(table)).at(0).at(0).toLongLong();
+            rows += connection.select(AcctdbStatements::countRows(table)).at(0).at(0).toLongLong();
         } catch (const Error&) {
             // No such table yet: nothing there to lose.
         }
