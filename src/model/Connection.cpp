@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -127,6 +128,29 @@ QString postgresConnectOptions(const DatabaseUrl& url) {
     return options.join(u' ');
 }
 
+// libpq writes the server's notices to standard error unless the connection
+// has a notice processor of its own, and Qt's driver sets none: a server
+// shutting down would add "WARNING: terminating connection ..." to the one
+// line that says what failed. The notices go to Qt's debug output instead
+// (shown with JAEMU_QT_MESSAGES=1). libpq is the one the driver loaded, found
+// by name, so that we need not link it ourselves.
+void routePostgresNotices(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    // PGconn is a typedef of struct pg_conn; the variant names either.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return;
+    void* connection = *static_cast<void* const*>(handle.constData());
+    using Processor = void (*)(void*, const char*);
+    using SetProcessor = Processor (*)(void*, Processor, void*);
+    static const auto setProcessor = reinterpret_cast<SetProcessor>(
+        QLibrary::resolve(QStringLiteral("pq"), 5, "PQsetNoticeProcessor"));
+    if (setProcessor && connection)
+        setProcessor(
+            connection, [](void*, const char* notice) { qDebug("PostgreSQL: %s", notice); },
+            nullptr);
+}
+
 } // namespace
 
 void Connection::open() {
@@ -168,6 +192,8 @@ void Connection::open() {
     if (!m_db.open())
         fail(QStringLiteral("opening"), m_db.lastError());
     m_lost = false;
+    if (url.engine() == DatabaseUrl::Engine::PostgreSQL)
+        routePostgresNotices(m_db);
     if (url.engine() == DatabaseUrl::Engine::Odbc) {
         switch (m_db.driver()->dbmsType()) {
         case QSqlDriver::MSSqlServer:
@@ -290,10 +316,11 @@ Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& 
     // Connection exceptions (08...), an administrator's or the server's
     // shutdown (57P01 to 57P03), and the drivers' words for a dead link.
     if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0")) ||
-        containsAny(text, {"server closed the connection", "no connection to the server",
-                           "terminating connection", "connection dead", "connection not open",
-                           "Communication link failure", "could not receive data",
-                           "could not send data", "Connection refused", "connection is bad"}))
+        containsAny(text,
+                    {"server closed the connection", "no connection to the server",
+                     "terminating connection", "connection dead", "connection not open",
+                     "Communication link failure", "could not receive data", "could not send data",
+                     "Connection refused", "connection is bad", "connection lost"}))
         return Error::Cause::ConnectionLost;
     return Error::Cause::Other;
 }
@@ -301,11 +328,27 @@ Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& 
 } // namespace
 
 void Connection::fail(const QString& context, const QSqlError& error) const {
-    const QString driverText = maskSecrets(errorText(error));
+    QString driverText = maskSecrets(errorText(error));
     Error::Cause cause = causeOf(error, m_dialect, driverText);
-    // A server that cannot be reached at all was never lost.
-    if (cause == Error::Cause::ConnectionLost && context == QLatin1String("opening"))
-        cause = Error::Cause::Other;
+    // A driver that lost its server may say nothing at all, or only that its
+    // own bookkeeping failed (psqlODBC: "internal SAVEPOINT failed"); a
+    // trivial statement tells whether the connection still answers.
+    const bool saysNothing =
+        error.databaseText().trimmed().isEmpty() && error.driverText().trimmed().isEmpty();
+    if (cause == Error::Cause::Other && context != QLatin1String("opening") &&
+        (saysNothing || driverText.contains(QLatin1String("SAVEPOINT failed")))) {
+        QSqlQuery ping(m_db);
+        if (!ping.exec(QStringLiteral("SELECT 1"))) {
+            const QString pingText = maskSecrets(errorText(ping.lastError()));
+            const bool pingSaysNothing = pingText == QLatin1String("unknown error");
+            if (pingSaysNothing ||
+                causeOf(ping.lastError(), m_dialect, pingText) == Error::Cause::ConnectionLost) {
+                cause = Error::Cause::ConnectionLost;
+                if (!pingSaysNothing)
+                    driverText = pingText;
+            }
+        }
+    }
     QString message = describe();
     if (!context.isEmpty())
         message += QStringLiteral(", ") + context;
@@ -319,8 +362,9 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         break;
     case Error::Cause::ConnectionLost:
         m_lost = true;
-        message += QStringLiteral(": the connection to the database server was lost (") +
-                   driverText + u')';
+        message += QStringLiteral(": the connection to the database server was lost");
+        if (driverText != QLatin1String("unknown error"))
+            message += QStringLiteral(" (") + driverText + u')';
         break;
     case Error::Cause::Authentication:
     case Error::Cause::Other:
