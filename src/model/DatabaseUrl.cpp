@@ -232,8 +232,7 @@ QString quoted(const QString& value) {
     // Plain where that is safe: some drivers (psqlODBC for UID) take braces
     // as part of the value.
     const bool plain = !value.isEmpty() && !value.contains(u';') && !value.contains(u'{') &&
-                       !value.contains(u'}') && !value.front().isSpace() &&
-                       !value.back().isSpace();
+                       !value.contains(u'}') && !value.front().isSpace() && !value.back().isSpace();
     if (plain)
         return value;
     QString inner = value;

@@ -290,7 +290,7 @@ private Q_SLOTS:
     void branchListOfZeroRows_data() { backendRows(); }
     void branchListOfZeroRows() {
         QFETCH(QString, backend);
-        FixtureDatabase empty(backend, QStringLiteral("nobranch"));
+        FixtureDatabase empty(backend, QStringLiteral("cli"));
         Result r =
             incstmt({QStringLiteral("--database"), empty.url(), QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 0);
@@ -310,7 +310,7 @@ private Q_SLOTS:
     void awkwardNamesAreShownAsText_data() { backendRows(); }
     void awkwardNamesAreShownAsText() {
         QFETCH(QString, backend);
-        FixtureDatabase db(backend, QStringLiteral("names"));
+        FixtureDatabase db(backend, QStringLiteral("cli"));
         db.addBranches({QStringLiteral("본사 \"HQ\"\x1b[2J/서울\n2층"),
                         QStringLiteral("'; DROP TABLE Kubun_Table; --/=부산")});
         addAwkwardAccounts(db);
@@ -450,7 +450,7 @@ private Q_SLOTS:
     void readableAliasFileWithAPasswordWarns() {
         if (!testBackends().contains(QStringLiteral("postgresql")))
             QSKIP("no PostgreSQL test server (JAEMU_TEST_POSTGRESQL)");
-        FixtureDatabase db(QStringLiteral("postgresql"), QStringLiteral("alias"));
+        FixtureDatabase db(QStringLiteral("postgresql"), QStringLiteral("cli"));
         db.addBranches({QStringLiteral("본사/서울")});
         QTemporaryDir home;
         const QString file = home.filePath(QStringLiteral("jaemu/aliases.ini"));
@@ -513,7 +513,7 @@ private Q_SLOTS:
     void lockHeldByAnotherClientIsAOneLineFailure_data() { backendRows(); }
     void lockHeldByAnotherClientIsAOneLineFailure() {
         QFETCH(QString, backend);
-        FixtureDatabase db(backend, QStringLiteral("lock"));
+        FixtureDatabase db(backend, QStringLiteral("cli"));
         db.addBranches({QStringLiteral("본사/서울")});
         const QStringList arguments{QStringLiteral("--database"), db.url(),
                                     QStringLiteral("--format"), QStringLiteral("csv")};

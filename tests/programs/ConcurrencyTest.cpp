@@ -225,7 +225,7 @@ private Q_SLOTS:
     }
     void lostConnectionIsOneLineAndTheNextRunIsRight() {
         QFETCH(QString, backend);
-        FixtureDatabase db(backend, QStringLiteral("lost"));
+        FixtureDatabase db(backend, QStringLiteral("killed"));
         fillCompany(db);
         const QStringList before = referenceOutputs(db.url());
         LockProbe probe(backend, db.url());
