@@ -373,6 +373,10 @@ private Q_SLOTS:
         DemoCompany(demo).write(db.connection());
         addAwkwardAccounts(db);
         const QString native = db.url(), odbc = odbcUrlOf(db.url());
+        // Without --dialect the text is the one the server behind the
+        // driver speaks, found by connecting.
+        QCOMPARE(incstmt({QStringLiteral("--database"), odbc, QStringLiteral("--print-sql")}).out,
+                 incstmt({"--print-sql", "--dialect", "postgresql"}).out);
         struct Run {
             const char* program;
             QStringList arguments;
