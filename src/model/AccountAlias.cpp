@@ -1,8 +1,11 @@
 #include "AccountAlias.h"
 
+#include "Error.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStringDecoder>
 
 namespace {
 
@@ -13,14 +16,86 @@ QString xdgDirectory(const char* variable, const char* fallbackUnderHome) {
     return QDir::homePath() + u'/' + QLatin1String(fallbackUnderHome);
 }
 
-QString urlFromIni(const QString& file) {
-    if (!QFileInfo::exists(file))
-        return {};
-    QSettings ini(file, QSettings::IniFormat);
-    return ini.value(QStringLiteral("Account/url")).toString().trimmed();
+// A file that holds the alias must not be a file of any size: it is a few
+// lines, and a wrong path (a device, a log) must not be read for ever.
+constexpr qint64 largestAliasFile = 64 * 1024;
+
+QString readText(const QString& file) {
+    const QFileInfo info(file);
+    if (info.isDir())
+        throw Error::input(QStringLiteral("alias file %1 is a folder").arg(file));
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw Error::input(
+            QStringLiteral("alias file %1 cannot be read: %2").arg(file, in.errorString()));
+    const QByteArray bytes = in.read(largestAliasFile + 1);
+    if (in.error() != QFileDevice::NoError)
+        throw Error::input(
+            QStringLiteral("alias file %1 cannot be read: %2").arg(file, in.errorString()));
+    if (bytes.size() > largestAliasFile)
+        throw Error::input(QStringLiteral("alias file %1 is larger than %2 KiB; it cannot be an "
+                                          "alias file")
+                               .arg(file)
+                               .arg(largestAliasFile / 1024));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        throw Error::input(QStringLiteral("alias file %1 is not UTF-8 text").arg(file));
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    return text;
+}
+
+QString unquoted(const QString& value) {
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        return value.mid(1, value.size() - 2);
+    return value;
 }
 
 } // namespace
+
+QString AccountAlias::urlFromFile(const QString& file) {
+    const QString text = readText(file);
+    QString section;
+    QString url;
+    bool urlSeen = false;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QString line = lines.at(n);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+            continue;
+        auto refuse = [&](const QString& why) {
+            return Error::input(
+                QStringLiteral("alias file %1, line %2: %3").arg(file).arg(n + 1).arg(why));
+        };
+        if (trimmed.startsWith(u'[')) {
+            if (!trimmed.endsWith(u']') || trimmed.size() < 3)
+                throw refuse(QStringLiteral("a section is written [Name]"));
+            section = trimmed.mid(1, trimmed.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || line.left(equals).trimmed().isEmpty())
+            throw refuse(QStringLiteral("expected [Section], key = value or a comment"));
+        const QString key = line.left(equals).trimmed();
+        if (section.compare(QLatin1String(AccountAlias::name), Qt::CaseInsensitive) != 0 ||
+            key.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (urlSeen)
+            throw refuse(QStringLiteral("[%1] has a second url").arg(QLatin1String(name)));
+        urlSeen = true;
+        url = unquoted(line.mid(equals + 1).trimmed());
+        if (url.isEmpty())
+            throw refuse(QStringLiteral("url is empty"));
+    }
+    if (!urlSeen)
+        throw Error::input(QStringLiteral("alias file %1 has no url in section [%2]")
+                               .arg(file, QLatin1String(name)));
+    return url;
+}
 
 QString AccountAlias::userConfigFile() {
     return xdgDirectory("XDG_CONFIG_HOME", ".config") + QStringLiteral("/jaemu/aliases.ini");
@@ -36,15 +111,38 @@ QString AccountAlias::embeddedDatabasePath() {
 
 AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
     if (!commandLineUrl.isEmpty())
-        return {commandLineUrl, QStringLiteral("--database"), false};
+        return {commandLineUrl, QStringLiteral("--database"), false, {}};
     const QString env = qEnvironmentVariable("ACCOUNT_DB").trimmed();
     if (!env.isEmpty())
-        return {env, QStringLiteral("ACCOUNT_DB"), false};
+        return {env, QStringLiteral("ACCOUNT_DB"), false, {}};
     for (const QString& file : {userConfigFile(), systemConfigFile()}) {
-        const QString url = urlFromIni(file);
-        if (!url.isEmpty())
-            return {url, file, false};
+        // A broken link exists as far as the user is concerned.
+        const QFileInfo info(file);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        AliasResolution resolution{urlFromFile(file), file, false, {}};
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if ((info.permissions() & others) && resolution.parsed().holdsPassword())
+            resolution.warnings
+                << QStringLiteral("alias file %1 holds a password and other users can read it; "
+                                  "make it readable by its owner only (chmod 600)")
+                       .arg(file);
+        return resolution;
     }
-    return {QStringLiteral("sqlite:") + embeddedDatabasePath(), QStringLiteral("embedded default"),
-            true};
+    return {QStringLiteral("sqlite:") + embeddedDatabasePath(),
+            QStringLiteral("embedded default"),
+            true,
+            {}};
+}
+
+DatabaseUrl AliasResolution::parsed() const {
+    try {
+        return DatabaseUrl::parse(url);
+    } catch (const Error& e) {
+        if (source == QLatin1String("--database") || isEmbeddedDefault)
+            throw;
+        if (source == QLatin1String("ACCOUNT_DB"))
+            throw Error::usage(QStringLiteral("ACCOUNT_DB: ") + e.message());
+        throw Error::input(QStringLiteral("alias file %1: ").arg(source) + e.message());
+    }
 }

@@ -1,23 +1,44 @@
 // Resolves the database alias "Account" to a URL. First hit wins:
 // --database on the command line, $ACCOUNT_DB, [Account] url= in the user's
 // then the system's aliases.ini, and finally the embedded SQLite file.
+//
+// The alias file is read here, not by QSettings: a SQL Server URL holds ';'
+// and ',' (odbc:DRIVER={FreeTDS};SERVER=host,1433;...), which QSettings
+// takes for a comment and a list. A line is "[Section]", "key = value", a
+// comment beginning with ';' or '#', or blank; a value is the rest of its
+// line as written, blanks around it aside (a value written wholly in double
+// quotes loses those two quotes).
 #pragma once
 
+#include "DatabaseUrl.h"
+
 #include <QString>
+#include <QStringList>
 
 struct AliasResolution {
     QString url;
     QString source; // where the URL came from, for messages
     bool isEmbeddedDefault = false;
+    QStringList warnings; // for standard error: an alias file others can read, say
+
+    // The URL parsed. Throws Error naming the source: usage for --database
+    // and ACCOUNT_DB, input for an alias file.
+    DatabaseUrl parsed() const;
 };
 
 class AccountAlias {
 public:
     static constexpr const char* name = "Account";
 
-    // `commandLineUrl` is empty when no --database was given. Does not
-    // check the URL (DatabaseUrl::parse does) and never throws.
+    // `commandLineUrl` is empty when no --database was given. An alias file
+    // that exists is used or refused, never passed over: one that cannot be
+    // read or parsed, or has no url in [Account], throws Error (input)
+    // naming the file. Does not connect.
     static AliasResolution resolve(const QString& commandLineUrl);
+
+    // The `url` of [Account] in `file`, which must exist; throws Error
+    // (input) as resolve does.
+    static QString urlFromFile(const QString& file);
 
     static QString userConfigFile();       // $XDG_CONFIG_HOME/jaemu/aliases.ini
     static QString systemConfigFile();     // /etc/jaemu/aliases.ini

@@ -6,6 +6,8 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -45,8 +47,9 @@ PreparedStatement::PreparedStatement(Connection& connection, const QString& writ
     : m_connection(connection), m_context(context), m_query(connection.database()) {
     m_query.setForwardOnly(true);
     m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    connection.observe(written);
     if (!m_query.prepare(renderSql(written, connection.dialect())))
-        connection.fail(context, errorText(m_query.lastError()));
+        connection.fail(context, m_query.lastError());
 }
 
 void PreparedStatement::bind(const QString& name, const QVariant& value) {
@@ -60,60 +63,210 @@ void PreparedStatement::bind(const QVariantMap& values) {
 
 void PreparedStatement::execute() {
     if (!m_query.exec())
-        m_connection.fail(m_context, errorText(m_query.lastError()));
+        m_connection.fail(m_context, m_query.lastError());
+}
+
+int Connection::configuredLockTimeout() {
+    const QString text = qEnvironmentVariable(lockTimeoutVariable).trimmed();
+    if (text.isEmpty())
+        return defaultLockTimeoutSeconds;
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 1 || seconds > 3600)
+        throw Error::usage(QStringLiteral("%1 is %2; give whole seconds from 1 to 3600")
+                               .arg(QLatin1String(lockTimeoutVariable), quotedInput(text)));
+    return seconds;
 }
 
 Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
-    : m_url(url), m_source(source),
-      m_name(QStringLiteral("jaemu-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {
+    : Connection(url, source, Options{mode, std::nullopt, 0}) {}
+
+Connection::Connection(const DatabaseUrl& url, const QString& source, const Options& options)
+    : m_url(url), m_source(source), m_options(options),
+      m_name(QStringLiteral("jaemu-%1").arg(connectionCounter.fetchAndAddRelaxed(1))),
+      m_dialect(url.dialectFromScheme().value_or(SqlDialect::TransactSQL)) {
+    m_lockTimeoutSeconds =
+        options.lockTimeoutSeconds > 0 ? options.lockTimeoutSeconds : configuredLockTimeout();
     if (!QSqlDatabase::isDriverAvailable(url.driverName()))
         fail(QStringLiteral("opening"),
              QStringLiteral("the Qt SQL driver %1 is not installed").arg(url.driverName()));
     m_db = QSqlDatabase::addDatabase(url.driverName(), m_name);
-    switch (url.engine()) {
-    case DatabaseUrl::Engine::SQLite: {
+    if (url.engine() == DatabaseUrl::Engine::SQLite) {
         const QFileInfo file(url.sqlitePath());
         if (!file.exists()) {
-            if (mode == Mode::ExistingDatabase)
+            if (options.mode == Mode::ExistingDatabase)
                 fail(QStringLiteral("opening"),
                      QStringLiteral(
                          "the database file does not exist; create it with \"acctdb demo\" "
                          "(demo company) or \"acctdb create\" (empty tables)"));
             QDir().mkpath(file.absolutePath());
         }
-        m_db.setDatabaseName(url.sqlitePath());
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        break;
     }
+    open();
+}
+
+namespace {
+
+// libpq reads its options from one text of keyword='value' pairs.
+QString libpqValue(const QString& value) {
+    QString escaped = value;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + escaped + u'\'';
+}
+
+QString postgresConnectOptions(const DatabaseUrl& url) {
+    QStringList options;
+    bool timeoutGiven = false;
+    for (const auto& [keyword, value] : url.postgresOptions()) {
+        options << keyword + u'=' + libpqValue(value);
+        timeoutGiven = timeoutGiven || keyword == QLatin1String("connect_timeout");
+    }
+    // A server that does not answer must not hang a program for ever.
+    if (!timeoutGiven)
+        options << QStringLiteral("connect_timeout=10");
+    return options.join(u' ');
+}
+
+// libpq writes the server's notices to standard error unless the connection
+// has a notice processor of its own, and Qt's driver sets none: a server
+// shutting down would add "WARNING: terminating connection ..." to the one
+// line that says what failed. The notices go to Qt's debug output instead
+// (shown with JAEMU_QT_MESSAGES=1). libpq is the one the driver loaded, found
+// by name, so that we need not link it ourselves.
+void routePostgresNotices(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    // PGconn is a typedef of struct pg_conn; the variant names either.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return;
+    void* connection = *static_cast<void* const*>(handle.constData());
+    using Processor = void (*)(void*, const char*);
+    using SetProcessor = Processor (*)(void*, Processor, void*);
+    static const auto setProcessor = reinterpret_cast<SetProcessor>(
+        QLibrary::resolve(QStringLiteral("pq"), 5, "PQsetNoticeProcessor"));
+    if (setProcessor && connection)
+        setProcessor(
+            connection, [](void*, const char* notice) { qDebug("PostgreSQL: %s", notice); },
+            nullptr);
+}
+
+} // namespace
+
+void Connection::open() {
+    const DatabaseUrl& url = m_url;
+    switch (url.engine()) {
+    case DatabaseUrl::Engine::SQLite:
+        m_db.setDatabaseName(url.sqlitePath());
+        m_db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_lockTimeoutSeconds * 1000));
+        break;
     case DatabaseUrl::Engine::PostgreSQL:
         m_db.setHostName(url.host());
         if (url.port() >= 0)
             m_db.setPort(url.port());
         m_db.setDatabaseName(url.databaseName());
-        if (!url.user().isEmpty())
-            m_db.setUserName(url.user());
-        if (!url.password().isEmpty())
-            m_db.setPassword(url.password());
-        m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (m_options.credentials) {
+            m_db.setUserName(m_options.credentials->user);
+            m_db.setPassword(m_options.credentials->password);
+        } else {
+            if (!url.user().isEmpty())
+                m_db.setUserName(url.user());
+            if (!url.password().isEmpty())
+                m_db.setPassword(url.password());
+        }
+        m_db.setConnectOptions(postgresConnectOptions(url));
         break;
     case DatabaseUrl::Engine::Odbc:
-        m_db.setDatabaseName(url.odbcConnectionString());
+        // The user and password go into the connection string in braces,
+        // where a ';' or '}' in them stays data: QODBC would append them
+        // as they are.
+        m_db.setDatabaseName(m_options.credentials
+                                 ? OdbcConnectionString::withCredentials(
+                                       url.odbcConnectionString(), m_options.credentials->user,
+                                       m_options.credentials->password)
+                                 : url.odbcConnectionString());
+        m_db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
         break;
     }
     if (!m_db.open())
-        fail(QStringLiteral("opening"), errorText(m_db.lastError()));
-    QSqlQuery setup(m_db);
-    if (url.engine() == DatabaseUrl::Engine::SQLite) {
-        // Readers keep their snapshot while a command holds the write lock.
-        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        fail(QStringLiteral("opening"), m_db.lastError());
+    m_lost = false;
+    if (url.engine() == DatabaseUrl::Engine::PostgreSQL)
+        routePostgresNotices(m_db);
+    if (url.engine() == DatabaseUrl::Engine::Odbc) {
+        switch (m_db.driver()->dbmsType()) {
+        case QSqlDriver::MSSqlServer:
+            m_dialect = SqlDialect::TransactSQL;
+            break;
+        case QSqlDriver::PostgreSQL:
+            m_dialect = SqlDialect::PostgreSQL;
+            break;
+        default:
+            m_db.close();
+            fail(QStringLiteral("opening"),
+                 QStringLiteral("the ODBC driver reached a server that is neither Microsoft SQL "
+                                "Server nor PostgreSQL, the two whose SQL the programs speak"));
+        }
+    }
+    for (const QString& statement : sessionSetup(m_dialect, m_lockTimeoutSeconds)) {
+        observe(statement);
+        QSqlQuery setup(m_db);
+        if (!setup.exec(renderSql(statement, m_dialect)))
+            fail(QStringLiteral("setting up the session"), setup.lastError());
+    }
+}
+
+QStringList Connection::sessionSetup(SqlDialect dialect, int lockTimeoutSeconds) {
+    switch (dialect) {
+    case SqlDialect::SQLite:
         // SQLite 3.40 builds automatic indexes with the wrong collation for
         // COLLATE RTRIM columns, and "X " then stops matching "X"; the
-        // declared indexes serve the statement queries.
-        setup.exec(QStringLiteral("PRAGMA automatic_index=OFF"));
-    } else if (url.engine() == DatabaseUrl::Engine::PostgreSQL) {
+        // declared indexes serve the statement queries. The journal mode is
+        // the file's own, chosen by acctdb create and demo: a read-only
+        // action must not change the file.
+        return {QStringLiteral("PRAGMA automatic_index=OFF")};
+    case SqlDialect::PostgreSQL:
         // Notices ("table does not exist, skipping") are not for the user.
-        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        return {QStringLiteral("SET client_min_messages TO WARNING"),
+                QStringLiteral("SET lock_timeout = '%1s'").arg(lockTimeoutSeconds)};
+    case SqlDialect::TransactSQL:
+        // NOCOUNT: no "rows affected" messages in the ODBC results;
+        // XACT_ABORT: a failed statement ends its transaction rather than
+        // leaving part of it open.
+        return {QStringLiteral("SET NOCOUNT ON"), QStringLiteral("SET XACT_ABORT ON"),
+                QStringLiteral("SET LOCK_TIMEOUT %1").arg(lockTimeoutSeconds * 1000)};
     }
+    return {};
+}
+
+QString Connection::lockStatement(SqlDialect dialect, const QString& table) {
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        // BEGIN IMMEDIATE has taken the database's write lock already.
+        return {};
+    case SqlDialect::PostgreSQL:
+        return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+    case SqlDialect::TransactSQL:
+        return QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(table);
+    }
+    return {};
+}
+
+namespace {
+std::function<void(const QString&)>& statementObserver() {
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+} // namespace
+
+void Connection::setStatementObserver(std::function<void(const QString& written)> observer) {
+    statementObserver() = std::move(observer);
+}
+
+void Connection::observe(const QString& written) const {
+    if (statementObserver())
+        statementObserver()(written);
 }
 
 Connection::~Connection() {
@@ -133,11 +286,92 @@ void Connection::fail(const QString& context, const QString& driverMessage) cons
     QString message = describe();
     if (!context.isEmpty())
         message += QStringLiteral(", ") + context;
-    message += QStringLiteral(": ") + driverMessage;
-    // Drivers never echo a password, but a careless connection string might.
-    if (!m_url.password().isEmpty())
-        message.replace(m_url.password(), QStringLiteral("***"));
+    // Our own part names the URL redacted already; a driver may echo the
+    // connection string it was given.
+    message += QStringLiteral(": ") + maskSecrets(driverMessage);
     throw Error::database(message);
+}
+
+namespace {
+
+bool containsAny(const QString& text, std::initializer_list<const char*> parts) {
+    for (const char* part : parts)
+        if (text.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& text) {
+    const QString code = error.nativeErrorCode();
+    // SQLITE_BUSY and SQLITE_LOCKED; PostgreSQL's lock_not_available;
+    // SQL Server's 1222 "Lock request time out period exceeded".
+    if ((dialect == SqlDialect::SQLite && (code == u"5" || code == u"6")) || code == u"55P03" ||
+        code == u"1222" ||
+        containsAny(text, {"database is locked", "lock timeout", "Lock request time out"}))
+        return Error::Cause::LockTimeout;
+    if (code == u"18456" || code == u"28P01" || code == u"28000" ||
+        containsAny(text, {"password authentication failed", "no password supplied",
+                           "authentication failed", "Login failed for user"}))
+        return Error::Cause::Authentication;
+    // Connection exceptions (08...), an administrator's or the server's
+    // shutdown (57P01 to 57P03), and the drivers' words for a dead link.
+    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0")) ||
+        containsAny(text,
+                    {"server closed the connection", "no connection to the server",
+                     "terminating connection", "connection dead", "connection not open",
+                     "Communication link failure", "could not receive data", "could not send data",
+                     "Connection refused", "connection is bad", "connection lost"}))
+        return Error::Cause::ConnectionLost;
+    return Error::Cause::Other;
+}
+
+} // namespace
+
+void Connection::fail(const QString& context, const QSqlError& error) const {
+    QString driverText = maskSecrets(errorText(error));
+    Error::Cause cause = causeOf(error, m_dialect, driverText);
+    // A driver that lost its server may say nothing at all, or only that its
+    // own bookkeeping failed (psqlODBC: "internal SAVEPOINT failed"); a
+    // trivial statement tells whether the connection still answers.
+    const bool saysNothing =
+        error.databaseText().trimmed().isEmpty() && error.driverText().trimmed().isEmpty();
+    if (cause == Error::Cause::Other && context != QLatin1String("opening") &&
+        (saysNothing || driverText.contains(QLatin1String("SAVEPOINT failed")))) {
+        QSqlQuery ping(m_db);
+        if (!ping.exec(QStringLiteral("SELECT 1"))) {
+            const QString pingText = maskSecrets(errorText(ping.lastError()));
+            const bool pingSaysNothing = pingText == QLatin1String("unknown error");
+            if (pingSaysNothing ||
+                causeOf(ping.lastError(), m_dialect, pingText) == Error::Cause::ConnectionLost) {
+                cause = Error::Cause::ConnectionLost;
+                if (!pingSaysNothing)
+                    driverText = pingText;
+            }
+        }
+    }
+    QString message = describe();
+    if (!context.isEmpty())
+        message += QStringLiteral(", ") + context;
+    switch (cause) {
+    case Error::Cause::LockTimeout:
+        message += QStringLiteral(": another user is running a statement on this database; gave "
+                                  "up after waiting %1 s (%2 sets how long), try again when it "
+                                  "is done")
+                       .arg(m_lockTimeoutSeconds)
+                       .arg(QLatin1String(lockTimeoutVariable));
+        break;
+    case Error::Cause::ConnectionLost:
+        m_lost = true;
+        message += QStringLiteral(": the connection to the database server was lost");
+        if (driverText != QLatin1String("unknown error"))
+            message += QStringLiteral(" (") + driverText + u')';
+        break;
+    case Error::Cause::Authentication:
+    case Error::Cause::Other:
+        message += QStringLiteral(": ") + driverText;
+        break;
+    }
+    throw Error::database(message, cause);
 }
 
 void Connection::execute(const QString& written, const QVariantMap& values,
@@ -145,9 +379,10 @@ void Connection::execute(const QString& written, const QVariantMap& values,
     if (values.isEmpty()) {
         // Statements without values run as they are: some engines cannot
         // prepare DDL or LOCK.
+        observe(written);
         QSqlQuery query(m_db);
         if (!query.exec(renderSql(written, dialect())))
-            fail(context, errorText(query.lastError()));
+            fail(context, query.lastError());
         return;
     }
     PreparedStatement statement(*this, written, context);
@@ -175,12 +410,18 @@ std::vector<QVariantList> Connection::select(const QString& written, const QVari
 }
 
 void Connection::begin() {
+    if (m_lost) {
+        // The server went away during an earlier command; it may be back.
+        m_db.close();
+        open();
+    }
     if (dialect() == SqlDialect::SQLite) {
+        observe(QStringLiteral("BEGIN IMMEDIATE"));
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            fail(QStringLiteral("starting a transaction"), errorText(q.lastError()));
+            fail(QStringLiteral("starting a transaction"), q.lastError());
     } else if (!m_db.transaction()) {
-        fail(QStringLiteral("starting a transaction"), errorText(m_db.lastError()));
+        fail(QStringLiteral("starting a transaction"), m_db.lastError());
     }
     m_inTransaction = true;
 }
@@ -188,20 +429,11 @@ void Connection::begin() {
 void Connection::beginLocking(const QString& table) {
     // SQLite: BEGIN IMMEDIATE takes the database's write lock at once.
     begin();
-    const QString context = QStringLiteral("locking %1").arg(table);
+    const QString lock = lockStatement(dialect(), table);
+    if (lock.isEmpty())
+        return;
     try {
-        switch (dialect()) {
-        case SqlDialect::SQLite:
-            break;
-        case SqlDialect::PostgreSQL:
-            execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {},
-                    context);
-            break;
-        case SqlDialect::TransactSQL:
-            execute(QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK)").arg(table),
-                    {}, context);
-            break;
-        }
+        execute(lock, {}, QStringLiteral("locking %1").arg(table));
     } catch (...) {
         rollback();
         throw;
@@ -209,16 +441,12 @@ void Connection::beginLocking(const QString& table) {
 }
 
 void Connection::commit() {
-    bool ok;
     if (dialect() == SqlDialect::SQLite) {
         QSqlQuery q(m_db);
-        ok = q.exec(QStringLiteral("COMMIT"));
-        if (!ok)
-            fail(QStringLiteral("committing"), errorText(q.lastError()));
-    } else {
-        ok = m_db.commit();
-        if (!ok)
-            fail(QStringLiteral("committing"), errorText(m_db.lastError()));
+        if (!q.exec(QStringLiteral("COMMIT")))
+            fail(QStringLiteral("committing"), q.lastError());
+    } else if (!m_db.commit()) {
+        fail(QStringLiteral("committing"), m_db.lastError());
     }
     m_inTransaction = false;
 }

@@ -1,7 +1,9 @@
 // One open connection to the accounting database behind the alias "Account".
 // Every statement passes through here in our written SQL form and is
-// rendered for the engine; every failure is an Error (database) of one line
-// with the context of the statement and the redacted URL.
+// rendered for the engine's dialect (over ODBC: the server's that the driver
+// reports); every failure is an Error (database) of one line with the
+// context of the statement and the redacted URL, and with a Cause where the
+// caller can act on it (a login, a wait for another user, a lost server).
 #pragma once
 
 #include "DatabaseUrl.h"
@@ -14,7 +16,17 @@
 #include <memory>
 #include <vector>
 
+#include <functional>
+#include <optional>
+
 class Connection;
+
+// A user and password given at run time, by the window's login dialog say:
+// they go to the driver and nowhere else, and no message shows them.
+struct Credentials {
+    QString user;
+    QString password;
+};
 
 // A statement prepared once and executed many times with new values.
 // Keeps a reference to its connection, which must outlive it. Numbers come
@@ -44,15 +56,36 @@ public:
         MayCreate         // acctdb create/demo
     };
 
+    struct Options {
+        Mode mode = Mode::ExistingDatabase;
+        // Replace the URL's user and password (the login dialog's answer).
+        std::optional<Credentials> credentials;
+        // How long a statement waits for a lock that another client holds
+        // before it fails with Cause::LockTimeout; 0 for
+        // configuredLockTimeout().
+        int lockTimeoutSeconds = 0;
+    };
+
+    static constexpr int defaultLockTimeoutSeconds = 30;
+    static constexpr const char* lockTimeoutVariable = "ACCOUNT_DB_LOCK_TIMEOUT";
+    // $ACCOUNT_DB_LOCK_TIMEOUT (whole seconds, 1 to 3600) or the default.
+    // Throws Error (usage) for any other value.
+    static int configuredLockTimeout();
+
     // `source` says where the URL came from ("--database", "ACCOUNT_DB", ...).
     // Opens at once; throws Error (database) naming the alias and the URL
-    // without its password.
+    // without its password; Cause::Authentication when the server refused
+    // the user or wants a password.
     Connection(const DatabaseUrl& url, const QString& source, Mode mode = Mode::ExistingDatabase);
+    Connection(const DatabaseUrl& url, const QString& source, const Options& options);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    SqlDialect dialect() const { return m_url.dialect(); }
+    // The dialect of the server: the URL's scheme says it for SQLite and
+    // PostgreSQL; over ODBC the driver reports the server it reached.
+    SqlDialect dialect() const { return m_dialect; }
+    int lockTimeoutSeconds() const { return m_lockTimeoutSeconds; }
     const DatabaseUrl& url() const { return m_url; }
     QSqlDatabase& database() { return m_db; }
 
@@ -69,7 +102,9 @@ public:
 
     // Starts a transaction that keeps other writers off `table` until commit
     // or rollback; readers keep seeing the last committed state. On SQLite
-    // the lock is the whole database's write lock.
+    // the lock is the whole database's write lock. A connection that was
+    // lost is opened again first, so that the next command after the
+    // server is back works.
     void beginLocking(const QString& table);
     // Starts a transaction without a table lock (SQLite still takes its
     // write lock at once, so that a later write cannot deadlock).
@@ -79,13 +114,35 @@ public:
     bool inTransaction() const { return m_inTransaction; }
 
     [[noreturn]] void fail(const QString& context, const QString& driverMessage) const;
+    // Fails with the driver's error, classified: a lock wait that ran out,
+    // a lost server, a refused login.
+    [[noreturn]] void fail(const QString& context, const QSqlError& error) const;
+
+    // The statements each connection runs once it is open, for `dialect`
+    // (so that they can be printed and checked like every other text).
+    static QStringList sessionSetup(SqlDialect dialect, int lockTimeoutSeconds);
+    // The statement that takes the lock of beginLocking.
+    static QString lockStatement(SqlDialect dialect, const QString& table);
+
+    // Called with the written form of every statement before it runs; for
+    // tests that compare what runs with what --print-sql shows.
+    static void setStatementObserver(std::function<void(const QString& written)> observer);
 
 private:
+    void open();
+    void observe(const QString& written) const;
+
     DatabaseUrl m_url;
     QString m_source;
+    Options m_options;
     QString m_name;
     QSqlDatabase m_db;
+    SqlDialect m_dialect = SqlDialect::SQLite;
+    int m_lockTimeoutSeconds = defaultLockTimeoutSeconds;
     bool m_inTransaction = false;
+    mutable bool m_lost = false;
+
+    friend class PreparedStatement;
 };
 
 // Rolls back unless committed: a command that fails part-way leaves nothing.

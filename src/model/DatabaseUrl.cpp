@@ -4,14 +4,57 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
-QString redactOdbc(QString connection) {
-    static const QRegularExpression secret(
-        QStringLiteral(R"(((?:^|;)\s*(?:PWD|PASSWORD)\s*=)(\{[^}]*\}|[^;]*))"),
-        QRegularExpression::CaseInsensitiveOption);
-    return connection.replace(secret, QStringLiteral("\\1***"));
+const QString postgresForm =
+    QStringLiteral("postgresql://[user@]host[:port]/dbname[?option=value&...]");
+
+// Parts of the connection that the URL says in its own place; taking them
+// from the query as well would leave two answers to one question.
+const QStringList keywordsOfTheUrlItself = {QStringLiteral("host"), QStringLiteral("hostaddr"),
+                                            QStringLiteral("port"), QStringLiteral("dbname"),
+                                            QStringLiteral("user"), QStringLiteral("password")};
+
+bool isSecretPostgresOption(const QString& keyword) {
+    return keyword == QLatin1String("sslpassword");
+}
+
+QList<DatabaseUrl::Option> optionsFromQuery(const QUrl& url) {
+    QList<DatabaseUrl::Option> options;
+    if (!url.hasQuery())
+        return options;
+    static const QRegularExpression keywordForm(QStringLiteral("^[a-z_]+$"));
+    const QUrlQuery query(url);
+    for (const auto& [keyword, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (!keywordForm.match(keyword).hasMatch())
+            throw Error::usage(
+                QStringLiteral("database URL option %1 is not a libpq connection option")
+                    .arg(quotedInput(keyword)));
+        if (keywordsOfTheUrlItself.contains(keyword))
+            throw Error::usage(
+                keyword == QLatin1String("password")
+                    ? QStringLiteral("database URL option \"password\" is not taken: give the "
+                                     "password as user:password@, in libpq's password file or "
+                                     "in the login dialog")
+                    : QStringLiteral("database URL option \"%1\" is not taken: write it in the "
+                                     "URL itself, %2")
+                          .arg(keyword, postgresForm));
+        for (const DatabaseUrl::Option& earlier : options)
+            if (earlier.first == keyword)
+                throw Error::usage(
+                    QStringLiteral("database URL option \"%1\" is given twice").arg(keyword));
+        // Qt hands the options to libpq as one text in which it turns every
+        // ';' into a blank: such a value cannot arrive as written.
+        if (value.contains(u';'))
+            throw Error::usage(
+                QStringLiteral("database URL option \"%1\" has a ';' in its value, which the "
+                               "PostgreSQL driver cannot pass on")
+                    .arg(keyword));
+        options.append({keyword, value});
+    }
+    return options;
 }
 
 } // namespace
@@ -24,7 +67,7 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         if (url.m_path.startsWith(QLatin1String("//")))
             url.m_path = url.m_path.mid(2);
         if (url.m_path.isEmpty())
-            throw Error::usage(QStringLiteral("database URL \"%1\" names no file").arg(text));
+            throw Error::usage(QStringLiteral("database URL \"sqlite:\" names no file"));
         return url;
     }
     if (text.startsWith(QLatin1String("odbc:"))) {
@@ -36,36 +79,35 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
     }
     if (text.startsWith(QLatin1String("postgresql://")) ||
         text.startsWith(QLatin1String("postgres://"))) {
-        const QUrl parsed(text, QUrl::StrictMode);
-        const QString database = parsed.path().mid(1);
-        if (!parsed.isValid() || parsed.host().isEmpty() || database.isEmpty() ||
-            database.contains(u'/')) {
-            url.m_engine = Engine::PostgreSQL;
-            throw Error::usage(QStringLiteral(
-                "database URL is not of the form postgresql://[user@]host[:port]/dbname"));
-        }
         url.m_engine = Engine::PostgreSQL;
+        const QUrl parsed(text, QUrl::StrictMode);
+        const QString database = parsed.path(QUrl::FullyDecoded).mid(1);
+        if (!parsed.isValid() || parsed.host().isEmpty() || database.isEmpty() ||
+            database.contains(u'/') || parsed.hasFragment())
+            throw Error::usage(
+                QStringLiteral("database URL is not of the form %1").arg(postgresForm));
         url.m_host = parsed.host();
         url.m_port = parsed.port(-1);
         url.m_user = parsed.userName(QUrl::FullyDecoded);
         url.m_password = parsed.password(QUrl::FullyDecoded);
         url.m_database = database;
+        url.m_options = optionsFromQuery(parsed);
         return url;
     }
     throw Error::usage(
         QStringLiteral("database URL must begin with sqlite:, postgresql:// or odbc:"));
 }
 
-SqlDialect DatabaseUrl::dialect() const {
+std::optional<SqlDialect> DatabaseUrl::dialectFromScheme() const {
     switch (m_engine) {
     case Engine::SQLite:
         return SqlDialect::SQLite;
     case Engine::PostgreSQL:
         return SqlDialect::PostgreSQL;
     case Engine::Odbc:
-        return SqlDialect::TransactSQL;
+        break;
     }
-    return SqlDialect::SQLite;
+    return std::nullopt;
 }
 
 QString DatabaseUrl::driverName() const {
@@ -80,21 +122,159 @@ QString DatabaseUrl::driverName() const {
     return {};
 }
 
+bool DatabaseUrl::holdsPassword() const {
+    switch (m_engine) {
+    case Engine::SQLite:
+        return false;
+    case Engine::PostgreSQL:
+        if (!m_password.isEmpty())
+            return true;
+        for (const Option& option : m_options)
+            if (isSecretPostgresOption(option.first) && !option.second.isEmpty())
+                return true;
+        return false;
+    case Engine::Odbc:
+        for (const auto& [keyword, value] : OdbcConnectionString::split(m_odbc))
+            if (OdbcConnectionString::isSecretKeyword(keyword) && !value.trimmed().isEmpty())
+                return true;
+        return false;
+    }
+    return false;
+}
+
 QString DatabaseUrl::redacted() const {
     switch (m_engine) {
     case Engine::SQLite:
         return QStringLiteral("sqlite:") + m_path;
-    case Engine::Odbc:
-        return QStringLiteral("odbc:") + redactOdbc(m_odbc);
+    case Engine::Odbc: {
+        QList<OdbcConnectionString::Attribute> attributes = OdbcConnectionString::split(m_odbc);
+        for (auto& [keyword, value] : attributes)
+            if (OdbcConnectionString::isSecretKeyword(keyword) && !value.isNull())
+                value = QStringLiteral("***");
+        return QStringLiteral("odbc:") + OdbcConnectionString::join(attributes);
+    }
     case Engine::PostgreSQL: {
         QString s = QStringLiteral("postgresql://");
-        if (!m_user.isEmpty())
+        if (!m_user.isEmpty() || !m_password.isEmpty())
             s += m_user + (m_password.isEmpty() ? QString() : QStringLiteral(":***")) + u'@';
         s += m_host;
         if (m_port >= 0)
             s += u':' + QString::number(m_port);
-        return s + u'/' + m_database;
+        s += u'/' + m_database;
+        QStringList options;
+        for (const auto& [keyword, value] : m_options)
+            options << keyword + u'=' +
+                           (isSecretPostgresOption(keyword) ? QStringLiteral("***") : value);
+        if (!options.isEmpty())
+            s += u'?' + options.join(u'&');
+        return s;
     }
     }
     return {};
+}
+
+namespace OdbcConnectionString {
+
+QList<Attribute> split(const QString& text) {
+    QList<Attribute> attributes;
+    QString key, value;
+    bool inValue = false, inBraces = false, valueStarted = false;
+    auto finish = [&] {
+        attributes.append({key, inValue ? value : QString()});
+        key.clear();
+        value.clear();
+        inValue = inBraces = valueStarted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inBraces) {
+            value += c;
+            if (c == u'}') {
+                if (i + 1 < text.size() && text.at(i + 1) == u'}')
+                    value += text.at(++i);
+                else
+                    inBraces = false;
+            }
+            continue;
+        }
+        if (c == u';') {
+            finish();
+            continue;
+        }
+        if (!inValue) {
+            if (c == u'=') {
+                inValue = true;
+                value = QLatin1String(""); // present, if empty
+            } else {
+                key += c;
+            }
+            continue;
+        }
+        if (!valueStarted && c == u'{')
+            inBraces = true;
+        if (!c.isSpace())
+            valueStarted = true;
+        value += c;
+    }
+    if (!key.isEmpty() || inValue)
+        finish();
+    return attributes;
+}
+
+QString join(const QList<Attribute>& attributes) {
+    QStringList parts;
+    for (const auto& [keyword, value] : attributes)
+        parts << (value.isNull() ? keyword : keyword + u'=' + value);
+    return parts.join(u';');
+}
+
+QString quoted(const QString& value) {
+    // Plain where that is safe: some drivers (psqlODBC for UID) take braces
+    // as part of the value.
+    const bool plain = !value.isEmpty() && !value.contains(u';') && !value.contains(u'{') &&
+                       !value.contains(u'}') && !value.front().isSpace() && !value.back().isSpace();
+    if (plain)
+        return value;
+    QString inner = value;
+    inner.replace(u'}', QStringLiteral("}}"));
+    return u'{' + inner + u'}';
+}
+
+bool isSecretKeyword(const QString& keyword) {
+    const QString k = keyword.trimmed();
+    return k.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+           k.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0;
+}
+
+QString withCredentials(const QString& text, const QString& user, const QString& password) {
+    QList<Attribute> kept;
+    for (const Attribute& attribute : split(text)) {
+        const QString k = attribute.first.trimmed();
+        const bool credential = isSecretKeyword(k) ||
+                                k.compare(QLatin1String("UID"), Qt::CaseInsensitive) == 0 ||
+                                k.compare(QLatin1String("User"), Qt::CaseInsensitive) == 0;
+        if (!credential && !(k.isEmpty() && attribute.second.isNull()))
+            kept.append(attribute);
+    }
+    kept.append({QStringLiteral("UID"), quoted(user)});
+    kept.append({QStringLiteral("PWD"), quoted(password)});
+    return join(kept);
+}
+
+} // namespace OdbcConnectionString
+
+QString maskSecrets(const QString& text) {
+    // scheme://user:secret@host
+    static const QRegularExpression userInfo(
+        QStringLiteral(R"(([A-Za-z][A-Za-z0-9+.-]*://[^\s/@:]*):[^\s/@]*@)"));
+    // PWD=..., Password=..., password='...', sslpassword=...: a value in
+    // braces (ODBC), in quotes (libpq) or plain up to the next ';'.
+    static const QRegularExpression keyValue(
+        QStringLiteral(
+            R"(((?<![A-Za-z0-9_])(?:pwd|password|sslpassword)\s*=\s*)(\{(?:[^}]|\}\})*\}?|'(?:[^'\\]|\\.)*'?|[^;\r\n]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString masked = text;
+    masked.replace(userInfo, QStringLiteral("\\1:***@"));
+    masked.replace(keyValue, QStringLiteral("\\1***"));
+    return masked;
 }

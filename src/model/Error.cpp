@@ -1,5 +1,6 @@
 #include "Error.h"
 
+#include <QtGlobal>
 #include <cstdio>
 
 namespace {
@@ -36,8 +37,8 @@ QString escaped(const QString& text, bool foldLines) {
 
 } // namespace
 
-Error::Error(Kind kind, QString message)
-    : m_kind(kind), m_message(oneLine(message)), m_utf8(m_message.toUtf8()) {}
+Error::Error(Kind kind, QString message, Cause cause)
+    : m_kind(kind), m_cause(cause), m_message(oneLine(message)), m_utf8(m_message.toUtf8()) {}
 
 int Error::exitStatus() const {
     return m_kind == Kind::Usage ? 2 : 1;
@@ -62,6 +63,20 @@ void printError(const QString& program, const QString& message) {
     std::fflush(stderr);
 }
 } // namespace
+
+void reportWarning(const QString& program, const QString& message) {
+    printError(program, QStringLiteral("warning: ") + oneLine(message));
+}
+
+void silenceQtDiagnostics() {
+    if (qEnvironmentVariableIntValue("JAEMU_QT_MESSAGES") > 0)
+        return;
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtCriticalMsg && type != QtFatalMsg)
+            return;
+        printError(QStringLiteral("qt"), oneLine(text));
+    });
+}
 
 int runReportingErrors(const QString& program, const std::function<int()>& body) {
     try {

@@ -16,14 +16,25 @@ public:
         Input,    // a file we read (an alias file, say) is unreadable or malformed
     };
 
-    Error(Kind kind, QString message);
+    // Why a database failure happened, where a caller acts on it: the
+    // window asks for a user and password again after Authentication and
+    // tells the user to wait after LockTimeout.
+    enum class Cause { Other, Authentication, LockTimeout, ConnectionLost };
+
+    Error(Kind kind, QString message, Cause cause = Cause::Other);
 
     static Error usage(const QString& message) { return {Kind::Usage, message}; }
-    static Error database(const QString& message) { return {Kind::Database, message}; }
+    static Error database(const QString& message, Cause cause = Cause::Other) {
+        return {Kind::Database, message, cause};
+    }
     static Error output(const QString& message) { return {Kind::Output, message}; }
     static Error input(const QString& message) { return {Kind::Input, message}; }
 
     Kind kind() const { return m_kind; }
+    Cause cause() const { return m_cause; }
+    // The server refused the user or password, or wants a password that
+    // was not given: a login dialog may ask and try again.
+    bool authenticationFailed() const { return m_cause == Cause::Authentication; }
     // One line: any line break of a driver's text is already folded.
     const QString& message() const { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
@@ -33,6 +44,7 @@ public:
 
 private:
     Kind m_kind;
+    Cause m_cause;
     QString m_message;
     QByteArray m_utf8;
 };
@@ -54,3 +66,12 @@ QString oneLine(const QString& text);
 // on standard error and its exit status; any other exception the same with
 // status 1. The four programs end through here, so they agree.
 int runReportingErrors(const QString& program, const std::function<int()>& body);
+
+// "program: warning: message" on standard error, one line.
+void reportWarning(const QString& program, const QString& message);
+
+// Keeps Qt's own diagnostics (driver notices, a failed rollback on a lost
+// connection, ...) off standard error, where the programs promise one line
+// per failure; the failure itself reaches the user as an Error. Set
+// JAEMU_QT_MESSAGES=1 to see them while debugging.
+void silenceQtDiagnostics();

@@ -187,6 +187,14 @@ private:
     std::vector<QString> m_after;
 };
 
+// A purpose as a comment that cannot end early or run on.
+QString oneLineComment(const QString& text) {
+    QString line = text;
+    line.replace(u'\n', u' ');
+    line.replace(u'\r', u' ');
+    return line;
+}
+
 } // namespace
 
 QString dialectName(SqlDialect dialect) {
@@ -226,6 +234,20 @@ QString renderSql(const QString& written, SqlDialect dialect) {
             tokens[i].text = QStringLiteral("COALESCE");
     }
     return AliasRewriter(tokens).run();
+}
+
+QString sqlListing(const QList<SqlText>& texts, SqlDialect dialect) {
+    const QString end =
+        dialect == SqlDialect::TransactSQL ? QStringLiteral("GO") : QStringLiteral(";");
+    QString out;
+    for (const SqlText& text : texts) {
+        QString rendered = renderSql(text.written, dialect);
+        while (!rendered.isEmpty() && rendered.back().isSpace())
+            rendered.chop(1);
+        out += QStringLiteral("-- ") + oneLineComment(text.purpose) + u'\n' + rendered + u'\n' +
+               end + QStringLiteral("\n\n");
+    }
+    return out;
 }
 
 QStringList unsafeComments(const QString& written) {

@@ -20,6 +20,17 @@ std::optional<SqlDialect> dialectFromName(const QString& name);
 // concatenation. Text in literals and comments is never touched.
 QString renderSql(const QString& written, SqlDialect dialect);
 
+// A statement as a listing shows it: what it is for and its written form.
+struct SqlText {
+    QString purpose;
+    QString written;
+};
+
+// The texts rendered for `dialect`, each under a comment line that says
+// what it is for and closed by a line of its own: "GO" in Transact-SQL
+// (the batch separator of SQL Server's tools), ";" elsewhere.
+QString sqlListing(const QList<SqlText>& texts, SqlDialect dialect);
+
 // Comments that would confuse placeholder parsing in the database drivers
 // (a quote or a `:name` inside a comment); empty when the text is clean.
 QStringList unsafeComments(const QString& written);

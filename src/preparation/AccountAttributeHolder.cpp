@@ -182,16 +182,48 @@ void AccountAttributeHolder::pCode_Mode(int count) {
     update.finish();
 }
 
-int AccountAttributeHolder::leftoverHeadingRows() {
-    PreparedStatement count(
-        m_connection,
-        QStringLiteral("SELECT COUNT(*) FROM Test_Ac_Code WHERE Serial_No IS NULL "
-                       "AND Ac_Code IN ") +
-            headingCodeList(),
-        QStringLiteral("looking for leftover heading accounts"));
+namespace {
+
+QString restFormCheck() {
+    return QStringLiteral("SELECT COUNT(*) FROM Test_Ac_Code\n"
+                          "WHERE  (Serial_No IS NULL AND Ac_Code IN ") +
+           headingCodeList() +
+           QStringLiteral(")\n"
+                          "   OR  Jan_Check IS NULL OR Jan_Check <> :tbJan_Check\n"
+                          "   OR  The_Code IS NULL OR The_Code <> :tbFiller\n"
+                          "   OR  Code_MoveCode IS NULL OR Code_MoveCode <> :tbFiller\n"
+                          "   OR  Code_TwoMove IS NULL OR Code_TwoMove <> :tbFiller\n"
+                          "   OR  Code_ThreeMove IS NULL OR Code_ThreeMove <> :tbFiller\n");
+}
+
+} // namespace
+
+bool AccountAttributeHolder::isAtRest() {
+    PreparedStatement count(m_connection, restFormCheck(),
+                            QStringLiteral("looking for attributes left by another client"));
     bindHeadingCodes(count);
+    count.bind(QStringLiteral("tbJan_Check"), QStringLiteral("99"));
+    count.bind(QStringLiteral("tbFiller"), linkFiller());
     count.execute();
-    const int n = count.next() ? count.value(0).toInt() : 0;
+    const qint64 rows = count.next() ? count.value(0).toLongLong() : 0;
     count.finish();
-    return n;
+    return rows == 0;
+}
+
+QList<SqlText> AccountAttributeHolder::resetTexts() {
+    return {{QStringLiteral("attribute reset: heading accounts out"), deleteHeadingRows()},
+            {QStringLiteral("attribute reset: balance types and links back"), resetAttributes}};
+}
+
+QList<SqlText> AccountAttributeHolder::statementTexts() {
+    QList<SqlText> texts;
+    texts.append({QStringLiteral("is TEST_AC_CODE at rest?"), restFormCheck()});
+    texts.append(resetTexts());
+    texts.append({QStringLiteral("preparation run: heading accounts in"), insertHeading});
+    for (const ClassUpdate& update : classUpdates)
+        texts.append({QStringLiteral("preparation run: balance types by class"),
+                      classUpdateHead + update.conditions + classUpdateTail});
+    texts.append({QStringLiteral("preparation run: balance types from the lists"), listUpdate});
+    texts.append({QStringLiteral("preparation run: linked account codes"), linkUpdate});
+    return texts;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "PreparationTables.h"
+#include "SqlDialect.h"
 
 #include <QString>
 
@@ -28,8 +29,17 @@ public:
     void pJaSan_Kubun(const BalanceTypeList& list, int count, const QString& balanceType);
     void pCode_Mode(int count);
 
-    // Heading rows of an earlier run that never reached its reset.
-    int leftoverHeadingRows();
+    // True when TEST_AC_CODE is in its rest form: no heading row, every
+    // balance type "99" and every link column the filler. A half-finished
+    // reset of another client (heading rows gone, attributes still set)
+    // is not the rest form either.
+    bool isAtRest();
+
+    // Every statement the holder runs, in our written form, with what it
+    // is for.
+    static QList<SqlText> statementTexts();
+    // Those of the attribute reset alone (acctdb reset).
+    static QList<SqlText> resetTexts();
 
 private:
     Connection& m_connection;

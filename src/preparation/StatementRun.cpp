@@ -5,6 +5,8 @@
 #include "Connection.h"
 #include "StatementQuery.h"
 
+#include <QStringList>
+
 namespace {
 const QString lockedTable = QStringLiteral("TEST_AC_CODE");
 }
@@ -19,9 +21,11 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
 
     auto transaction = TransactionGuard::lockingTable(connection, lockedTable);
     AccountAttributeHolder holder(connection);
-    // Heading rows left by a client that died mid-run would otherwise be
-    // counted twice by the joins of the statement query.
-    if (holder.leftoverHeadingRows() > 0)
+    // What another client left behind (heading rows of a run that died,
+    // balance types and links of a reset that half failed) must not change
+    // this statement: the preparation run only sets attributes, it does not
+    // clear the ones it does not set.
+    if (!holder.isAtRest())
         holder.pDelete_Update();
     holder.pRun_CodeUpdate();
     table.rows = query.run(connection, period, branchCode(branchIndex));
@@ -31,6 +35,21 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
         table.branchText = branches.at(branchIndex);
     transaction.commit();
     return table;
+}
+
+QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement,
+                                            SqlDialect dialect) {
+    QList<SqlText> texts;
+    for (const QString& setup :
+         Connection::sessionSetup(dialect, Connection::defaultLockTimeoutSeconds))
+        texts.append({QStringLiteral("session set-up"), setup});
+    texts.append({QStringLiteral("branch list"), BranchList::sql()});
+    if (const QString lock = Connection::lockStatement(dialect, lockedTable); !lock.isEmpty())
+        texts.append({QStringLiteral("lock against other writers"), lock});
+    texts.append(AccountAttributeHolder::statementTexts());
+    texts.append({QStringLiteral("statement query of ") + statement.program,
+                  StatementQuery(statement.branchSelects).text()});
+    return texts;
 }
 
 void resetAccountAttributes(Connection& connection) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Period.h"
+#include "SqlDialect.h"
 #include "StatementDescriptor.h"
 #include "StatementTable.h"
 
@@ -23,6 +24,11 @@ namespace StatementRun {
 // programs' descriptors live as long as the program).
 StatementTable run(Connection& connection, const StatementDescriptor& statement,
                    const Period& period, int branchIndex);
+
+// Every statement a run executes on `dialect`, in our written form (the
+// session set-up and the lock already in that dialect's own), for
+// --print-sql --all-statements and the Transact-SQL grammar check.
+QList<SqlText> statementTexts(const StatementDescriptor& statement, SqlDialect dialect);
 
 } // namespace StatementRun
 

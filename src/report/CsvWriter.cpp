@@ -4,7 +4,16 @@
 
 namespace {
 
-QString field(const QString& value) {
+// A spreadsheet takes a cell that begins with one of these for a formula
+// (=HYPERLINK(...), +cmd|...): a name from the books must stay text, so it
+// gets a leading apostrophe, which the spreadsheet shows as text. Amounts
+// are numbers and never pass through here.
+bool looksLikeFormula(const QString& text) {
+    return !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front());
+}
+
+QString field(const QString& text) {
+    const QString value = looksLikeFormula(text) ? u'\'' + text : text;
     if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') &&
         !value.contains(u'\r'))
         return value;

@@ -42,6 +42,15 @@ private Q_SLOTS:
         QTest::newRow("unknown dialect")
             << QStringList{"create", "--print-sql", "--dialect", "oracle"}
             << "dialect \"oracle\" is unknown";
+        QTest::newRow("unknown dialect, = form")
+            << QStringList{"print-sql", "--dialect=oracle"} << "dialect \"oracle\" is unknown";
+        QTest::newRow("flag with a value")
+            << QStringList{"demo", "--replace=yes"} << "--replace takes no value";
+        QTest::newRow("seed not a number, = form") << QStringList{"demo", "--seed=x"} << "--seed";
+        QTest::newRow("option twice")
+            << QStringList{"demo", "--seed", "1", "--seed=2"} << "--seed is given twice";
+        QTest::newRow("option of another command")
+            << QStringList{"check", "--dialect", "tsql"} << "unexpected argument \"--dialect\"";
     }
     void usageErrorsExitWithTwo() {
         QFETCH(QStringList, arguments);
@@ -51,6 +60,47 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
+    }
+
+    void helpOfEachCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("all") << QStringList{"--help"} << QStringList{"create", "demo", "print-sql"}
+                             << QStringList{};
+        QTest::newRow("demo") << QStringList{"demo", "--help"}
+                              << QStringList{"demo [--seed N]", "--seed=7"}
+                              << QStringList{"create [", "reset "};
+        QTest::newRow("check, -h")
+            << QStringList{"check", "-h"} << QStringList{"check "} << QStringList{"demo ["};
+    }
+    void helpOfEachCommand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        const Result r = acctdb(arguments);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QString());
+        for (const QString& text : shown)
+            QVERIFY2(r.out.contains(text), qPrintable(r.out));
+        for (const QString& text : notShown)
+            QVERIFY2(!r.out.contains(text), qPrintable(r.out));
+    }
+
+    // Every statement acctdb runs, per dialect, each closed by its line.
+    void printsEveryStatement() {
+        const Result tsql = acctdb({QStringLiteral("print-sql"), QStringLiteral("--dialect=tsql")});
+        QCOMPARE(tsql.exitCode, 0);
+        for (const char* part :
+             {"SET LOCK_TIMEOUT 30000\nGO\n", "CREATE TABLE TEST_AC_CODE", "EXEC sp_updatestats",
+              "INSERT INTO ACCOUNT_JEN_AA", "WITH (TABLOCKX, HOLDLOCK)", "LEN(AC_JENCODE)",
+              "Set    Jan_Check        =  :tbJan_Check"})
+            QVERIFY2(tsql.out.contains(QLatin1String(part)), part);
+        QVERIFY(!tsql.out.contains(QLatin1String("typeof(")));
+        const Result sqlite = acctdb(
+            {QStringLiteral("print-sql"), QStringLiteral("--dialect"), QStringLiteral("sqlite")});
+        QVERIFY(sqlite.out.contains(QLatin1String("typeof(CR_AMT) = 'text'")));
+        QVERIFY(sqlite.out.contains(QLatin1String("PRAGMA journal_mode=WAL\n;\n")));
     }
 
     void printsTheTransactSqlSchema() {
@@ -81,8 +131,8 @@ private Q_SLOTS:
     void demoThenCheck() {
         const QString url = QStringLiteral("sqlite:") + m_dir.filePath("demo.db");
         const QStringList database{QStringLiteral("--database"), url};
-        const Result demo = acctdb(database + QStringList{"demo", "--entries", "3000",
-                                                          "--from-year", "2025", "--seed", "3"});
+        const Result demo = acctdb(
+            database + QStringList{"demo", "--entries=3000", "--from-year=2025", "--seed=3"});
         QCOMPARE(demo.exitCode, 0);
         QVERIFY(demo.out.isEmpty());
         QVERIFY2(demo.err.contains(QLatin1String("demo company")), qPrintable(demo.err));

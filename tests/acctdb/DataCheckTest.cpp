@@ -2,7 +2,11 @@
 // line, a clean fixture gives none, and a table left in its prepared form
 // gives warnings only.
 #include "DataCheck.h"
+#include "DemoCompany.h"
 #include "FixtureDatabase.h"
+#include "Schema.h"
+#include "StatementListing.h"
+#include "StatementRun.h"
 
 #include <QtTest>
 #include <functional>
@@ -47,6 +51,7 @@ private Q_SLOTS:
             const char* name;
             Breakage breakage;
             QStringList expected;
+            bool sqliteOnly = false;
         };
         const Case cases[] = {
             {"clean", [](FixtureDatabase&) {}, {}},
@@ -86,9 +91,10 @@ private Q_SLOTS:
                  db.addAccount({QStringLiteral("10101001000"), QStringLiteral("현금"),
                                 QStringLiteral("1"), noSerial()});
              },
-             {QStringLiteral("TEST_AC_CODE 10101001000: Serial_No is empty; every permanent "
-                             "account needs one, or "
-                             "the reset after a statement run deletes the account")}},
+             {QStringLiteral("TEST_AC_CODE 10101001000: Serial_No is empty; the attribute reset "
+                             "keeps this row (it deletes rows without Serial_No only on heading "
+                             "codes), but older clients delete every row without one: give the "
+                             "account its Serial_No")}},
             {"account code of ten digits",
              [](FixtureDatabase& db) {
                  db.addAccount({QStringLiteral("1010100300"), QStringLiteral("예금")});
@@ -144,11 +150,67 @@ private Q_SLOTS:
              {QStringLiteral(
                  "ACCOUNT_JEN_AA JEN_NO 13: KUBUN_BON \"00003\" names no branch; Kubun_Table has 3 "
                  "branches, numbered from \"00000\" in Kubun_Code order")}},
+            // Lines that no statement shows. A code that a run links to
+            // (10102001000, the goods that cost of sales reads) or
+            // inserts as a heading is reached without an account row.
+            {"journal code without an account",
+             [](FixtureDatabase& db) {
+                 db.addEntries(
+                     {{QStringLiteral("10101009000"), 1500, 0, QStringLiteral("1"),
+                       QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 14},
+                      {QStringLiteral("10101009000"), QStringLiteral("0.5"), 200,
+                       QStringLiteral("1"), QStringLiteral("2026"), QStringLiteral("04"),
+                       QStringLiteral("00000"), 15},
+                      {QStringLiteral("10102001000"), 70, 0, QStringLiteral("1"),
+                       QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 16},
+                      {QStringLiteral("41600000000"), 80, 0, QStringLiteral("1"),
+                       QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 17}});
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 14 (and 1 more lines): the account code "
+                             "AC_JENCODE \"10101009000\" has no row in TEST_AC_CODE, so every "
+                             "statement leaves these lines out (their CR_AMT sum to 1500.5, "
+                             "their DR_AMT to 200)")}},
+            {"empty amounts",
+             [](FixtureDatabase& db) {
+                 db.addEntries({{QStringLiteral("10101003000"),
+                                 {},
+                                 300,
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2026"),
+                                 QStringLiteral("03"),
+                                 QStringLiteral("00000"),
+                                 18},
+                                {QStringLiteral("10101003000"),
+                                 {},
+                                 {},
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2026"),
+                                 QStringLiteral("03"),
+                                 QStringLiteral("00000"),
+                                 19}});
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 18 (and 1 more lines): CR_AMT is empty "
+                             "(NULL); a statement leaves the line out of every sum of CR_AMT - "
+                             "DR_AMT, so its other side vanishes too: write 0 for no amount"),
+              QStringLiteral("ACCOUNT_JEN_AA JEN_NO 19: DR_AMT is empty (NULL); a statement "
+                             "leaves the line out of every sum of CR_AMT - DR_AMT, so its other "
+                             "side vanishes too: write 0 for no amount")}},
+            {"amount stored as text",
+             [](FixtureDatabase& db) {
+                 db.connection().execute(
+                     QStringLiteral("UPDATE ACCOUNT_JEN_AA SET CR_AMT = '1,000원' WHERE AC_JENCODE "
+                                    "= '10101003000'"));
+             },
+             {QStringLiteral("ACCOUNT_JEN_AA JEN_NO 1: CR_AMT holds the text \"1,000원\", which "
+                             "the statements sum as 0; amounts must be numbers")},
+             true},
         };
         for (const QString& backend : testBackends())
             for (const Case& c : cases)
-                QTest::newRow(qPrintable(backend + QStringLiteral(": ") + QLatin1String(c.name)))
-                    << backend << c.breakage << c.expected;
+                if (!c.sqliteOnly || backend == QLatin1String("sqlite"))
+                    QTest::newRow(
+                        qPrintable(backend + QStringLiteral(": ") + QLatin1String(c.name)))
+                        << backend << c.breakage << c.expected;
     }
 
     void findsEachBrokenRow() {
@@ -161,6 +223,42 @@ private Q_SLOTS:
         const DataCheckResult result = DataCheck::run(db.connection());
         QCOMPARE(result.violations, expected);
         QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join(u'\n')));
+    }
+
+    // What acctdb print-sql lists (and the Transact-SQL check parses) is
+    // what acctdb runs: create, demo --replace, check and reset send no
+    // text that is not in the listing. The journal loader's inserts differ
+    // only in how many rows they carry.
+    void listingHoldsEveryStatementOfAcctdb_data() { backendRows(); }
+    void listingHoldsEveryStatementOfAcctdb() {
+        QFETCH(QString, backend);
+        const QString url = testUrl(backend, QStringLiteral("listing"));
+        static const QRegularExpression moreRows(QStringLiteral(R"((, \(\?(, \?)*\))+)"));
+        auto normal = [](QString text) { return text.replace(moreRows, QString()); };
+        QStringList seen;
+        Connection::setStatementObserver([&](const QString& written) { seen << written; });
+        SqlDialect dialect;
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
+                                  Connection::Mode::MayCreate);
+            dialect = connection.dialect();
+            Schema::drop(connection);
+            Schema::create(connection);
+            DemoOptions demo;
+            demo.entries = 1200;
+            demo.fromYear = 2025;
+            DemoCompany(demo).replace(connection);
+            DataCheck::run(connection);
+            resetAccountAttributes(connection);
+        }
+        Connection::setStatementObserver({});
+        QSet<QString> listed;
+        for (const SqlText& text : AcctdbStatements::texts(dialect))
+            listed << normal(text.written);
+        QVERIFY(seen.size() > 20); // create, demo, check and reset ran
+        for (const QString& text : seen)
+            QVERIFY2(listed.contains(normal(text)) || text == QLatin1String("BEGIN IMMEDIATE"),
+                     qPrintable(text.left(300)));
     }
 
     // A client that died between preparation and reset leaves heading rows,

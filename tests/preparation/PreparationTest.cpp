@@ -1,6 +1,7 @@
 // The preparation run, the attribute reset and the command that brackets a
 // statement query between them, on every engine the tests have.
 #include "AccountAttributeHolder.h"
+#include "BranchList.h"
 #include "Error.h"
 #include "FixtureDatabase.h"
 #include "StatementRun.h"
@@ -214,6 +215,53 @@ private Q_SLOTS:
         QCOMPARE(snapshot(db), rest);
     }
 
+    // A reset of another client that deleted the heading rows and then
+    // failed leaves balance types and links behind. The preparation run
+    // sets attributes but clears none, so the run must start from the rest
+    // form: two identical runs give identical statements, the same as on a
+    // clean table.
+    void staleAttributesDoNotChangeTheStatement_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("stale");
+        const QStringList stale = {
+            QStringLiteral("JAN_CHECK = '10' WHERE AC_CODE = '10101002000'"),
+            QStringLiteral("CODE_MOVECODE = '10101002000 ' WHERE AC_CODE = '10101001000'")};
+        for (const QString& backend : testBackends())
+            for (const QString& update : stale)
+                QTest::newRow(qPrintable(backend + QStringLiteral(": ") + update))
+                    << backend << update;
+    }
+    void staleAttributesDoNotChangeTheStatement() {
+        QFETCH(QString, backend);
+        QFETCH(QString, stale);
+        // Debits of the accounts with balance type 10 in the total, those of
+        // the account that 10101001000 links to in the subtotal.
+        const StatementDescriptor byAttributes = statementOf(QStringLiteral(
+            "SELECT AC_CODE = '41600000000', CR00 = 0, CR01 = SUM(CR_AMT)\n"
+            "FROM   ACCOUNT_JEN_AA, TEST_AC_CODE\n"
+            "WHERE  AC_JENCODE = AC_CODE AND JAN_CHECK IN ('10')\n"
+            "  AND  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = "
+            ":tbKubun_Bon\n"
+            "UNION ALL\n"
+            "SELECT AC_CODE = '41600000000', CR00 = SUM(CR_AMT), CR01 = 0\n"
+            "FROM   TEST_AC_CODE, ACCOUNT_JEN_AA\n"
+            "WHERE  AC_CODE = '10101001000' AND CODE_MOVECODE = AC_JENCODE\n"
+            "  AND  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = "
+            ":tbKubun_Bon\n"));
+        FixtureDatabase db(backend);
+        addChart(db);
+        db.addEntries(
+            {{QStringLiteral("10101001000"), 700, 0}, {QStringLiteral("10101002000"), 40, 0}});
+        const QStringList rest = snapshot(db);
+        const QString clean = describeRows(runProbe(db, byAttributes, QStringLiteral("12")));
+        QCOMPARE(clean, QStringLiteral("41600000000 ⅩⅢ. 당기순이익 0 700\n"));
+
+        db.connection().execute(QStringLiteral("UPDATE TEST_AC_CODE SET ") + stale);
+        QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
+        QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
+        QCOMPARE(snapshot(db), rest);
+    }
+
     // While one client holds the prepared form, another reads the rest form.
     void otherClientsNeverSeeThePreparedForm_data() { backendRows(); }
     void otherClientsNeverSeeThePreparedForm() {
@@ -227,6 +275,33 @@ private Q_SLOTS:
         const auto seen = other.select(QStringLiteral(
             "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));
         QCOMPARE(seen.at(0).at(0).toInt(), 0);
+    }
+
+    // What --print-sql --all-statements lists (and the Transact-SQL check
+    // parses) is what a run executes: a run from a table that needs the
+    // reset first sends every listed text and no other.
+    void listingHoldsEveryStatementOfARun_data() { backendRows(); }
+    void listingHoldsEveryStatementOfARun() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        addChart(db);
+        db.connection().execute(QStringLiteral(
+            "UPDATE TEST_AC_CODE SET JAN_CHECK = '10' WHERE AC_CODE = '10101002000'"));
+        QStringList seen;
+        Connection::setStatementObserver([&](const QString& written) { seen << written; });
+        {
+            Connection connection(DatabaseUrl::parse(db.url()), QStringLiteral("test"));
+            BranchList::load(connection);
+            StatementRun::run(connection, probe,
+                              Period::fromSelectorTexts(QStringLiteral("2026"), "12"), 0);
+        }
+        Connection::setStatementObserver({});
+        QSet<QString> listed;
+        for (const SqlText& text : StatementRun::statementTexts(probe, db.connection().dialect()))
+            listed << text.written;
+        QSet<QString> sent(seen.begin(), seen.end());
+        sent.remove(QStringLiteral("BEGIN IMMEDIATE"));
+        QCOMPARE(sent, listed);
     }
 
     void stepsWithCountZeroDoNothing_data() { backendRows(); }

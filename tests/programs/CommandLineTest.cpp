@@ -1,11 +1,15 @@
 // The command line of the statement programs, run as a user would run it:
 // outputs, exit statuses and messages.
+#include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "ProgramRun.h"
 #include "Schema.h"
 #include "XlsxContent.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +19,72 @@ using Result = ProgramRun;
 
 Result incstmt(const QStringList& arguments) {
     return runProgram(QStringLiteral(INCSTMT_PATH), arguments);
+}
+
+ProgramRunOptions withEnvironment(std::initializer_list<std::pair<const char*, QString>> values) {
+    ProgramRunOptions options;
+    for (const auto& [name, value] : values)
+        options.environment.insert(QLatin1String(name), value);
+    return options;
+}
+
+// The cells of an RFC 4180 text, line by line.
+QList<QStringList> csvCells(const QString& csv) {
+    QList<QStringList> lines;
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < csv.size() && csv.at(i + 1) == u'"')
+                cell += csv.at(++i);
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            cells << cell;
+            cell.clear();
+        } else if (c == u'\r' && i + 1 < csv.size() && csv.at(i + 1) == u'\n') {
+            cells << cell;
+            lines << cells;
+            cells.clear();
+            cell.clear();
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return lines;
+}
+
+// Names as the books may hold them: each must reach every output as text.
+// Sales accounts show each as its own line of the income statement.
+const QStringList awkwardNames = {
+    QStringLiteral("=HYPERLINK(\"http://example.invalid\",\"클릭\")"),
+    QStringLiteral("+1+1"),
+    QStringLiteral("-2"),
+    QStringLiteral("@SUM(A1:A9)"),
+    QStringLiteral("O'Brien \"인용\", 쉼표"),
+    QStringLiteral("'; DROP TABLE TEST_AC_CODE; --"),
+    QStringLiteral("줄\n바꿈\r끝"),
+    QStringLiteral("\x1b[2J\x1b]0;제목\x07탭\t이름 \\N"),
+    QString(90, QChar(0xAC00)),
+};
+
+QString awkwardCode(qsizetype i) {
+    return QStringLiteral("402010") + QString::number(50 + i) + QStringLiteral("000");
+}
+
+void addAwkwardAccounts(FixtureDatabase& db) {
+    for (qsizetype i = 0; i < awkwardNames.size(); ++i) {
+        db.addAccount({awkwardCode(i), awkwardNames.at(i)});
+        db.addEntry({awkwardCode(i), 0, 100 + i, QStringLiteral("1"), QStringLiteral("2026"),
+                     QStringLiteral("03")});
+    }
 }
 
 // The query text without its line comments, which may name what they like.
@@ -237,6 +307,259 @@ private Q_SLOTS:
         // Without --dialect: the dialect of the database the alias names.
         const Result own = incstmt(m_database + QStringList{"--print-sql"});
         QCOMPARE(own.out, incstmt({"--print-sql", "--dialect", "sqlite"}).out);
+    }
+
+    void branchListOfZeroRows_data() { backendRows(); }
+    void branchListOfZeroRows() {
+        QFETCH(QString, backend);
+        FixtureDatabase empty(backend, QStringLiteral("cli"));
+        Result r =
+            incstmt({QStringLiteral("--database"), empty.url(), QStringLiteral("--list-branches")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QString());
+        r = incstmt({QStringLiteral("--database"), empty.url(), QStringLiteral("--format"),
+                     QStringLiteral("csv")});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("which is empty")), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+
+    // Names with quotes, SQL text, line breaks, escapes, formula starts and
+    // the full column width are data: csv keeps them (a formula start behind
+    // an apostrophe), json keeps them exactly, txt and the branch list show
+    // control characters as escapes.
+    void awkwardNamesAreShownAsText_data() { backendRows(); }
+    void awkwardNamesAreShownAsText() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend, QStringLiteral("cli"));
+        db.addBranches({QStringLiteral("본사 \"HQ\"\x1b[2J/서울\n2층"),
+                        QStringLiteral("'; DROP TABLE Kubun_Table; --/=부산")});
+        addAwkwardAccounts(db);
+        const QStringList database{QStringLiteral("--database"), db.url()};
+        const QStringList period{"--year", "2026", "--month", "3", "--format"};
+
+        const Result csv = incstmt(database + period + QStringList{"csv"});
+        QCOMPARE(csv.exitCode, 0);
+        QMap<QString, QStringList> byCode;
+        for (const QStringList& cells : csvCells(csv.out)) {
+            QCOMPARE(cells.size(), 4);
+            byCode.insert(cells.at(0), cells);
+        }
+        for (qsizetype i = 0; i < awkwardNames.size(); ++i) {
+            const QString name = awkwardNames.at(i);
+            const bool formula = QStringLiteral("=+-@").contains(name.front());
+            QVERIFY2(byCode.contains(awkwardCode(i)), qPrintable(csv.out));
+            QCOMPARE(byCode.value(awkwardCode(i)).at(1), formula ? u'\'' + name : name);
+            QCOMPARE(byCode.value(awkwardCode(i)).at(2), QString::number(100 + i));
+        }
+
+        const Result json = incstmt(database + period + QStringList{"json"});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(doc.value("branch").toObject().value("text").toString(),
+                 QStringLiteral("본사 \"HQ\"\x1b[2J/서울\n2층"));
+        QMap<QString, QString> names;
+        for (const QJsonValue& row : doc.value("rows").toArray())
+            names.insert(row.toObject().value("code").toString(),
+                         row.toObject().value("name").toString());
+        for (qsizetype i = 0; i < awkwardNames.size(); ++i)
+            QCOMPARE(names.value(awkwardCode(i)), awkwardNames.at(i));
+
+        const Result txt = incstmt(database + period + QStringList{"txt"});
+        QCOMPARE(txt.exitCode, 0);
+        // One line per statement row and five of frame, nothing that moves
+        // the cursor or sets the terminal's title.
+        QCOMPARE(txt.out.count(u'\n'), qsizetype(byCode.size()) - 1 + 5);
+        for (const QChar c : txt.out)
+            QVERIFY2(c == u'\n' || c.unicode() >= 0x20, qPrintable(txt.out));
+        QVERIFY(txt.out.contains(QStringLiteral("\\x1b]0;제목\\x07탭\\t이름")));
+        QVERIFY(txt.out.contains(QString(90, QChar(0xAC00))));
+
+        const Result branches = incstmt(database + QStringList{"--list-branches"});
+        QCOMPARE(branches.exitCode, 0);
+        QCOMPARE(branches.out, QStringLiteral("0\t본사 \"HQ\"\\x1b[2J/서울\\n2층\n"
+                                              "1\t'; DROP TABLE Kubun_Table; --/=부산\n"));
+    }
+
+    // The same statement through psqlODBC and through libpq: the same bytes.
+    void odbcAndNativeDriverGiveTheSameBytes() {
+        if (!testBackends().contains(QStringLiteral("odbc-postgresql")))
+            QSKIP("no PostgreSQL test server with psqlODBC");
+        FixtureDatabase db(QStringLiteral("postgresql"), QStringLiteral("same"));
+        DemoOptions demo;
+        demo.seed = 11;
+        demo.entries = 3000;
+        demo.fromYear = 2025;
+        demo.today = QDate(2026, 6, 30);
+        DemoCompany(demo).write(db.connection());
+        addAwkwardAccounts(db);
+        const QString native = db.url(), odbc = odbcUrlOf(db.url());
+        // Without --dialect the text is the one the server behind the
+        // driver speaks, found by connecting.
+        QCOMPARE(incstmt({QStringLiteral("--database"), odbc, QStringLiteral("--print-sql")}).out,
+                 incstmt({"--print-sql", "--dialect", "postgresql"}).out);
+        struct Run {
+            const char* program;
+            QStringList arguments;
+        };
+        const QList<Run> runs = {
+            {INCSTMT_PATH, {"--list-branches"}},
+            {INCSTMT_PATH, {"--year", "2026", "--month", "3", "--format", "csv"}},
+            {INCSTMT_PATH, {"--year", "2025", "--month", "12", "--branch", "1", "--format", "csv"}},
+            {INCSTMT_PATH, {"--year", "2026", "--month", "6", "--format", "json"}},
+            {INCSTMT_PATH, {"--year", "2026", "--month", "6", "--format", "txt"}},
+            {BALSTMT_PATH, {"--year", "2026", "--month", "3", "--format", "csv"}},
+            {BALSTMT_PATH, {"--year", "2025", "--month", "12", "--branch", "1", "--format", "csv"}},
+            {MFGSTMT_PATH, {"--year", "2026", "--month", "3", "--format", "csv"}},
+            {MFGSTMT_PATH, {"--year", "2025", "--month", "12", "--branch", "1", "--format", "csv"}},
+        };
+        for (const Run& run : runs) {
+            const Result viaLibpq = runProgram(QLatin1String(run.program),
+                                               QStringList{"--database", native} + run.arguments);
+            const Result viaOdbc = runProgram(QLatin1String(run.program),
+                                              QStringList{"--database", odbc} + run.arguments);
+            const QString what =
+                QFileInfo(QLatin1String(run.program)).fileName() + u' ' + run.arguments.join(u' ');
+            QVERIFY2(viaLibpq.exitCode == 0 && viaOdbc.exitCode == 0,
+                     qPrintable(what + u'\n' + viaLibpq.err + viaOdbc.err));
+            QVERIFY2(viaLibpq.out.count(u'\n') > 5 || run.arguments.contains("--list-branches"),
+                     qPrintable(what));
+            QVERIFY2(viaLibpq.out.toUtf8() == viaOdbc.out.toUtf8(), qPrintable(what));
+        }
+    }
+
+    // An alias file that exists is used as written or refused, naming the
+    // file; the embedded demo database is never made or used instead.
+    void aliasFileIsUsedAsWrittenOrRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("SQL Server URL with ; and ,")
+            << QByteArray("[Account]\nurl = odbc:DRIVER={No Such Driver 17};SERVER=db1,1433;"
+                          "DATABASE=acct;UID=sa;PWD={s3;cret}\n")
+            << 1 << "SERVER=db1,1433;DATABASE=acct;UID=sa;PWD=***)";
+        QTest::newRow("no url") << QByteArray("[Account]\nuser=kim\n") << 1
+                                << "has no url in section [Account]";
+        QTest::newRow("not an alias file")
+            << QByteArray("url: sqlite:/a.db\n") << 1 << "line 1: expected";
+        QTest::newRow("bad URL") << QByteArray("[Account]\nurl=mysql://h/d\n") << 1
+                                 << "database URL must begin with";
+    }
+    void aliasFileIsUsedAsWrittenOrRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("config/jaemu/aliases.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        QVERIFY(out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const ProgramRunOptions options =
+            withEnvironment({{"XDG_CONFIG_HOME", home.filePath(QStringLiteral("config"))},
+                             {"XDG_DATA_HOME", home.filePath(QStringLiteral("data"))}});
+        const Result r =
+            runProgram(QStringLiteral(INCSTMT_PATH), {QStringLiteral("--list-branches")}, options);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(r.err.contains(file) || r.err.contains(QStringLiteral("odbc:")),
+                 qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("s3;cret")), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/jaemu/account.db"))));
+    }
+
+    // A password in an alias file that others can read gets a warning.
+    void readableAliasFileWithAPasswordWarns() {
+        if (!testBackends().contains(QStringLiteral("postgresql")))
+            QSKIP("no PostgreSQL test server (JAEMU_TEST_POSTGRESQL)");
+        FixtureDatabase db(QStringLiteral("postgresql"), QStringLiteral("cli"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("jaemu/aliases.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QString url = db.url();
+        url.replace(QStringLiteral("://postgres@"), QStringLiteral("://postgres:s3cret@"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[Account]\nurl=" + url.toUtf8() + '\n');
+        out.close();
+        const ProgramRunOptions options = withEnvironment({{"XDG_CONFIG_HOME", home.path()}});
+        for (const bool readable : {true, false}) {
+            QVERIFY(out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       (readable ? QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                 : QFileDevice::Permissions())));
+            const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                        {QStringLiteral("--list-branches")}, options);
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(r.out, QStringLiteral("0\t본사/서울\n"));
+            if (readable) {
+                QVERIFY2(r.err.startsWith(QStringLiteral("incstmt: warning: alias file ") + file),
+                         qPrintable(r.err));
+                QCOMPARE(r.err.count(u'\n'), 1);
+                QVERIFY(!r.err.contains(QStringLiteral("s3cret")));
+            } else {
+                QCOMPARE(r.err, QString());
+            }
+        }
+    }
+
+    // Reading the branch list or checking the data changes nothing in a
+    // SQLite file: not its journal mode, not a byte.
+    void readOnlyActionsLeaveTheFileAsItWas() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("books.db"));
+        {
+            Connection connection(DatabaseUrl::parse(QStringLiteral("sqlite:") + path),
+                                  QStringLiteral("test"), Connection::Mode::MayCreate);
+            Schema::createTables(connection);
+            connection.execute(QStringLiteral("INSERT INTO Kubun_Table VALUES ('01', '본사', "
+                                              "'서울')"));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QCOMPARE(before.at(18), char(1)); // the rollback journal, not WAL (2)
+        const QStringList database{QStringLiteral("--database"), QStringLiteral("sqlite:") + path};
+        QCOMPARE(incstmt(database + QStringList{"--list-branches"}).out,
+                 QStringLiteral("0\t본사/서울\n"));
+        QCOMPARE(runProgram(QStringLiteral(ACCTDB_PATH), database + QStringList{"check"}).exitCode,
+                 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == before);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+    }
+
+    // Another client holds the lock and hangs: the program waits as long as
+    // ACCOUNT_DB_LOCK_TIMEOUT says, then says so in one line.
+    void lockHeldByAnotherClientIsAOneLineFailure_data() { backendRows(); }
+    void lockHeldByAnotherClientIsAOneLineFailure() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend, QStringLiteral("cli"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        const QStringList arguments{QStringLiteral("--database"), db.url(),
+                                    QStringLiteral("--format"), QStringLiteral("csv")};
+        {
+            auto held =
+                TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
+            const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments,
+                                        withEnvironment({{"ACCOUNT_DB_LOCK_TIMEOUT", "1"}}));
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("another user is running a statement")),
+                     qPrintable(r.err));
+            QCOMPARE(r.err.count(u'\n'), 1);
+            QVERIFY(r.out.isEmpty());
+        }
+        QCOMPARE(runProgram(QStringLiteral(INCSTMT_PATH), arguments).exitCode, 0);
+        const Result bad = runProgram(QStringLiteral(INCSTMT_PATH), arguments,
+                                      withEnvironment({{"ACCOUNT_DB_LOCK_TIMEOUT", "soon"}}));
+        QCOMPARE(bad.exitCode, 2);
+        QVERIFY2(bad.err.contains(QStringLiteral("ACCOUNT_DB_LOCK_TIMEOUT is \"soon\"")),
+                 qPrintable(bad.err));
     }
 
     void helpAndVersion() {

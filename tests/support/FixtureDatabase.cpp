@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +46,32 @@ QString postgresTestUrl(const QString& separate) {
     return text;
 }
 
+// psqlODBC's Unicode driver: the ODBC code path (QODBC, its binding of
+// named and repeated placeholders, NULLs, wide texts, the transaction with
+// its lock) run live against the test server. ./check names the driver in
+// JAEMU_TEST_ODBC_DRIVER and so requires it; a developer without that
+// variable gets the ODBC rows when the driver is installed.
+QString odbcDriver() {
+    const QString named = qEnvironmentVariable("JAEMU_TEST_ODBC_DRIVER");
+    if (!named.isEmpty())
+        return named;
+    static const QString found = [] {
+        QProcess odbcinst;
+        odbcinst.start(QStringLiteral("odbcinst"), {QStringLiteral("-q"), QStringLiteral("-d")});
+        if (!odbcinst.waitForFinished(10000) || odbcinst.exitCode() != 0)
+            return QString();
+        const QString unicode = QStringLiteral("PostgreSQL Unicode");
+        return QString::fromUtf8(odbcinst.readAllStandardOutput()).contains(u'[' + unicode + u']')
+                   ? unicode
+                   : QString();
+    }();
+    return found;
+}
+
+QString odbcTestUrl(const QString& separate) {
+    return odbcUrlOf(postgresTestUrl(separate + QStringLiteral("_odbc")));
+}
+
 QString sqliteTestUrl(const QString& separate) {
     static QTemporaryDir dir;
     return QStringLiteral("sqlite:") +
@@ -62,11 +89,33 @@ QVariant amount(const QVariant& value) {
 
 } // namespace
 
+QString odbcUrlOf(const QString& postgresUrl) {
+    const DatabaseUrl url = DatabaseUrl::parse(postgresUrl);
+    return QStringLiteral("odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5")
+        .arg(odbcDriver(), url.host())
+        .arg(url.port() < 0 ? 5432 : url.port())
+        .arg(url.databaseName(), url.user());
+}
+
 QStringList testBackends() {
     QStringList backends{QStringLiteral("sqlite")};
-    if (!postgresBaseUrl().isEmpty())
+    if (!postgresBaseUrl().isEmpty()) {
         backends << QStringLiteral("postgresql");
+        if (!odbcDriver().isEmpty())
+            backends << QStringLiteral("odbc-postgresql");
+    }
     return backends;
+}
+
+QString testUrl(const QString& backend, const QString& separate) {
+    if (backend == QLatin1String("postgresql"))
+        return postgresTestUrl(separate);
+    if (backend == QLatin1String("odbc-postgresql"))
+        return odbcTestUrl(separate);
+    if (backend == QLatin1String("sqlite"))
+        return sqliteTestUrl(separate);
+    qFatal("unknown test backend %s", qPrintable(backend));
+    return {};
 }
 
 void backendRows() {
@@ -76,8 +125,7 @@ void backendRows() {
 }
 
 FixtureDatabase::FixtureDatabase(const QString& backend, const QString& separate) {
-    m_url = backend == QLatin1String("postgresql") ? postgresTestUrl(separate)
-                                                   : sqliteTestUrl(separate);
+    m_url = testUrl(backend, separate);
     m_connection = std::make_unique<Connection>(DatabaseUrl::parse(m_url), QStringLiteral("test"),
                                                 Connection::Mode::MayCreate);
     Schema::drop(*m_connection);

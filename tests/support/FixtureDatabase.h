@@ -32,8 +32,15 @@ struct FixtureEntry {
 };
 
 // The database engines the tests run on: "sqlite" always, "postgresql"
-// when $JAEMU_TEST_POSTGRESQL names a server (postgresql://user@host:port/db).
+// when $JAEMU_TEST_POSTGRESQL names a server (postgresql://user@host:port/db),
+// and then "odbc-postgresql", the same server through QODBC and psqlODBC,
+// when that driver is installed ($JAEMU_TEST_ODBC_DRIVER names it).
 QStringList testBackends();
+// A database URL of `backend` for this test program: one database (one file
+// for SQLite) per `separate` name, made on first use.
+QString testUrl(const QString& backend, const QString& separate = {});
+// The database of a postgresql:// test URL through ODBC (psqlODBC).
+QString odbcUrlOf(const QString& postgresUrl);
 // The data table of a test that runs once per engine: a column "backend"
 // and a row named after each engine, so a failure says which one failed.
 void backendRows();

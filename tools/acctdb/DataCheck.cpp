@@ -1,6 +1,8 @@
 #include "DataCheck.h"
 
+#include "Amount.h"
 #include "Connection.h"
+#include "Error.h"
 #include "PreparationTables.h"
 
 #include <QMap>
@@ -62,25 +64,16 @@ public:
         checkAccounts();
         checkJournalCodes();
         checkJournalPeriodsAndBranches();
+        checkAmounts();
         return m_result;
     }
 
 private:
-    QString lengthFunction() const {
-        return m_connection.dialect() == SqlDialect::TransactSQL ? QStringLiteral("LEN")
-                                                                 : QStringLiteral("LENGTH");
-    }
-
     void violation(const QString& line) { m_result.violations << line; }
 
     void checkAccounts() {
-        const auto rows = m_connection.select(
-            QStringLiteral(
-                "SELECT AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, SERIAL_NO, "
-                "JAN_CHECK, "
-                "THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE FROM TEST_AC_CODE "
-                "ORDER BY AC_CODE"),
-            {}, QStringLiteral("reading TEST_AC_CODE"));
+        const auto rows = m_connection.select(DataCheck::accountsQuery(), {},
+                                              QStringLiteral("reading TEST_AC_CODE"));
         QMap<QString, int> rowsPerCode;
         int headingRows = 0;
         int balanceTypes = 0;
@@ -104,11 +97,12 @@ private:
             if (heading && !permanent)
                 ++headingRows;
             if (!heading && !permanent)
-                violation(
-                    QStringLiteral(
-                        "%1: Serial_No is empty; every permanent account needs one, or the reset "
-                        "after a statement run deletes the account")
-                        .arg(name));
+                violation(QStringLiteral(
+                              "%1: Serial_No is empty; the attribute reset keeps this row (it "
+                              "deletes rows without Serial_No only on heading codes), but older "
+                              "clients delete every row without one: give the account its "
+                              "Serial_No")
+                              .arg(name));
             static const struct {
                 const char* column;
                 int from;
@@ -170,13 +164,9 @@ private:
     }
 
     void checkJournalCodes() {
-        // Grouping by the length too keeps codes apart that an engine would
-        // otherwise treat as equal only because of trailing blanks.
-        const auto rows = m_connection.select(
-            QStringLiteral("SELECT AC_JENCODE, COUNT(*), MIN(JEN_NO) FROM ACCOUNT_JEN_AA "
-                           "GROUP BY AC_JENCODE, %1(AC_JENCODE) ORDER BY AC_JENCODE")
-                .arg(lengthFunction()),
-            {}, QStringLiteral("reading the account codes of ACCOUNT_JEN_AA"));
+        const auto rows =
+            m_connection.select(DataCheck::journalCodesQuery(m_connection.dialect()), {},
+                                QStringLiteral("reading the account codes of ACCOUNT_JEN_AA"));
         for (const QVariantList& row : rows) {
             if (allDigits(rtrimmed(row.at(0).toString()), 11))
                 continue;
@@ -186,24 +176,71 @@ private:
                     "may follow them)")
                     .arg(journalRows(row.at(2), row.at(1).toLongLong()), quotedCode(row.at(0))));
         }
+        // Lines posted to a code without an account row are joined to
+        // nothing and vanish from every statement, unless the code is one
+        // that a run links to another line or inserts as a heading.
+        QSet<QString> reached = headingCodes();
+        for (const LinkedAccount& link : linkedAccounts())
+            reached << rtrimmed(link.moveCode) << rtrimmed(link.twoMove);
+        const auto orphans = m_connection.select(
+            DataCheck::journalWithoutAccountQuery(), {},
+            QStringLiteral("looking for journal lines whose code has no account"));
+        for (const QVariantList& row : orphans) {
+            const QString code = rtrimmed(row.at(0).toString());
+            if (!allDigits(code, 11) || reached.contains(code))
+                continue;
+            violation(QStringLiteral("%1: the account code AC_JENCODE \"%2\" has no row in "
+                                     "TEST_AC_CODE, so every statement leaves these lines out "
+                                     "(their CR_AMT sum to %3, their DR_AMT to %4)")
+                          .arg(journalRows(row.at(2), row.at(1).toLongLong()), code,
+                               sumText(row.at(3)), sumText(row.at(4))));
+        }
+    }
+
+    static QString sumText(const QVariant& value) {
+        const OptionalAmount amount = Amount::fromSql(value);
+        return amount ? amount->plainText() : QStringLiteral("nothing (NULL)");
+    }
+
+    // Amounts that the sums of the statements cannot count: NULL (a
+    // difference CR_AMT - DR_AMT with a NULL side is NULL and is skipped)
+    // and, on SQLite, texts that are not numbers (summed as 0).
+    void checkAmounts() {
+        for (const char* column : {"CR_AMT", "DR_AMT"}) {
+            const QString name = QLatin1String(column);
+            const auto nulls =
+                m_connection.select(DataCheck::nullAmountsQuery(name), {},
+                                    QStringLiteral("looking for empty amounts in ") + name);
+            if (!nulls.empty() && nulls.front().at(0).toLongLong() > 0)
+                violation(
+                    QStringLiteral("%1: %2 is empty (NULL); a statement leaves the line out "
+                                   "of every sum of CR_AMT - DR_AMT, so its other side "
+                                   "vanishes too: write 0 for no amount")
+                        .arg(journalRows(nulls.front().at(1), nulls.front().at(0).toLongLong()),
+                             name));
+            if (m_connection.dialect() != SqlDialect::SQLite)
+                continue;
+            const auto texts = m_connection.select(
+                DataCheck::textAmountsQuery(name), {},
+                QStringLiteral("looking for amounts stored as text in ") + name);
+            for (const QVariantList& row : texts)
+                violation(QStringLiteral("%1: %2 holds the text %3, which the statements sum as "
+                                         "0; amounts must be numbers")
+                              .arg(journalRows(row.at(2), row.at(1).toLongLong()), name,
+                                   quotedInput(row.at(0).toString())));
+        }
     }
 
     void checkJournalPeriodsAndBranches() {
-        const int branches = m_connection
-                                 .select(QStringLiteral("SELECT COUNT(*) FROM Kubun_Table"), {},
-                                         QStringLiteral("counting the branches"))
-                                 .at(0)
-                                 .at(0)
-                                 .toInt();
-        const QString length = lengthFunction();
+        const int branches =
+            m_connection
+                .select(DataCheck::branchCountQuery(), {}, QStringLiteral("counting the branches"))
+                .at(0)
+                .at(0)
+                .toInt();
         const auto rows = m_connection.select(
-            QStringLiteral(
-                "SELECT YEAR_CHAR, MONTH_CHAR, KUBUN_BON, COUNT(*), MIN(JEN_NO), %1(YEAR_CHAR), "
-                "%1(MONTH_CHAR), %1(KUBUN_BON) FROM ACCOUNT_JEN_AA GROUP BY YEAR_CHAR, MONTH_CHAR, "
-                "KUBUN_BON, %1(YEAR_CHAR), %1(MONTH_CHAR), %1(KUBUN_BON) "
-                "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON")
-                .arg(length),
-            {}, QStringLiteral("reading the periods and branches of ACCOUNT_JEN_AA"));
+            DataCheck::periodsQuery(m_connection.dialect()), {},
+            QStringLiteral("reading the periods and branches of ACCOUNT_JEN_AA"));
         static const QRegularExpression month(QStringLiteral("^(0[1-9]|1[0-2])$"));
         for (const QVariantList& row : rows) {
             const QString where = journalRows(row.at(4), row.at(3).toLongLong());
@@ -246,4 +283,75 @@ private:
 
 DataCheckResult DataCheck::run(Connection& connection) {
     return Checker(connection).run();
+}
+
+namespace {
+QString lengthFunction(SqlDialect dialect) {
+    return dialect == SqlDialect::TransactSQL ? QStringLiteral("LEN") : QStringLiteral("LENGTH");
+}
+} // namespace
+
+QString DataCheck::accountsQuery() {
+    return QStringLiteral(
+        "SELECT AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, SERIAL_NO, JAN_CHECK, "
+        "THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE FROM TEST_AC_CODE "
+        "ORDER BY AC_CODE");
+}
+
+QString DataCheck::journalCodesQuery(SqlDialect dialect) {
+    // Grouping by the length too keeps codes apart that an engine would
+    // otherwise treat as equal only because of trailing blanks.
+    return QStringLiteral("SELECT AC_JENCODE, COUNT(*), MIN(JEN_NO) FROM ACCOUNT_JEN_AA "
+                          "GROUP BY AC_JENCODE, %1(AC_JENCODE) ORDER BY AC_JENCODE")
+        .arg(lengthFunction(dialect));
+}
+
+QString DataCheck::journalWithoutAccountQuery() {
+    return QStringLiteral(
+        "SELECT J.AC_JENCODE, COUNT(*), MIN(J.JEN_NO), SUM(J.CR_AMT), SUM(J.DR_AMT)\n"
+        "FROM   ACCOUNT_JEN_AA J\n"
+        "WHERE  NOT EXISTS (SELECT 1 FROM TEST_AC_CODE A WHERE A.AC_CODE = J.AC_JENCODE)\n"
+        "GROUP BY J.AC_JENCODE\n"
+        "ORDER BY J.AC_JENCODE");
+}
+
+QString DataCheck::nullAmountsQuery(const QString& column) {
+    return QStringLiteral("SELECT COUNT(*), MIN(JEN_NO) FROM ACCOUNT_JEN_AA WHERE %1 IS NULL")
+        .arg(column);
+}
+
+QString DataCheck::textAmountsQuery(const QString& column) {
+    return QStringLiteral("SELECT %1, COUNT(*), MIN(JEN_NO) FROM ACCOUNT_JEN_AA "
+                          "WHERE typeof(%1) = 'text' GROUP BY %1 ORDER BY MIN(JEN_NO)")
+        .arg(column);
+}
+
+QString DataCheck::branchCountQuery() {
+    return QStringLiteral("SELECT COUNT(*) FROM Kubun_Table");
+}
+
+QString DataCheck::periodsQuery(SqlDialect dialect) {
+    return QStringLiteral(
+               "SELECT YEAR_CHAR, MONTH_CHAR, KUBUN_BON, COUNT(*), MIN(JEN_NO), %1(YEAR_CHAR), "
+               "%1(MONTH_CHAR), %1(KUBUN_BON) FROM ACCOUNT_JEN_AA GROUP BY YEAR_CHAR, MONTH_CHAR, "
+               "KUBUN_BON, %1(YEAR_CHAR), %1(MONTH_CHAR), %1(KUBUN_BON) "
+               "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON")
+        .arg(lengthFunction(dialect));
+}
+
+QList<SqlText> DataCheck::statementTexts(SqlDialect dialect) {
+    QList<SqlText> texts{
+        {QStringLiteral("check: the account master"), accountsQuery()},
+        {QStringLiteral("check: journal account codes"), journalCodesQuery(dialect)},
+        {QStringLiteral("check: journal lines without an account"), journalWithoutAccountQuery()},
+        {QStringLiteral("check: branches"), branchCountQuery()},
+        {QStringLiteral("check: periods and branches of the journal"), periodsQuery(dialect)}};
+    for (const char* column : {"CR_AMT", "DR_AMT"}) {
+        texts.append(
+            {QStringLiteral("check: empty amounts"), nullAmountsQuery(QLatin1String(column))});
+        if (dialect == SqlDialect::SQLite)
+            texts.append({QStringLiteral("check: amounts stored as text"),
+                          textAmountsQuery(QLatin1String(column))});
+    }
+    return texts;
 }

@@ -11,12 +11,18 @@
 
 namespace {
 
+const QString insertBranch =
+    QStringLiteral("INSERT INTO Kubun_Table (Kubun_Code, Kubun_Name, Kubun_JangSo) "
+                   "VALUES (:code, :name, :place)");
+
+const QString insertAccount = QStringLiteral(
+    "INSERT INTO TEST_AC_CODE (AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+    "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
+    "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE) VALUES (:code, :a, :b, :c, :d, :e, "
+    ":name, :name, :name, '99', :kubun, :serial, :filler, :filler, :filler, :filler)");
+
 void writeBranches(Connection& connection) {
-    PreparedStatement insert(
-        connection,
-        QStringLiteral("INSERT INTO Kubun_Table (Kubun_Code, Kubun_Name, Kubun_JangSo) "
-                       "VALUES (:code, :name, :place)"),
-        QStringLiteral("writing the demo branches"));
+    PreparedStatement insert(connection, insertBranch, QStringLiteral("writing the demo branches"));
     int code = 1;
     for (const QString& branch : DemoChart::branches()) {
         insert.bind(QStringLiteral("code"),
@@ -28,14 +34,8 @@ void writeBranches(Connection& connection) {
 }
 
 void writeChart(Connection& connection) {
-    PreparedStatement insert(
-        connection,
-        QStringLiteral(
-            "INSERT INTO TEST_AC_CODE (AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
-            "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
-            "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE) VALUES (:code, :a, :b, :c, :d, :e, "
-            ":name, :name, :name, '99', :kubun, :serial, :filler, :filler, :filler, :filler)"),
-        QStringLiteral("writing the demo chart of accounts"));
+    PreparedStatement insert(connection, insertAccount,
+                             QStringLiteral("writing the demo chart of accounts"));
     int serial = 1;
     for (const DemoAccount& account : DemoChart::accounts()) {
         const QString& c = account.code;
@@ -57,6 +57,15 @@ void writeChart(Connection& connection) {
 
 } // namespace
 
+QList<SqlText> DemoCompany::statementTexts() {
+    return {{QStringLiteral("demo: branches"), insertBranch},
+            {QStringLiteral("demo: chart of accounts"), insertAccount},
+            {QStringLiteral("demo: journal lines, a full batch"),
+             JournalLoader::insertStatement(JournalLoader::defaultRowsPerStatement)},
+            {QStringLiteral("demo: journal lines, the last batch (here of one line)"),
+             JournalLoader::insertStatement(1)}};
+}
+
 DemoCompany::DemoCompany(const DemoOptions& options) : m_options(options) {}
 
 qint64 DemoCompany::fill(Connection& connection) {
@@ -77,6 +86,7 @@ qint64 DemoCompany::write(Connection& connection) {
 }
 
 qint64 DemoCompany::replace(Connection& connection) {
+    Schema::chooseJournalMode(connection);
     if (connection.dialect() == SqlDialect::SQLite) {
         // The file is being written from scratch: a crash part-way loses
         // nothing that a second run would not make again.

@@ -3,6 +3,8 @@
 // double-entry journal, the same for the same seed.
 #pragma once
 
+#include "SqlDialect.h"
+
 #include <QDate>
 #include <QtGlobal>
 
@@ -24,6 +26,9 @@ public:
     // Drops the three tables and writes them anew with the company: tables
     // first, then the rows, then the indexes, all in one transaction.
     qint64 replace(Connection& connection);
+
+    // The inserts of the demo company, in our written form.
+    static QList<SqlText> statementTexts();
 
 private:
     qint64 fill(Connection& connection);

@@ -3,9 +3,7 @@
 #include "Connection.h"
 #include "DemoChart.h"
 
-namespace {
-
-QString insertStatement(int rows) {
+QString JournalLoader::insertStatement(int rows) {
     QString sql =
         QStringLiteral("INSERT INTO ACCOUNT_JEN_AA (JEN_NO, AC_JENCODE, CR_AMT, DR_AMT, KUBUN_AMT, "
                        "KUBUN_BON, YEAR_CHAR, MONTH_CHAR) VALUES ");
@@ -14,6 +12,8 @@ QString insertStatement(int rows) {
                       : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?)");
     return sql;
 }
+
+namespace {
 
 const QString context = QStringLiteral("loading the demo journal");
 

@@ -13,7 +13,11 @@ class PreparedStatement;
 
 class JournalLoader : public JournalSink {
 public:
-    explicit JournalLoader(Connection& connection, int rowsPerStatement = 250);
+    // 250 rows of 8 values: under SQL Server's limit of 2100 parameters.
+    static constexpr int defaultRowsPerStatement = 250;
+    explicit JournalLoader(Connection& connection, int rowsPerStatement = defaultRowsPerStatement);
+    // The insert of `rows` lines, with positional placeholders.
+    static QString insertStatement(int rows);
     ~JournalLoader() override;
 
     void add(const JournalLine& line) override;

@@ -112,7 +112,14 @@ QString Schema::script(SqlDialect dialect) {
     return statements(dialect).join(separator) + separator;
 }
 
+void Schema::chooseJournalMode(Connection& connection) {
+    if (connection.dialect() == SqlDialect::SQLite)
+        connection.execute(QStringLiteral("PRAGMA journal_mode=WAL"), {},
+                           QStringLiteral("choosing the journal mode"));
+}
+
 void Schema::create(Connection& connection) {
+    chooseJournalMode(connection);
     auto transaction = TransactionGuard::withoutTableLock(connection);
     createTables(connection);
     createIndexes(connection);
@@ -129,19 +136,41 @@ void Schema::createIndexes(Connection& connection) {
         connection.execute(statement, {}, QStringLiteral("creating the indexes"));
 }
 
+QStringList Schema::dropStatements(SqlDialect dialect) {
+    QStringList list;
+    for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"})
+        list << (dialect == SqlDialect::TransactSQL
+                     ? QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1")
+                     : QStringLiteral("DROP TABLE IF EXISTS %1"))
+                    .arg(QLatin1String(table));
+    return list;
+}
+
 void Schema::drop(Connection& connection) {
-    for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"}) {
-        const QString sql = connection.dialect() == SqlDialect::TransactSQL
-                                ? QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1")
-                                : QStringLiteral("DROP TABLE IF EXISTS %1");
-        connection.execute(sql.arg(QLatin1String(table)), {},
-                           QStringLiteral("dropping the tables"));
-    }
+    for (const QString& sql : dropStatements(connection.dialect()))
+        connection.execute(sql, {}, QStringLiteral("dropping the tables"));
+}
+
+QString Schema::statisticsStatement(SqlDialect dialect) {
+    return dialect == SqlDialect::TransactSQL ? QStringLiteral("EXEC sp_updatestats")
+                                              : QStringLiteral("ANALYZE");
 }
 
 void Schema::updateStatistics(Connection& connection) {
-    connection.execute(connection.dialect() == SqlDialect::TransactSQL
-                           ? QStringLiteral("EXEC sp_updatestats")
-                           : QStringLiteral("ANALYZE"),
-                       {}, QStringLiteral("updating the planner statistics"));
+    connection.execute(statisticsStatement(connection.dialect()), {},
+                       QStringLiteral("updating the planner statistics"));
+}
+
+QList<SqlText> Schema::statementTexts(SqlDialect dialect) {
+    QList<SqlText> texts;
+    if (dialect == SqlDialect::SQLite)
+        texts.append({QStringLiteral("journal mode"), QStringLiteral("PRAGMA journal_mode=WAL")});
+    for (const QString& statement : tableStatements(dialect))
+        texts.append({QStringLiteral("create: a table"), statement});
+    for (const QString& statement : indexStatements(dialect))
+        texts.append({QStringLiteral("create: an index"), statement});
+    for (const QString& statement : dropStatements(dialect))
+        texts.append({QStringLiteral("demo --replace: a table out"), statement});
+    texts.append({QStringLiteral("demo: planner statistics"), statisticsStatement(dialect)});
+    return texts;
 }

@@ -17,8 +17,12 @@ public:
     // The same as one script, as a database administrator would run it.
     static QString script(SqlDialect dialect);
     // Creates the tables and their indexes on `connection` in one
-    // transaction; fails if they exist.
+    // transaction; fails if they exist. Chooses the journal mode first.
     static void create(Connection& connection);
+    // SQLite: write-ahead logging, so that readers keep their snapshot while
+    // a command holds the write lock. It stays with the file; the programs
+    // never change it, so that reading leaves a file as it was.
+    static void chooseJournalMode(Connection& connection);
     // The two halves of create, inside the caller's transaction: a bulk
     // load fills the tables first and builds the indexes afterwards.
     static void createTables(Connection& connection);
@@ -29,4 +33,9 @@ public:
     static void updateStatistics(Connection& connection);
     // Drops the three tables if they exist (tests and `acctdb demo`).
     static void drop(Connection& connection);
+
+    static QStringList dropStatements(SqlDialect dialect);
+    static QString statisticsStatement(SqlDialect dialect);
+    // Every statement of this class that runs on `dialect`, for listings.
+    static QList<SqlText> statementTexts(SqlDialect dialect);
 };

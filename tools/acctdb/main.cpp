@@ -6,10 +6,12 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "Schema.h"
+#include "StatementListing.h"
 #include "StatementRun.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMap>
 #include <cstdio>
 
 namespace {
@@ -19,21 +21,67 @@ void printLine(FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
-const char* const usage =
-    "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n"
-    "  create [--print-sql [--dialect sqlite|postgresql|tsql]]\n"
-    "                      create the three tables (or print the script)\n"
-    "  demo [--seed N] [--entries N] [--from-year Y] [--replace]\n"
-    "                      fill the tables with a demo company; --replace drops\n"
-    "                      tables that already hold data\n"
-    "  check               report rows that break the data's rules; exit 1 if any\n"
-    "  reset               bring TEST_AC_CODE back to its rest form after a client died\n"
-    "The database is the alias \"Account\" unless --database is given.\n";
+const char* const usageHead = "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n";
+
+struct Command {
+    const char* name;
+    const char* usage;
+    QStringList valueOptions;
+    QStringList flags;
+};
+
+const Command commands[] = {
+    {"create",
+     "  create [--print-sql [--dialect sqlite|postgresql|tsql]]\n"
+     "                      create the three tables (or print the script)\n",
+     {QStringLiteral("--dialect")},
+     {QStringLiteral("--print-sql")}},
+    {"demo",
+     "  demo [--seed N] [--entries N] [--from-year Y] [--replace]\n"
+     "                      fill the tables with a demo company; --replace drops\n"
+     "                      tables that already hold data\n",
+     {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year")},
+     {QStringLiteral("--replace")}},
+    {"check",
+     "  check               report rows that break the data's rules, and journal lines\n"
+     "                      that no statement can show; exit 1 if any\n",
+     {},
+     {}},
+    {"reset",
+     "  reset               bring TEST_AC_CODE back to its rest form after a client died\n",
+     {},
+     {}},
+    {"print-sql",
+     "  print-sql [--dialect sqlite|postgresql|tsql]\n"
+     "                      every statement acctdb runs, each ended by GO (tsql) or ;\n",
+     {QStringLiteral("--dialect")},
+     {}},
+};
+
+const char* const usageTail = "Options take their value as --seed 7 or --seed=7.\n"
+                              "The database is the alias \"Account\" unless --database is given.\n";
+
+QString usage(const Command* only = nullptr) {
+    QString text = QLatin1String(usageHead);
+    for (const Command& command : commands)
+        if (!only || only == &command)
+            text += QLatin1String(command.usage);
+    return text + QLatin1String(usageTail);
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
 
 struct Arguments {
     QString databaseUrl;
     QString command;
+    bool help = false;
     QStringList rest;
+    QMap<QString, QString> options; // option -> value ("" for a flag)
 };
 
 Arguments split(const QStringList& arguments) {
@@ -50,6 +98,8 @@ Arguments split(const QStringList& arguments) {
             a.databaseUrl = arg.mid(11);
             if (a.databaseUrl.trimmed().isEmpty())
                 throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            a.help = true;
         } else if (a.command.isEmpty() && !arg.startsWith(u'-')) {
             a.command = arg;
         } else {
@@ -59,22 +109,39 @@ Arguments split(const QStringList& arguments) {
     return a;
 }
 
-QString optionValue(QStringList& rest, const QString& name) {
-    const qsizetype i = rest.indexOf(name);
-    if (i < 0)
-        return {};
-    if (i + 1 >= rest.size())
-        throw Error::usage(QStringLiteral("%1 needs a value").arg(name));
-    const QString value = rest.at(i + 1);
-    rest.remove(i, 2);
-    return value;
+// The options of `command` in `a.rest`, as --name value or --name=value.
+void readOptions(Arguments& a, const Command& command) {
+    for (qsizetype i = 0; i < a.rest.size(); ++i) {
+        QString name = a.rest.at(i);
+        QString value;
+        bool inlineValue = false;
+        if (name.startsWith(QLatin1String("--")) && name.contains(u'=')) {
+            value = name.section(u'=', 1);
+            name = name.section(u'=', 0, 0);
+            inlineValue = true;
+        }
+        const bool takesValue = command.valueOptions.contains(name);
+        if (!takesValue && !command.flags.contains(name))
+            throw Error::usage(
+                QStringLiteral("unexpected argument %1").arg(quotedInput(a.rest.at(i))));
+        if (a.options.contains(name))
+            throw Error::usage(QStringLiteral("%1 is given twice").arg(name));
+        if (!takesValue && inlineValue)
+            throw Error::usage(QStringLiteral("%1 takes no value").arg(name));
+        if (takesValue && !inlineValue) {
+            if (i + 1 >= a.rest.size())
+                throw Error::usage(QStringLiteral("%1 needs a value").arg(name));
+            value = a.rest.at(++i);
+        }
+        a.options.insert(name, value);
+    }
 }
 
-qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qint64 low,
+qint64 numberOption(const Arguments& a, const QString& name, qint64 fallback, qint64 low,
                     qint64 high) {
-    const QString text = optionValue(rest, name);
-    if (text.isEmpty())
+    if (!a.options.contains(name))
         return fallback;
+    const QString text = a.options.value(name);
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < low || value > high)
@@ -83,31 +150,32 @@ qint64 numberOption(QStringList& rest, const QString& name, qint64 fallback, qin
     return value;
 }
 
-void rejectLeftovers(const QStringList& rest) {
-    if (!rest.isEmpty())
-        throw Error::usage(QStringLiteral("unexpected argument %1").arg(quotedInput(rest.first())));
+SqlDialect dialectOption(const Arguments& a) {
+    const QString name = a.options.value(QStringLiteral("--dialect"), QStringLiteral("tsql"));
+    const std::optional<SqlDialect> dialect = dialectFromName(name);
+    if (!dialect)
+        throw Error::usage(QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
+                               .arg(quotedInput(name)));
+    return *dialect;
 }
 
 std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode) {
     const AliasResolution alias = AccountAlias::resolve(a.databaseUrl);
-    return std::make_unique<Connection>(DatabaseUrl::parse(alias.url), alias.source, mode);
+    for (const QString& warning : alias.warnings)
+        reportWarning(QStringLiteral("acctdb"), warning);
+    return std::make_unique<Connection>(alias.parsed(), alias.source, mode);
 }
 
-int create(Arguments a) {
-    if (a.rest.contains(QStringLiteral("--print-sql"))) {
-        a.rest.removeAll(QStringLiteral("--print-sql"));
-        const QString name = optionValue(a.rest, QStringLiteral("--dialect"));
-        rejectLeftovers(a.rest);
-        std::optional<SqlDialect> dialect =
-            dialectFromName(name.isEmpty() ? QStringLiteral("tsql") : name);
-        if (!dialect)
-            throw Error::usage(
-                QStringLiteral("dialect \"%1\" is unknown; use sqlite, postgresql or tsql")
-                    .arg(name));
-        OutputFile::writeStandardOutput(renderSql(Schema::script(*dialect), *dialect).toUtf8());
+const char* const tables[] = {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"};
+
+int create(const Arguments& a) {
+    if (a.options.contains(QStringLiteral("--print-sql"))) {
+        const SqlDialect dialect = dialectOption(a);
+        OutputFile::writeStandardOutput(renderSql(Schema::script(dialect), dialect).toUtf8());
         return 0;
     }
-    rejectLeftovers(a.rest);
+    if (a.options.contains(QStringLiteral("--dialect")))
+        throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
     auto connection = open(a, Connection::Mode::MayCreate);
     Schema::create(*connection);
     printLine(stderr,
@@ -115,16 +183,18 @@ int create(Arguments a) {
     return 0;
 }
 
+int printSql(const Arguments& a) {
+    const SqlDialect dialect = dialectOption(a);
+    OutputFile::writeStandardOutput(sqlListing(AcctdbStatements::texts(dialect), dialect).toUtf8());
+    return 0;
+}
+
 // Rows in the three tables, or 0 where a table does not exist yet.
 qint64 rowsAlreadyThere(Connection& connection) {
     qint64 rows = 0;
-    for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"}) {
+    for (const char* table : tables) {
         try {
-            rows += connection
-                        .select(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
-                        .at(0)
-                        .at(0)
-                        .toLongLong();
+            rows += connection.select(AcctdbStatements::countRows(table)).at(0).at(0).toLongLong();
         } catch (const Error&) {
             // No such table yet: nothing there to lose.
         }
@@ -132,17 +202,16 @@ qint64 rowsAlreadyThere(Connection& connection) {
     return rows;
 }
 
-int demo(Arguments a) {
+int demo(const Arguments& a) {
     DemoOptions options;
     options.seed = quint64(
-        numberOption(a.rest, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
-    options.entries = numberOption(a.rest, QStringLiteral("--entries"), 0, 0, 100'000'000);
-    options.fromYear = int(numberOption(a.rest, QStringLiteral("--from-year"),
-                                        options.today.year() - 3, 1900, options.today.year()));
+        numberOption(a, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
+    options.entries = numberOption(a, QStringLiteral("--entries"), 0, 0, 100'000'000);
+    options.fromYear = int(numberOption(a, QStringLiteral("--from-year"), options.today.year() - 3,
+                                        1900, options.today.year()));
     if (options.entries > 0 && options.entries < 1000)
         throw Error::usage(QStringLiteral("--entries must be at least 1000"));
-    const bool replace = a.rest.removeAll(QStringLiteral("--replace")) > 0;
-    rejectLeftovers(a.rest);
+    const bool replace = a.options.contains(QStringLiteral("--replace"));
     auto connection = open(a, Connection::Mode::MayCreate);
     // The alias may name the company's real books: never drop them unasked.
     const qint64 existing = rowsAlreadyThere(*connection);
@@ -162,8 +231,7 @@ int demo(Arguments a) {
     return 0;
 }
 
-int check(Arguments a) {
-    rejectLeftovers(a.rest);
+int check(const Arguments& a) {
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     const DataCheckResult result = DataCheck::run(*connection);
     QString report;
@@ -175,8 +243,7 @@ int check(Arguments a) {
     return result.violations.isEmpty() ? 0 : 1;
 }
 
-int reset(Arguments a) {
-    rejectLeftovers(a.rest);
+int reset(const Arguments& a) {
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     resetAccountAttributes(*connection);
     return 0;
@@ -186,13 +253,20 @@ int reset(Arguments a) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    silenceQtDiagnostics();
     return runReportingErrors(QStringLiteral("acctdb"), [] {
         Arguments a = split(QCoreApplication::arguments());
-        if (a.command.isEmpty() &&
-            (a.rest.contains(QStringLiteral("--help")) || a.rest.contains(QStringLiteral("-h")))) {
-            OutputFile::writeStandardOutput(usage);
+        const Command* command = a.command.isEmpty() ? nullptr : findCommand(a.command);
+        if (a.help && (a.command.isEmpty() || command)) {
+            OutputFile::writeStandardOutput(usage(command).toUtf8());
             return 0;
         }
+        if (a.command.isEmpty())
+            throw Error::usage(QStringLiteral("no command; see acctdb --help"));
+        if (!command)
+            throw Error::usage(QStringLiteral("unknown command %1; see acctdb --help")
+                                   .arg(quotedInput(a.command)));
+        readOptions(a, *command);
         if (a.command == QLatin1String("create"))
             return create(a);
         if (a.command == QLatin1String("demo"))
@@ -201,9 +275,6 @@ int main(int argc, char* argv[]) {
             return check(a);
         if (a.command == QLatin1String("reset"))
             return reset(a);
-        if (a.command.isEmpty())
-            throw Error::usage(QStringLiteral("no command; see acctdb --help"));
-        throw Error::usage(
-            QStringLiteral("unknown command %1; see acctdb --help").arg(quotedInput(a.command)));
+        return printSql(a);
     });
 }

@@ -80,6 +80,8 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
             o.action = Action::ListBranches;
         } else if (arg == QLatin1String("--print-sql")) {
             o.action = Action::PrintSql;
+        } else if (arg == QLatin1String("--all-statements")) {
+            o.allStatements = true;
         } else if (arg == QLatin1String("--dialect")) {
             dialectName = takeValue();
             o.dialect = dialectFromName(dialectName);
@@ -99,6 +101,8 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
             QStringLiteral("format %1 needs --output FILE").arg(outputFormatName(o.format)));
     if (o.dialect && o.action != Action::PrintSql)
         throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
+    if (o.allStatements && o.action != Action::PrintSql)
+        throw Error::usage(QStringLiteral("--all-statements goes with --print-sql"));
     if (outputGiven && o.action != Action::Export)
         throw Error::usage(QStringLiteral("--output goes with --format"));
     if ((periodGiven || o.branchGiven) && o.action != Action::Export && o.action != Action::Window)
@@ -115,14 +119,21 @@ QString ProgramOptions::helpText(const QString& program) {
                "  %1 --list-branches                   branch list, one \"index<TAB>text\" a line\n"
                "  %1 --print-sql [--dialect sqlite|postgresql|tsql]\n"
                "                                       the statement query text\n"
+               "  %1 --print-sql --all-statements [--dialect D]\n"
+               "                                       every statement a run executes, each "
+               "ended by GO (tsql) or ;\n"
                "Options:\n"
-               "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname or "
-               "odbc:CONNECTION;\n"
+               "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname[?options] "
+               "or odbc:CONNECTION;\n"
                "                   overrides the alias \"Account\"\n"
                "  --branch N       zero-based index in the branch list (default 0)\n"
                "  --output FILE    where to write; - or none for standard output (not for xlsx, "
                "pdf)\n"
                "  --help, --version\n"
+               "Environment:\n"
+               "  ACCOUNT_DB               the alias's URL when no --database is given\n"
+               "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another user's statement "
+               "(default 30)\n"
                "Exit status: 0 success, 1 database or output failure, 2 usage error.\n")
         .arg(program);
 }

@@ -22,6 +22,7 @@ struct ProgramOptions {
     OutputFormat format = OutputFormat::Txt;
     QString output;                    // file, "-" or empty for standard output
     std::optional<SqlDialect> dialect; // for --print-sql; none: the alias's own
+    bool allStatements = false;        // --print-sql --all-statements
 
     // Throws Error (usage) for anything the user typed wrongly, naming it
     // with control characters escaped. `today` gives the default year and

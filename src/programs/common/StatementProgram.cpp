@@ -19,9 +19,16 @@
 
 namespace {
 
-std::unique_ptr<Connection> openAccount(const ProgramOptions& options) {
+AliasResolution resolveAlias(const ProgramOptions& options, const QString& program) {
     const AliasResolution alias = AccountAlias::resolve(options.databaseUrl.value_or(QString()));
-    return std::make_unique<Connection>(DatabaseUrl::parse(alias.url), alias.source);
+    for (const QString& warning : alias.warnings)
+        reportWarning(program, warning);
+    return alias;
+}
+
+std::unique_ptr<Connection> openAccount(const ProgramOptions& options, const QString& program) {
+    const AliasResolution alias = resolveAlias(options, program);
+    return std::make_unique<Connection>(alias.parsed(), alias.source);
 }
 
 // Writing the output over the database being read would destroy the books.
@@ -38,7 +45,7 @@ void refuseOutputOverDatabase(const QString& output, const Connection& connectio
 }
 
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
-    auto connection = openAccount(options);
+    auto connection = openAccount(options, statement.program);
     refuseOutputOverDatabase(options.output, *connection);
     const QStringList branches = BranchList::load(*connection);
     if (options.branch >= branches.size())
@@ -55,8 +62,8 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     return 0;
 }
 
-int listBranches(const ProgramOptions& options) {
-    auto connection = openAccount(options);
+int listBranches(const ProgramOptions& options, const QString& program) {
+    auto connection = openAccount(options, program);
     const QStringList branches = BranchList::load(*connection);
     QString text;
     for (qsizetype i = 0; i < branches.size(); ++i)
@@ -66,13 +73,20 @@ int listBranches(const ProgramOptions& options) {
 }
 
 int printSql(const ProgramOptions& options, const StatementDescriptor& statement) {
-    const SqlDialect dialect =
-        options.dialect
-            ? *options.dialect
-            : DatabaseUrl::parse(AccountAlias::resolve(options.databaseUrl.value_or(QString())).url)
-                  .dialect();
-    OutputFile::writeStandardOutput(
-        renderSql(StatementQuery(statement.branchSelects).text(), dialect).toUtf8());
+    SqlDialect dialect = SqlDialect::SQLite;
+    if (options.dialect) {
+        dialect = *options.dialect;
+    } else {
+        const AliasResolution alias = resolveAlias(options, statement.program);
+        const DatabaseUrl url = alias.parsed();
+        // Over ODBC only the server knows which SQL it speaks.
+        dialect = url.dialectFromScheme() ? *url.dialectFromScheme()
+                                          : Connection(url, alias.source).dialect();
+    }
+    const QString text = options.allStatements
+                             ? sqlListing(StatementRun::statementTexts(statement, dialect), dialect)
+                             : renderSql(StatementQuery(statement.branchSelects).text(), dialect);
+    OutputFile::writeStandardOutput(text.toUtf8());
     return 0;
 }
 
@@ -90,7 +104,7 @@ int run(const StatementDescriptor& statement) {
     case ProgramOptions::Action::PrintSql:
         return printSql(options, statement);
     case ProgramOptions::Action::ListBranches:
-        return listBranches(options);
+        return listBranches(options, statement.program);
     case ProgramOptions::Action::Window:
         // Only openWindow() gets here with this action.
         break;
@@ -168,6 +182,7 @@ int runStatementProgram(int argc, char* argv[], const StatementDescriptor& state
         const bool writesPdf =
             action == ProgramOptions::Action::Export && options->format == OutputFormat::Pdf;
         const auto app = makeCommandLineApplication(argc, argv, writesPdf);
+        silenceQtDiagnostics();
         nameApplication(statement);
         return run(statement);
     });
