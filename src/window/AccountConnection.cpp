@@ -15,11 +15,7 @@ AccountConnection::AccountConnection(QString commandLineUrl, LoginPrompt prompt,
 AccountConnection::~AccountConnection() = default;
 
 bool AccountConnection::isLoginRefusal(const Error& error) {
-    if (error.kind() != Error::Kind::Database)
-        return false;
-    const QString& message = error.message();
-    return message.contains(QLatin1String("fe_sendauth")) ||
-           message.contains(QLatin1String("password authentication failed"), Qt::CaseInsensitive);
+    return error.kind() == Error::Kind::Database && error.authenticationFailed();
 }
 
 Connection& AccountConnection::get() {

@@ -41,8 +41,7 @@ public:
     void dropIfBroken();
 
     // Whether an opening failure is the server asking for a (better)
-    // password: libpq's "fe_sendauth: no password supplied" and the
-    // server's "password authentication failed".
+    // password, as the connection classified it.
     static bool isLoginRefusal(const Error& error);
 
 private:

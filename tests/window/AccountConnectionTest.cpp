@@ -23,6 +23,12 @@ const QString refused = QStringLiteral(
     "database alias \"Account\" (postgresql://kim@127.0.0.1:5432/acct), opening: QPSQL: Unable to "
     "connect: connection to server at \"127.0.0.1\", port 5432 failed: Connection refused");
 
+// The error a connection raises for each of those messages.
+Error databaseError(const QString& message) {
+    return Error::database(message, message == refused ? Error::Cause::Other
+                                                       : Error::Cause::Authentication);
+}
+
 } // namespace
 
 class AccountConnectionTest : public QObject {
@@ -33,20 +39,14 @@ class AccountConnectionTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_db = std::make_unique<FixtureDatabase>(QStringLiteral("sqlite")); }
 
-    void loginRefusals_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("refusal");
-        QTest::newRow("no password") << noPassword << true;
-        QTest::newRow("wrong password") << wrongPassword << true;
-        QTest::newRow("server down") << refused << false;
-        QTest::newRow("missing database")
-            << QStringLiteral("FATAL: database \"acct\" does not exist") << false;
-    }
+    // The connection classifies what the server said (tested against a
+    // live server in the connection tests); the window asks for a login
+    // only on an authentication failure.
     void loginRefusals() {
-        QFETCH(QString, message);
-        QFETCH(bool, refusal);
-        QCOMPARE(AccountConnection::isLoginRefusal(Error::database(message)), refusal);
-        QVERIFY(!AccountConnection::isLoginRefusal(Error::usage(message)));
+        QVERIFY(AccountConnection::isLoginRefusal(databaseError(noPassword)));
+        QVERIFY(AccountConnection::isLoginRefusal(databaseError(wrongPassword)));
+        QVERIFY(!AccountConnection::isLoginRefusal(databaseError(refused)));
+        QVERIFY(!AccountConnection::isLoginRefusal(Error::usage(noPassword)));
     }
 
     // What the server answers to each attempt, and what the user answers to
@@ -88,7 +88,7 @@ private Q_SLOTS:
             [&](const DatabaseUrl& attempt, const QString&) {
                 attempts.push_back(attempt);
                 if (attempts.size() <= size_t(failures.size()))
-                    throw Error::database(failures.at(qsizetype(attempts.size() - 1)));
+                    throw databaseError(failures.at(qsizetype(attempts.size() - 1)));
                 // The server let us in: any database serves as its connection.
                 return std::make_unique<Connection>(DatabaseUrl::parse(m_db->url()),
                                                     QStringLiteral("test"));
