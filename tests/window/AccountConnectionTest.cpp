@@ -25,8 +25,8 @@ const QString refused = QStringLiteral(
 
 // The error a connection raises for each of those messages.
 Error databaseError(const QString& message) {
-    return Error::database(message, message == refused ? Error::Cause::Other
-                                                       : Error::Cause::Authentication);
+    return Error::database(message,
+                           message == refused ? Error::Cause::Other : Error::Cause::Authentication);
 }
 
 } // namespace
