@@ -1,12 +1,15 @@
 // What the three statement tests check alike: the data rows that run a test
-// on every engine, and the checks of a statement query's text.
+// on every engine, the checks of a statement query's text, and that the
+// query reads no journal line outside the selected period and branch.
 #pragma once
 
+#include "FixtureDatabase.h"
 #include "SqlDialect.h"
 #include "StatementDescriptor.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Data rows of a test that runs on every test backend, named with the
 // engine, so that a failure says which engine failed and one engine's
@@ -32,3 +35,17 @@ void addGoldenDialectRows();
 // compares it with the golden file "<goldenDir>/<program>.<dialect>.sql".
 void checkRenderedStatement(const StatementDescriptor& statement, SqlDialect dialect,
                             const QString& goldenDir);
+
+// Journal lines outside the selection (the year before, the months after
+// the selected one, a month written without its leading zero, another
+// branch) change nothing: runs the statement for 2026-06 and `branchIndex`
+// on `chart` with lines inside the selection, with and without lines
+// outside it, and fails on any difference. A branch select, or a test of a
+// sum inside one, that lost its period or branch filter fails it. The
+// second branch (index 1) is the one to pass: the lines of the first, under
+// the code a lost branch parameter most likely falls back to, are then
+// among those outside.
+void checkLinesOutsideTheSelectionChangeNothing(const QString& backend,
+                                                const StatementDescriptor& statement,
+                                                const std::vector<FixtureAccount>& chart,
+                                                int branchIndex);

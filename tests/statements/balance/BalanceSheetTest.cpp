@@ -697,6 +697,8 @@ private Q_SLOTS:
     void sheet();
     void emptySheetNamesItsLines_data() { addBackendRows(); }
     void emptySheetNamesItsLines();
+    void linesOutsideTheSelectionChangeNothing_data() { addBackendRows(); }
+    void linesOutsideTheSelectionChangeNothing();
     void totalsOfRandomJournals_data();
     void totalsOfRandomJournals();
     void demoCompanyBalances_data() { addBackendRows(); }
@@ -762,6 +764,14 @@ void BalanceSheetTest::emptySheetNamesItsLines() {
     };
     // clang-format on
     QCOMPARE(names, expected);
+}
+
+void BalanceSheetTest::linesOutsideTheSelectionChangeNothing() {
+    QFETCH(QString, backend);
+    std::vector<FixtureAccount> chart;
+    for (const ChartAccount& a : randomChart())
+        chart.push_back(a.classified ? account(a.code) : unclassifiedAccount(a.code));
+    checkLinesOutsideTheSelectionChangeNothing(backend, balanceSheet(), chart, 1);
 }
 
 void BalanceSheetTest::totalsOfRandomJournals_data() {

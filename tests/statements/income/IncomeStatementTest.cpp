@@ -527,6 +527,8 @@ private Q_SLOTS:
     void displayNames();
     void withoutHeadingAccounts_data() { addBackendRows(); }
     void withoutHeadingAccounts();
+    void linesOutsideTheSelectionChangeNothing_data() { addBackendRows(); }
+    void linesOutsideTheSelectionChangeNothing();
     void resultLinesFollowTheirDefinition_data();
     void resultLinesFollowTheirDefinition();
     void demoCompany_data() { addBackendRows(); }
@@ -606,6 +608,11 @@ void IncomeStatementTest::withoutHeadingAccounts() {
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected{{sales, 1000, 0}, {salaries, 500, 0}};
     QVERIFY2(actual == expected, qPrintable(describeMismatch(actual, expected)));
+}
+
+void IncomeStatementTest::linesOutsideTheSelectionChangeNothing() {
+    QFETCH(QString, backend);
+    checkLinesOutsideTheSelectionChangeNothing(backend, incomeStatement(), chart(), 1);
 }
 
 void IncomeStatementTest::resultLinesFollowTheirDefinition_data() {

@@ -462,6 +462,14 @@ private Q_SLOTS:
         QVERIFY2(lines == expected, qPrintable(describeMismatch(lines, expected)));
     }
 
+    void linesOutsideTheSelectionChangeNothing_data() { addBackendRows(); }
+
+    void linesOutsideTheSelectionChangeNothing() {
+        QFETCH(QString, backend);
+        checkLinesOutsideTheSelectionChangeNothing(backend, manufacturingCostStatement(), chart(),
+                                                   1);
+    }
+
     void randomJournalsKeepTheIdentities_data() {
         QStringList seeds;
         for (int seed = 1; seed <= 8; ++seed)
