@@ -251,6 +251,8 @@ void checkLinesOutsideTheSelectionChangeNothing(const QString& backend,
             QStringList described;
             for (size_t i = 0; i < n; ++i)
                 described << chart[i].code + u' ' + sumsName(sums[i]);
+            if (std::all_of(sums.begin(), sums.end(), [&](Sums s) { return s == sums.front(); }))
+                described = QStringList{QStringLiteral("every account ") + sumsName(sums.front())};
             QFAIL(qPrintable(differ(described.join(QStringLiteral(", ")), actual, expected)));
         }
     }
