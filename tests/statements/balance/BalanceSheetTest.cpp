@@ -6,7 +6,8 @@
 #include "DemoCompany.h"
 #include "ExpectedLines.h"
 #include "FixtureDatabase.h"
-#include "SqlDialect.h"
+#include "StatementChecks.h"
+#include "StatementQuery.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -60,20 +61,20 @@ FixtureAccount unclassifiedAccount(const QString& code) {
     return a;
 }
 
-FixtureEntry amounts(const QString& code, const QVariant& cr, const QVariant& dr) {
+FixtureEntry amounts(const QString& code, const OptionalAmount& cr, const OptionalAmount& dr) {
     FixtureEntry e;
     e.code = code;
-    e.cr = cr;
-    e.dr = dr;
+    e.cr = sqlValue(cr);
+    e.dr = sqlValue(dr);
     return e;
 }
 
 // CR_AMT holds the debit side and DR_AMT the credit side of an entry.
-FixtureEntry debit(const QString& code, double amount) {
-    return amounts(code, amount, 0.0);
+FixtureEntry debit(const QString& code, const Amount& amount) {
+    return amounts(code, amount, 0);
 }
-FixtureEntry credit(const QString& code, double amount) {
-    return amounts(code, 0.0, amount);
+FixtureEntry credit(const QString& code, const Amount& amount) {
+    return amounts(code, 0, amount);
 }
 
 FixtureEntry in(FixtureEntry e, const QString& year, const QString& month,
@@ -87,6 +88,7 @@ FixtureEntry in(FixtureEntry e, const QString& year, const QString& month,
 // What a period without journal rows shows when the chart has no
 // carried-forward retained earnings account.
 std::vector<Line> emptySheet() {
+    // clang-format off
     return {
         {QStringLiteral("10000000000"), 0, 0},      {QStringLiteral("10101000000"), 0, 0},
         {QStringLiteral("10102000000"), 0, 0},      {QStringLiteral("10201000000"), 0, 0},
@@ -98,6 +100,7 @@ std::vector<Line> emptySheet() {
         {QStringLiteral("30300000000"), 0, 0},      {QStringLiteral("30400000000"), 0, 0},
         {QStringLiteral("30509000000"), 0, none()}, {QStringLiteral("30609000000"), 0, none()},
     };
+    // clang-format on
 }
 
 struct SheetCase {
@@ -112,15 +115,10 @@ struct SheetCase {
 
 // The asset total and the totals of the other side, for a sheet whose
 // asset side sums to `assets` and whose other side has no rows.
-std::vector<Line> balancedBy(double assets) {
+std::vector<Line> balancedBy(const Amount& assets) {
     return {{QStringLiteral("10909000000"), 0, assets},
             {QStringLiteral("30509000000"), 0, assets},
             {QStringLiteral("30609000000"), 0, assets}};
-}
-
-std::vector<Line> join(std::vector<Line> a, const std::vector<Line>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 const QString currentAssets = QStringLiteral("10100000000");
@@ -139,6 +137,7 @@ const QString liabilityTotal = QStringLiteral("20909000000");
 const QString capitalTotal = QStringLiteral("30509000000");
 const QString grandTotal = QStringLiteral("30609000000");
 
+// clang-format off
 const std::vector<SheetCase>& sheetCases() {
     static const std::vector<SheetCase> cases = {
         {"empty journal shows the heading lines only", {}, {}, {}, {}},
@@ -150,103 +149,103 @@ const std::vector<SheetCase>& sheetCases() {
         {"ordinary asset shows its debit balance in the total column",
          {account(acc::cash)},
          {debit(acc::cash, 100), credit(acc::cash, 30)},
-         join({{acc::cash, 0, 70}, {quickAssets, 0, 70}, {currentAssets, 0, 70}}, balancedBy(70)),
+         std::vector<Line>{{acc::cash, 0, 70}, {quickAssets, 0, 70}, {currentAssets, 0, 70}} + balancedBy(70),
          {}},
         {"asset whose rows net to zero has no line but its group shows 0",
          {account(acc::cash)},
          {debit(acc::cash, 100), credit(acc::cash, 100)},
-         join({{quickAssets, 0, 0}, {currentAssets, 0, 0}}, balancedBy(0)),
+         std::vector<Line>{{quickAssets, 0, 0}, {currentAssets, 0, 0}} + balancedBy(0),
          {}},
         {"allowance with a balance moves its asset to the subtotal column",
          {account(acc::receivable), account(acc::allowance)},
          {debit(acc::receivable, 600000), credit(acc::allowance, 6000)},
-         join({{acc::receivable, 600000, 0},
+         std::vector<Line>{{acc::receivable, 600000, 0},
                {acc::allowance, 6000, 594000},
                {quickAssets, 0, 594000},
-               {currentAssets, 0, 594000}},
-              balancedBy(594000)),
+               {currentAssets, 0, 594000}} +
+              balancedBy(594000),
          {}},
         {"allowance netting to zero in the period counts as no balance",
          {account(acc::receivable), account(acc::allowance)},
          {debit(acc::receivable, 600000), credit(acc::allowance, 6000), debit(acc::allowance, 6000),
           in(credit(acc::allowance, 500), "2026", "03", "00001"),
           in(credit(acc::allowance, 700), "2025", "12")},
-         join({{acc::receivable, 0, 600000}, {quickAssets, 0, 600000}, {currentAssets, 0, 600000}},
-              balancedBy(600000)),
+         std::vector<Line>{{acc::receivable, 0, 600000}, {quickAssets, 0, 600000}, {currentAssets, 0, 600000}} +
+              balancedBy(600000),
          {}},
         {"allowance with a balance while its asset has no rows",
          {account(acc::receivable), account(acc::allowance)},
          {credit(acc::allowance, 6000)},
-         join({{acc::allowance, 6000, -6000}, {quickAssets, 0, -6000}, {currentAssets, 0, -6000}},
-              balancedBy(-6000)),
+         std::vector<Line>{{acc::allowance, 6000, -6000}, {quickAssets, 0, -6000}, {currentAssets, 0, -6000}} +
+              balancedBy(-6000),
          {}},
         {"returns and discounts reduce the inventory line they name",
          {account(acc::goods), account(acc::goodsReturns), account(acc::goodsDiscounts)},
          {debit(acc::goods, 500000), credit(acc::goodsReturns, 20000),
           credit(acc::goodsDiscounts, 5000)},
-         join({{acc::goods, 0, 475000}, {inventories, 0, 475000}, {currentAssets, 0, 475000}},
-              balancedBy(475000)),
+         std::vector<Line>{{acc::goods, 0, 475000}, {inventories, 0, 475000}, {currentAssets, 0, 475000}} +
+              balancedBy(475000),
          {}},
         {"returns alone give the inventory line a negative total",
          {account(acc::goods), account(acc::goodsReturns)},
          {credit(acc::goodsReturns, 20000)},
-         join({{acc::goods, 0, -20000}, {inventories, 0, -20000}, {currentAssets, 0, -20000}},
-              balancedBy(-20000)),
+         std::vector<Line>{{acc::goods, 0, -20000}, {inventories, 0, -20000}, {currentAssets, 0, -20000}} +
+              balancedBy(-20000),
          {}},
         {"returns naming an inventory account missing from the chart stay in the totals only",
          {account(acc::goodsReturns)},
          {credit(acc::goodsReturns, 20000)},
-         join({{inventories, 0, -20000}, {currentAssets, 0, -20000}}, balancedBy(-20000)),
+         std::vector<Line>{{inventories, 0, -20000}, {currentAssets, 0, -20000}} + balancedBy(-20000),
          {}},
         {"customs duty refunds are left out of the whole sheet",
          {account(acc::cash), account(acc::dutyRefund)},
          {debit(acc::dutyRefund, 3000), debit(acc::cash, 100)},
-         join({{acc::cash, 0, 100}, {quickAssets, 0, 100}, {currentAssets, 0, 100}},
-              balancedBy(100)),
+         std::vector<Line>{{acc::cash, 0, 100}, {quickAssets, 0, 100}, {currentAssets, 0, 100}} +
+              balancedBy(100),
          {}},
         {"investment with discount and allowance nets on the allowance line",
          {account(acc::investment), account(acc::discount), account(acc::badDebt)},
          {debit(acc::investment, 100000), credit(acc::discount, 8000), credit(acc::badDebt, 2000)},
-         join({{acc::investment, 100000, 0},
+         std::vector<Line>{{acc::investment, 100000, 0},
                {acc::discount, 8000, 0},
                {acc::badDebt, 2000, 90000},
                {investments, 0, 90000},
-               {fixedAssets, 0, 90000}},
-              balancedBy(90000)),
+               {fixedAssets, 0, 90000}} +
+              balancedBy(90000),
          {}},
         {"investment with a discount only nets on the discount line",
          {account(acc::investment), account(acc::discount), account(acc::badDebt)},
          {debit(acc::investment, 100000), credit(acc::discount, 8000)},
-         join({{acc::investment, 100000, 0},
+         std::vector<Line>{{acc::investment, 100000, 0},
                {acc::discount, 8000, 92000},
                {investments, 0, 92000},
-               {fixedAssets, 0, 92000}},
-              balancedBy(92000)),
+               {fixedAssets, 0, 92000}} +
+              balancedBy(92000),
          {}},
         {"investment with an allowance only nets on the allowance line",
          {account(acc::investment), account(acc::discount), account(acc::badDebt)},
          {debit(acc::investment, 100000), credit(acc::badDebt, 2000)},
-         join({{acc::investment, 100000, 0},
+         std::vector<Line>{{acc::investment, 100000, 0},
                {acc::badDebt, 2000, 98000},
                {investments, 0, 98000},
-               {fixedAssets, 0, 98000}},
-              balancedBy(98000)),
+               {fixedAssets, 0, 98000}} +
+              balancedBy(98000),
          {}},
         {"discount and allowance cancelling each other leave the investment in the total column",
          {account(acc::investment), account(acc::discount), account(acc::badDebt)},
          {debit(acc::investment, 100000), credit(acc::discount, 5000), debit(acc::badDebt, 5000)},
-         join({{acc::investment, 0, 100000},
+         std::vector<Line>{{acc::investment, 0, 100000},
                {acc::discount, 5000, 0},
                {acc::badDebt, -5000, 100000},
                {investments, 0, 100000},
-               {fixedAssets, 0, 100000}},
-              balancedBy(100000)),
+               {fixedAssets, 0, 100000}} +
+              balancedBy(100000),
          {}},
         {"discount with a balance while its investment has no rows",
          {account(acc::investment), account(acc::discount), account(acc::badDebt)},
          {credit(acc::discount, 8000)},
-         join({{acc::discount, 8000, -8000}, {investments, 0, -8000}, {fixedAssets, 0, -8000}},
-              balancedBy(-8000)),
+         std::vector<Line>{{acc::discount, 8000, -8000}, {investments, 0, -8000}, {fixedAssets, 0, -8000}} +
+              balancedBy(-8000),
          {}},
         {"retirement allowance and pension conversion both with a balance",
          {account(acc::bond), account(acc::bondDiscount), account(acc::retirement),
@@ -318,7 +317,7 @@ const std::vector<SheetCase>& sheetCases() {
          {}},
         {"an empty amount counts as zero in the retirement allowance test only",
          {account(acc::retirement), account(acc::pension)},
-         {amounts(acc::retirement, QVariant(), 300000.0), debit(acc::pension, 20000)},
+         {amounts(acc::retirement, none(), 300000), debit(acc::pension, 20000)},
          {{conversionLine, 20000, -20000},
           {longTermLiabilities, 0, -20000},
           {liabilityTotal, 0, -20000},
@@ -327,7 +326,7 @@ const std::vector<SheetCase>& sheetCases() {
          {}},
         {"rows with an empty amount give a section line an empty total",
          {account(acc::cash)},
-         {amounts(acc::cash, 100.0, QVariant())},
+         {amounts(acc::cash, 100, none())},
          {{currentAssets, 0, none()}},
          {}},
         {"contra account netting to zero leaves the liability in the total column",
@@ -387,22 +386,22 @@ const std::vector<SheetCase>& sheetCases() {
          {in(debit(acc::cash, 100), "2026", "01"), in(debit(acc::cash, 10), "2026", "06"),
           in(debit(acc::cash, 1000), "2026", "07"), in(debit(acc::cash, 5000), "2026", "7"),
           in(debit(acc::cash, 20000), "2025", "12"), in(debit(acc::cash, 300000), "2025", "06")},
-         join({{acc::cash, 0, 110}, {quickAssets, 0, 110}, {currentAssets, 0, 110}},
-              balancedBy(110)),
+         std::vector<Line>{{acc::cash, 0, 110}, {quickAssets, 0, 110}, {currentAssets, 0, 110}} +
+              balancedBy(110),
          {},
          QStringLiteral("06")},
         {"month 01 reads January alone",
          {account(acc::cash)},
          {in(debit(acc::cash, 100), "2026", "01"), in(debit(acc::cash, 7), "2026", "02")},
-         join({{acc::cash, 0, 100}, {quickAssets, 0, 100}, {currentAssets, 0, 100}},
-              balancedBy(100)),
+         std::vector<Line>{{acc::cash, 0, 100}, {quickAssets, 0, 100}, {currentAssets, 0, 100}} +
+              balancedBy(100),
          {},
          QStringLiteral("01")},
         {"the second branch reads its own rows only",
          {account(acc::cash)},
          {in(debit(acc::cash, 100), "2026", "03", "00000"),
           in(debit(acc::cash, 7), "2026", "03", "00001")},
-         join({{acc::cash, 0, 7}, {quickAssets, 0, 7}, {currentAssets, 0, 7}}, balancedBy(7)),
+         std::vector<Line>{{acc::cash, 0, 7}, {quickAssets, 0, 7}, {currentAssets, 0, 7}} + balancedBy(7),
          {},
          QStringLiteral("12"),
          1},
@@ -410,22 +409,23 @@ const std::vector<SheetCase>& sheetCases() {
          {account(acc::cash + u' '), account(acc::receivable + u' '), account(acc::allowance)},
          {debit(acc::cash, 100), debit(acc::receivable, 600000),
           credit(acc::allowance + u' ', 6000)},
-         join({{acc::cash, 0, 100},
+         std::vector<Line>{{acc::cash, 0, 100},
                {acc::receivable, 600000, 0},
                {acc::allowance, 6000, 594000},
                {quickAssets, 0, 594100},
-               {currentAssets, 0, 594100}},
-              balancedBy(594100)),
+               {currentAssets, 0, 594100}} +
+              balancedBy(594100),
          {}},
         {"unclassified accounts take part only when listed",
          {unclassifiedAccount(acc::cash), unclassifiedAccount(acc::receivable)},
          {debit(acc::cash, 100), debit(acc::receivable, 50)},
-         join({{acc::receivable, 0, 50}, {quickAssets, 0, 50}, {currentAssets, 0, 50}},
-              balancedBy(50)),
+         std::vector<Line>{{acc::receivable, 0, 50}, {quickAssets, 0, 50}, {currentAssets, 0, 50}} +
+              balancedBy(50),
          {}},
     };
     return cases;
 }
+// clang-format on
 
 std::vector<Line> expectedLines(const SheetCase& c) {
     return overlay(emptySheet(), c.lines, c.absent);
@@ -440,6 +440,7 @@ struct ChartAccount {
     bool classified = true;
 };
 
+// clang-format off
 const std::vector<ChartAccount>& randomChart() {
     static const std::vector<ChartAccount> chart = {
         {acc::cash, "10"},
@@ -469,11 +470,12 @@ const std::vector<ChartAccount>& randomChart() {
     };
     return chart;
 }
+// clang-format on
 
 struct JournalRow {
     const ChartAccount* account;
-    Amount cr;
-    Amount dr;
+    OptionalAmount cr;
+    OptionalAmount dr;
     QString year;
     QString month;
     QString branch;
@@ -483,11 +485,10 @@ struct JournalRow {
 // for it; its total is NULL while every such row carries NULL.
 struct Figure {
     bool present = false;
-    Amount total;
-    void add(Amount value) {
+    OptionalAmount total;
+    void add(const OptionalAmount& value) {
         present = true;
-        if (value)
-            total = total.value_or(0) + *value;
+        total = sqlSum({total, value});
     }
 };
 
@@ -507,13 +508,8 @@ public:
     const std::map<QString, Figure>& figures() const { return m_figures; }
 
 private:
-    static Amount debit(const JournalRow& r) {
-        return r.cr && r.dr ? Amount(*r.cr - *r.dr) : std::nullopt;
-    }
-    static Amount credit(const JournalRow& r) {
-        return r.cr && r.dr ? Amount(*r.dr - *r.cr) : std::nullopt;
-    }
-    static Amount negated(Amount a) { return a ? Amount(-*a) : std::nullopt; }
+    static OptionalAmount debit(const JournalRow& r) { return sqlDifference(r.cr, r.dr); }
+    static OptionalAmount credit(const JournalRow& r) { return sqlDifference(r.dr, r.cr); }
     static QChar kind(const JournalRow& r) { return r.account->code.at(0); }
     static bool typeIn(const JournalRow& r, std::initializer_list<const char*> types) {
         for (const char* t : types)
@@ -523,7 +519,7 @@ private:
     }
 
     using Select = std::function<bool(const JournalRow&)>;
-    using Value = std::function<Amount(const JournalRow&)>;
+    using Value = std::function<OptionalAmount(const JournalRow&)>;
 
     // A grouped branch: one row per line code with at least one row read.
     void grouped(int prefix, const QString& zeros, const Select& select, const Value& value) {
@@ -536,7 +532,7 @@ private:
     }
 
     // A branch without grouping: always one row.
-    Amount fixed(const Select& select, const Value& value) const {
+    OptionalAmount fixed(const Select& select, const Value& value) const {
         Figure sum;
         for (const JournalRow* r : m_rows)
             if (select(*r))
@@ -566,20 +562,20 @@ private:
 
         // The credit balance of the retirement allowance with empty amounts
         // read as 0; no rows read as 0 too.
-        double retirementCredit = 0;
+        Amount retirementCredit;
         for (const JournalRow* r : m_rows)
             if (r->account->code == acc::retirement)
-                retirementCredit += r->dr.value_or(0) - r->cr.value_or(0);
-        const bool conversionAmongAssets = retirementCredit == 0;
+                retirementCredit += orZero(r->dr) - orZero(r->cr);
+        const bool conversionAmongAssets = retirementCredit.isZero();
         const auto never = [](const JournalRow&) { return false; };
         const Select assetConversion = conversionAmongAssets ? Select(conversion) : Select(never);
         const Select liabilityConversion =
             conversionAmongAssets ? Select(never) : Select(conversion);
 
         for (const char* g : {"10101", "10102", "10201", "10202", "10203"})
-            m_figures[QLatin1String(g) + QStringLiteral("000000")].add(0.0);
+            m_figures[QLatin1String(g) + QStringLiteral("000000")].add(Amount());
         for (const char* s : {"201", "202", "301", "302", "303", "304"})
-            m_figures[QLatin1String(s) + QStringLiteral("00000000")].add(0.0);
+            m_figures[QLatin1String(s) + QStringLiteral("00000000")].add(Amount());
 
         grouped(5, QStringLiteral("000000"), asset, debit);
         grouped(5, QStringLiteral("000000"), assetConversion, debit);
@@ -588,13 +584,13 @@ private:
         m_figures[assetTotal].add(fixed(asset, debit));
         m_figures[assetTotal].add(fixed(assetConversion, debit));
 
-        const Amount assetTerm =
+        const OptionalAmount assetTerm =
             fixed([&](const JournalRow& r) { return asset(r) || conversion(r); }, debit);
-        const Amount otherTerm = negated(fixed(otherSide, credit));
-        const Amount capital10Term = fixed(capital10, debit);
+        const OptionalAmount otherTerm = negated(fixed(otherSide, credit));
+        const OptionalAmount capital10Term = fixed(capital10, debit);
         Figure balancing;
         if (withCarried)
-            balancing.add(0.0);
+            balancing.add(Amount());
         balancing.add(assetTerm);
         balancing.add(otherTerm);
         balancing.add(capital10Term);
@@ -613,7 +609,7 @@ private:
         if (withCarried)
             m_figures[retainedEarnings].add(balancing.total);
 
-        const Amount conversionDeduction = fixed(liabilityConversion, credit);
+        const OptionalAmount conversionDeduction = fixed(liabilityConversion, credit);
         m_figures[liabilityTotal].add(fixed(liability, credit));
         m_figures[liabilityTotal].add(conversionDeduction);
 
@@ -657,13 +653,13 @@ const QStringList& totalLineCodes() {
     return codes;
 }
 
-Amount randomAmount(QRandomGenerator& random) {
+OptionalAmount randomAmount(QRandomGenerator& random) {
     const int roll = random.bounded(100);
     if (roll < 8)
         return std::nullopt;
     if (roll < 40)
-        return 0.0;
-    return double(random.bounded(1, 100000));
+        return Amount();
+    return random.bounded(1, 100000);
 }
 
 std::vector<JournalRow> randomJournal(QRandomGenerator& random, bool withCarried) {
@@ -674,27 +670,21 @@ std::vector<JournalRow> randomJournal(QRandomGenerator& random, bool withCarried
     std::vector<JournalRow> journal;
     const int size = random.bounded(5, 40);
     for (int i = 0; i < size; ++i) {
-        JournalRow r;
-        r.account = chart.at(random.bounded(int(chart.size())));
-        r.cr = randomAmount(random);
-        r.dr = randomAmount(random);
-        r.year = random.bounded(10) < 8 ? QStringLiteral("2026") : QStringLiteral("2025");
+        // One draw after the other, in this order: the seeds name journals.
+        const ChartAccount* account = chart.at(random.bounded(int(chart.size())));
+        const OptionalAmount cr = randomAmount(random);
+        const OptionalAmount dr = randomAmount(random);
+        const QString year =
+            random.bounded(10) < 8 ? QStringLiteral("2026") : QStringLiteral("2025");
         const int month = random.bounded(1, 13);
-        r.month = random.bounded(20) == 0
-                      ? QString::number(month)
-                      : QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        r.branch = random.bounded(10) < 8 ? QStringLiteral("00000") : QStringLiteral("00001");
-        journal.push_back(r);
+        const QString monthText = random.bounded(20) == 0
+                                      ? QString::number(month)
+                                      : QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        const QString branch =
+            random.bounded(10) < 8 ? QStringLiteral("00000") : QStringLiteral("00001");
+        journal.push_back({account, cr, dr, year, monthText, branch});
     }
     return journal;
-}
-
-QVariant amountValue(Amount a) {
-    return a ? QVariant(*a) : QVariant();
-}
-
-double orZero(Amount a) {
-    return a.value_or(0);
 }
 
 } // namespace
@@ -705,23 +695,24 @@ class BalanceSheetTest : public QObject {
 private Q_SLOTS:
     void sheet_data();
     void sheet();
-    void emptySheetNamesItsLines_data();
+    void emptySheetNamesItsLines_data() { addBackendRows(); }
     void emptySheetNamesItsLines();
+    void linesOutsideTheSelectionChangeNothing_data() { addBackendRows(); }
+    void linesOutsideTheSelectionChangeNothing();
     void totalsOfRandomJournals_data();
     void totalsOfRandomJournals();
-    void writtenFormRendersForEveryEngine();
-    void demoCompanyBalances_data();
+    void demoCompanyBalances_data() { addBackendRows(); }
     void demoCompanyBalances();
+    void writtenForm();
+    void renderedText_data() { addGoldenDialectRows(); }
+    void renderedText();
 };
 
 void BalanceSheetTest::sheet_data() {
-    QTest::addColumn<QString>("backend");
-    QTest::addColumn<int>("index");
-    for (const QString& backend : testBackends())
-        for (size_t i = 0; i < sheetCases().size(); ++i)
-            QTest::newRow(
-                qPrintable(backend + QStringLiteral(": ") + QLatin1String(sheetCases()[i].name)))
-                << backend << int(i);
+    QStringList names;
+    for (const SheetCase& c : sheetCases())
+        names << QString::fromUtf8(c.name);
+    addBackendRows(names);
 }
 
 void BalanceSheetTest::sheet() {
@@ -737,14 +728,7 @@ void BalanceSheetTest::sheet() {
         db.runStatement(balanceSheet(), QStringLiteral("2026"), c.month, c.branch);
     const std::vector<Line> expected = expectedLines(c);
     const std::vector<Line> actual = linesOf(rows);
-    QVERIFY2(actual == expected, qPrintable(QStringLiteral("\nexpected:\n%1got:\n%2")
-                                                .arg(describeLines(expected), describeRows(rows))));
-}
-
-void BalanceSheetTest::emptySheetNamesItsLines_data() {
-    QTest::addColumn<QString>("backend");
-    for (const QString& backend : testBackends())
-        QTest::newRow(qPrintable(backend)) << backend;
+    QVERIFY2(actual == expected, qPrintable(describeMismatch(actual, expected)));
 }
 
 void BalanceSheetTest::emptySheetNamesItsLines() {
@@ -756,33 +740,51 @@ void BalanceSheetTest::emptySheetNamesItsLines() {
     QStringList names;
     for (const StatementRow& r : rows)
         names << r.code + u' ' + r.name;
+    // clang-format off
     const QStringList expected = {
-        QStringLiteral("10000000000 자산"),           QStringLiteral("10101000000 (1) 당좌자산"),
-        QStringLiteral("10102000000 (2) 재고자산"),   QStringLiteral("10201000000 (1) 투자자산"),
-        QStringLiteral("10202000000 (2) 유형자산"),   QStringLiteral("10203000000 (3) 무형자산"),
-        QStringLiteral("10909000000 자산합계"),       QStringLiteral("20000000000 부채"),
-        QStringLiteral("20100000000 Ⅰ. 유동부채"),    QStringLiteral("20200000000 Ⅱ. 고정부채"),
-        QStringLiteral("20909000000 부채합계"),       QStringLiteral("30000000000 자본"),
-        QStringLiteral("30100000000 Ⅰ. 자본금"),      QStringLiteral("30200000000 Ⅱ. 자본잉여금"),
-        QStringLiteral("30300000000 Ⅲ. 이익잉여금"),  QStringLiteral("30301042000 계정"),
-        QStringLiteral("30400000000 Ⅳ. 자본조정"),    QStringLiteral("30509000000 자본합계"),
+        QStringLiteral("10000000000 자산"),
+        QStringLiteral("10101000000 (1) 당좌자산"),
+        QStringLiteral("10102000000 (2) 재고자산"),
+        QStringLiteral("10201000000 (1) 투자자산"),
+        QStringLiteral("10202000000 (2) 유형자산"),
+        QStringLiteral("10203000000 (3) 무형자산"),
+        QStringLiteral("10909000000 자산합계"),
+        QStringLiteral("20000000000 부채"),
+        QStringLiteral("20100000000 Ⅰ. 유동부채"),
+        QStringLiteral("20200000000 Ⅱ. 고정부채"),
+        QStringLiteral("20909000000 부채합계"),
+        QStringLiteral("30000000000 자본"),
+        QStringLiteral("30100000000 Ⅰ. 자본금"),
+        QStringLiteral("30200000000 Ⅱ. 자본잉여금"),
+        QStringLiteral("30300000000 Ⅲ. 이익잉여금"),
+        QStringLiteral("30301042000 계정"),
+        QStringLiteral("30400000000 Ⅳ. 자본조정"),
+        QStringLiteral("30509000000 자본합계"),
         QStringLiteral("30609000000 부채와자본합계"),
     };
+    // clang-format on
     QCOMPARE(names, expected);
 }
 
+void BalanceSheetTest::linesOutsideTheSelectionChangeNothing() {
+    QFETCH(QString, backend);
+    std::vector<FixtureAccount> chart;
+    for (const ChartAccount& a : randomChart())
+        chart.push_back(a.classified ? account(a.code) : unclassifiedAccount(a.code));
+    checkLinesOutsideTheSelectionChangeNothing(backend, balanceSheet(), chart, 1);
+}
+
 void BalanceSheetTest::totalsOfRandomJournals_data() {
-    QTest::addColumn<QString>("backend");
-    QTest::addColumn<quint32>("seed");
-    for (const QString& backend : testBackends())
-        for (quint32 seed = 1; seed <= 16; ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("%1: seed %2").arg(backend).arg(seed)))
-                << backend << seed;
+    QStringList seeds;
+    for (int seed = 1; seed <= 16; ++seed)
+        seeds << QStringLiteral("seed %1").arg(seed);
+    addBackendRows(seeds);
 }
 
 void BalanceSheetTest::totalsOfRandomJournals() {
     QFETCH(QString, backend);
-    QFETCH(quint32, seed);
+    QFETCH(int, index);
+    const quint32 seed = quint32(index + 1);
     QRandomGenerator random(seed);
     const bool withCarried = seed % 4 != 0;
     const QString month = QStringLiteral("%1").arg(random.bounded(1, 13), 2, 10, QLatin1Char('0'));
@@ -795,8 +797,7 @@ void BalanceSheetTest::totalsOfRandomJournals() {
         db.addAccount(a.classified ? account(a.code) : unclassifiedAccount(a.code));
     }
     for (const JournalRow& r : journal)
-        db.addEntry(in(amounts(r.account->code, amountValue(r.cr), amountValue(r.dr)), r.year,
-                       r.month, r.branch));
+        db.addEntry(in(amounts(r.account->code, r.cr, r.dr), r.year, r.month, r.branch));
     const StatementRows rows = db.runStatement(balanceSheet(), QStringLiteral("2026"), month);
 
     std::map<QString, const StatementRow*> byCode;
@@ -815,61 +816,15 @@ void BalanceSheetTest::totalsOfRandomJournals() {
                             context));
         if (!present)
             continue;
-        QVERIFY2(got->second->subtotal == Amount(0.0),
+        QVERIFY2(got->second->subtotal == Amount(),
                  qPrintable(code + QStringLiteral(" subtotal") + context));
         QVERIFY2(got->second->total == wanted->second.total,
                  qPrintable(QStringLiteral("%1 total: expected %2")
                                 .arg(code, amountText(wanted->second.total)) +
                             context));
     }
-    QCOMPARE(orZero(byCode.at(assetTotal)->total), orZero(byCode.at(grandTotal)->total));
-}
-
-void BalanceSheetTest::writtenFormRendersForEveryEngine() {
-    const QString written = balanceSheet().branchSelects;
-    QVERIFY2(unsafeComments(written).isEmpty(), qPrintable(unsafeComments(written).join(u'\n')));
-    const QStringList titles = {
-        QStringLiteral("대차대조표의 최종 항목에 대한 소계부분 집계외 누계 집계부분 내역"),
-        QStringLiteral("대차대조표에서 자산,부채,자본등의 초기화 표시 내역"),
-        QStringLiteral(
-            "대차대조표에서 자산의 "
-            "유형자산,고정자산,당좌자산,재고자산,투자자산,유형자산,무형자산등의 초기화 표시 내역"),
-        QStringLiteral("대차대조표에서 자산의 당좌자산,재고자산,투자자산,유형자산,무형자산등의 "
-                       "데이타 집계 내역"),
-        QStringLiteral("대차대조표에서 자산의 유형자산,고정자산등의 데이타 집계 내역"),
-        QStringLiteral("대차대조표에서 자산 총 합계 집계 내역"),
-        QStringLiteral("대차대조표에서 부채의 유동부채,고정부채등의 초기화 표시 내역"),
-        QStringLiteral(
-            "대차대조표에서 자본의 자본금,자본잉여금,이익잉여금,자본조정등의 초기화 표시 내역"),
-        QStringLiteral(
-            "대차대조표에서 부채,자본의 "
-            "유동부채,고정부채,자본금,자본잉여금,이익잉여금,자본조정등의 집계 표시 내역"),
-        QStringLiteral("대차대조표에서 부채의 총 합계 표시 내역"),
-        QStringLiteral("대차대조표에서 자본의 총 합계 표시 내역"),
-        QStringLiteral("대차대조표에서 부채및자본의 총 합계 표시 내역"),
-    };
-    for (const QString& title : titles)
-        QVERIFY2(written.count(title) == 1, qPrintable(title));
-
-    const QString tsql = renderSql(written, SqlDialect::TransactSQL);
-    QVERIFY(!tsql.contains(QLatin1String("||")));
-    QVERIFY(!tsql.contains(QLatin1String("COALESCE")));
-    QVERIFY(tsql.contains(QLatin1String("(YEAR_CHAR + MONTH_CHAR BETWEEN :tbStar AND :tbEnd)")));
-    QVERIFY(tsql.contains(QLatin1String("AC_CODE = SUBSTRING(AC_CODE, 1, 5) + '000000'")));
-    QVERIFY(tsql.contains(
-        QLatin1String("KUM = ISNULL(SUM(ISNULL(DR_AMT, 0) - ISNULL(CR_AMT, 0)), 0)")));
-    for (SqlDialect d : {SqlDialect::SQLite, SqlDialect::PostgreSQL}) {
-        const QString text = renderSql(written, d);
-        QVERIFY(!text.contains(QLatin1String("ISNULL")));
-        QVERIFY(!text.contains(QLatin1String("CR01 =")));
-        QVERIFY(text.contains(QLatin1String("SUBSTRING(AC_CODE, 1, 5) || '000000' AS AC_CODE")));
-    }
-}
-
-void BalanceSheetTest::demoCompanyBalances_data() {
-    QTest::addColumn<QString>("backend");
-    for (const QString& backend : testBackends())
-        QTest::newRow(qPrintable(backend)) << backend;
+    QCOMPARE(orZero(byCode.at(assetTotal)->total).plainText(),
+             orZero(byCode.at(grandTotal)->total).plainText());
 }
 
 void BalanceSheetTest::demoCompanyBalances() {
@@ -880,18 +835,29 @@ void BalanceSheetTest::demoCompanyBalances() {
     options.entries = 3000;
     options.fromYear = 2024;
     options.today = QDate(2026, 6, 15);
-    DemoCompany(options).write(db.connection());
+    QVERIFY(DemoCompany(options).write(db.connection()) > 0);
     for (const QString& month :
          {QStringLiteral("01"), QStringLiteral("06"), QStringLiteral("12")}) {
         const StatementRows rows = db.runStatement(balanceSheet(), QStringLiteral("2025"), month);
-        std::map<QString, Amount> totals;
+        std::map<QString, OptionalAmount> totals;
         for (const StatementRow& r : rows)
             totals[r.code] = r.total;
         QVERIFY2(totals.count(assetTotal) && totals.count(grandTotal),
                  qPrintable(describeRows(rows)));
-        QVERIFY2(orZero(totals[assetTotal]) != 0, qPrintable(describeRows(rows)));
-        QCOMPARE(orZero(totals[assetTotal]), orZero(totals[grandTotal]));
+        QVERIFY2(!orZero(totals[assetTotal]).isZero(), qPrintable(describeRows(rows)));
+        QCOMPARE(orZero(totals[assetTotal]).plainText(), orZero(totals[grandTotal]).plainText());
     }
+}
+
+void BalanceSheetTest::writtenForm() {
+    const QStringList faults =
+        writtenFormFaults(StatementQuery(balanceSheet().branchSelects).text());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void BalanceSheetTest::renderedText() {
+    QFETCH(int, dialect);
+    checkRenderedStatement(balanceSheet(), SqlDialect(dialect), QStringLiteral(GOLDEN_DIR));
 }
 
 QTEST_GUILESS_MAIN(BalanceSheetTest)

@@ -5,10 +5,9 @@
 #include "DemoCompany.h"
 #include "ExpectedLines.h"
 #include "FixtureDatabase.h"
-#include "SqlDialect.h"
+#include "StatementChecks.h"
 #include "StatementQuery.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -19,18 +18,20 @@ namespace {
 using Line = ExpectedLine;
 
 // CR_AMT holds the debit side of a journal line and DR_AMT the credit side.
-FixtureEntry debit(const QString& code, double amount, const QString& kind = QStringLiteral("1")) {
+FixtureEntry debit(const QString& code, const Amount& amount,
+                   const QString& kind = QStringLiteral("1")) {
     FixtureEntry e;
     e.code = code;
-    e.cr = amount;
-    e.dr = 0.0;
+    e.cr = sqlValue(amount);
+    e.dr = sqlValue(0);
     e.kind = kind;
     return e;
 }
 
-FixtureEntry credit(const QString& code, double amount, const QString& kind = QStringLiteral("1")) {
-    FixtureEntry e = debit(code, 0.0, kind);
-    e.dr = amount;
+FixtureEntry credit(const QString& code, const Amount& amount,
+                    const QString& kind = QStringLiteral("1")) {
+    FixtureEntry e = debit(code, 0, kind);
+    e.dr = sqlValue(amount);
     return e;
 }
 
@@ -80,6 +81,7 @@ std::vector<FixtureAccount> chart() {
 // What a period without any journal line shows: the lines that are always
 // there, with NULL where every contribution selected nothing.
 std::vector<Line> quietStatement() {
+    // clang-format off
     return {
         {QStringLiteral("40300000000"), 0, none()}, {QStringLiteral("40301003000"), 0, 0},
         {QStringLiteral("40601000000"), 0, none()}, {QStringLiteral("40701000000"), 0, 0},
@@ -89,11 +91,12 @@ std::vector<Line> quietStatement() {
         {QStringLiteral("41400000000"), 0, none()}, {QStringLiteral("41501000000"), 0, 0},
         {QStringLiteral("41600000000"), 0, none()},
     };
+    // clang-format on
 }
 
 // Gross profit and the four result lines below it.
-std::vector<Line> results(Amount gross, Amount operating, Amount ordinary, Amount beforeTax,
-                          Amount net) {
+std::vector<Line> results(OptionalAmount gross, OptionalAmount operating, OptionalAmount ordinary,
+                          OptionalAmount beforeTax, OptionalAmount net) {
     return {{QStringLiteral("40601000000"), 0, gross},
             {QStringLiteral("40800000000"), 0, operating},
             {QStringLiteral("41100000000"), 0, ordinary},
@@ -101,13 +104,8 @@ std::vector<Line> results(Amount gross, Amount operating, Amount ordinary, Amoun
             {QStringLiteral("41600000000"), 0, net}};
 }
 
-std::vector<Line> allResults(Amount value) {
+std::vector<Line> allResults(OptionalAmount value) {
     return results(value, value, value, value, value);
-}
-
-std::vector<Line> operator+(std::vector<Line> a, const std::vector<Line>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 struct Case {
@@ -145,6 +143,7 @@ FixtureEntry withNullSide(FixtureEntry e, bool debitSide) {
     return e;
 }
 
+// clang-format off
 std::vector<Case> cases() {
     std::vector<Case> list;
     list.push_back({QStringLiteral("empty tables"), {}, {}, {}, QStringLiteral("12"), 0, false});
@@ -321,6 +320,7 @@ std::vector<Case> cases() {
          {account(QStringLiteral("40201006000 "), QStringLiteral("용역매출"))}});
     return list;
 }
+// clang-format on
 
 // The quiet statement with the case's lines laid over it, in code order.
 std::vector<Line> expectedStatement(const Case& c) {
@@ -368,38 +368,38 @@ public:
             const QString period = r.at(3).toString().trimmed() + r.at(4).toString().trimmed();
             if (period < first || period > last || r.at(5).toString().trimmed() != branch)
                 continue;
-            m_entries.push_back({r.at(0).toString().trimmed(), amount(r.at(1)), amount(r.at(2))});
+            m_entries.push_back(
+                {r.at(0).toString().trimmed(), Amount::fromSql(r.at(1)), Amount::fromSql(r.at(2))});
         }
     }
 
     // Gross profit parts: sales, returns, transfers into cost of sales and
     // the customs duty refunds (read on the refund accounts themselves).
-    Amount grossProfit() const {
-        return plus({credits(m_sales), negate(debits(m_returns)),
-                     negate(debits({costOfMerchandise})), credits({merchandiseRefund}),
-                     negate(debits({costOfProducts})), credits({productRefund})});
+    OptionalAmount grossProfit() const {
+        return sqlSum({credits(m_sales), negated(debits(m_returns)),
+                       negated(debits({costOfMerchandise})), credits({merchandiseRefund}),
+                       negated(debits({costOfProducts})), credits({productRefund})});
     }
 
-    Amount resultLine(const QStringList& expenseSections, const QStringList& incomeSections) const {
-        return plus({grossProfit(), negate(debits(groupAccounts(expenseSections))),
-                     credits(groupAccounts(incomeSections))});
+    OptionalAmount resultLine(const QStringList& expenseSections,
+                              const QStringList& incomeSections) const {
+        return sqlSum({grossProfit(), negated(debits(groupAccounts(expenseSections))),
+                       credits(groupAccounts(incomeSections))});
     }
 
-    Amount costOfSales() const {
-        const Amount transfer = debits({costOfMerchandise});
-        return plus({transfer && *transfer != 0 ? transfer : none(),
-                     negate(credits({merchandiseRefund})), debits({costOfProducts}),
-                     negate(credits({productRefund}))});
+    OptionalAmount costOfSales() const {
+        const OptionalAmount transfer = debits({costOfMerchandise});
+        return sqlSum({transfer && !transfer->isZero() ? transfer : none(),
+                       negated(credits({merchandiseRefund})), debits({costOfProducts}),
+                       negated(credits({productRefund}))});
     }
 
 private:
     struct Entry {
         QString code;
-        Amount cr;
-        Amount dr;
+        OptionalAmount cr;
+        OptionalAmount dr;
     };
-
-    static Amount amount(const QVariant& v) { return v.isNull() ? none() : Amount(v.toDouble()); }
 
     // The accounts of group 01 of the given class-4 sections.
     QStringList groupAccounts(const QStringList& sections) const {
@@ -411,23 +411,15 @@ private:
         return codes;
     }
 
-    Amount sum(const QStringList& codes, Amount Entry::*side) const {
-        Amount total;
+    OptionalAmount sum(const QStringList& codes, OptionalAmount Entry::*side) const {
+        OptionalAmount total;
         for (const Entry& e : m_entries)
-            if (codes.contains(e.code) && e.*side)
-                total = total.value_or(0) + *(e.*side);
+            if (codes.contains(e.code))
+                total = sqlSum({total, e.*side});
         return total;
     }
-    Amount debits(const QStringList& codes) const { return sum(codes, &Entry::cr); }
-    Amount credits(const QStringList& codes) const { return sum(codes, &Entry::dr); }
-    static Amount negate(Amount a) { return a ? Amount(-*a) : none(); }
-    static Amount plus(std::initializer_list<Amount> parts) {
-        Amount total;
-        for (Amount p : parts)
-            if (p)
-                total = total.value_or(0) + *p;
-        return total;
-    }
+    OptionalAmount debits(const QStringList& codes) const { return sum(codes, &Entry::cr); }
+    OptionalAmount credits(const QStringList& codes) const { return sum(codes, &Entry::dr); }
 
     QStringList m_accounts;
     QStringList m_sales;
@@ -441,24 +433,22 @@ struct ResultLine {
     QStringList income;
 };
 
+// clang-format off
 const std::vector<ResultLine>& resultLines() {
+    using namespace Qt::StringLiterals;
     static const std::vector<ResultLine> lines{
-        {QStringLiteral("40601000000"), {}, {}},
-        {QStringLiteral("40800000000"), {QStringLiteral("07")}, {}},
-        {QStringLiteral("41100000000"),
-         {QStringLiteral("07"), QStringLiteral("10")},
-         {QStringLiteral("09")}},
-        {QStringLiteral("41400000000"),
-         {QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("13")},
-         {QStringLiteral("09"), QStringLiteral("12")}},
-        {QStringLiteral("41600000000"),
-         {QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("13"), QStringLiteral("15")},
-         {QStringLiteral("09"), QStringLiteral("12")}},
+        // line            expense sections (subtracted)             income sections (added)
+        {u"40601000000"_s, {},                                       {}},
+        {u"40800000000"_s, {u"07"_s},                                {}},
+        {u"41100000000"_s, {u"07"_s, u"10"_s},                       {u"09"_s}},
+        {u"41400000000"_s, {u"07"_s, u"10"_s, u"13"_s},              {u"09"_s, u"12"_s}},
+        {u"41600000000"_s, {u"07"_s, u"10"_s, u"13"_s, u"15"_s},     {u"09"_s, u"12"_s}},
     };
     return lines;
 }
+// clang-format on
 
-Amount totalOf(const StatementRows& rows, const QString& code, bool* found) {
+OptionalAmount totalOf(const StatementRows& rows, const QString& code, bool* found) {
     for (const StatementRow& r : rows)
         if (r.code == code) {
             *found = true;
@@ -472,20 +462,20 @@ Amount totalOf(const StatementRows& rows, const QString& code, bool* found) {
 // lines and the cost of sales with the oracle's reading of the journal.
 void checkResultLines(FixtureDatabase& db, const QString& year, const QString& month, int branch) {
     const StatementRows rows = db.runStatement(incomeStatement(), year, month, branch);
-    const ResultLineOracle oracle(db, year, month, StatementParameters::branchCode(branch));
+    const ResultLineOracle oracle(db, year, month, branchCode(branch));
     const QString where = QStringLiteral(" (%1-%2, branch %3)\n").arg(year, month).arg(branch);
     for (const ResultLine& line : resultLines()) {
         bool found = false;
-        const Amount total = totalOf(rows, line.code, &found);
+        const OptionalAmount total = totalOf(rows, line.code, &found);
         QVERIFY2(found, qPrintable(line.code + where + describeRows(rows)));
-        const Amount expected = oracle.resultLine(line.expenses, line.income);
+        const OptionalAmount expected = oracle.resultLine(line.expenses, line.income);
         QVERIFY2(total == expected, qPrintable(line.code +
                                                QStringLiteral(": got %1, expected %2")
                                                    .arg(amountText(total), amountText(expected)) +
                                                where));
     }
     bool found = false;
-    const Amount cost = totalOf(rows, QStringLiteral("40300000000"), &found);
+    const OptionalAmount cost = totalOf(rows, QStringLiteral("40300000000"), &found);
     QVERIFY(found);
     QVERIFY2(cost == oracle.costOfSales(),
              qPrintable(QStringLiteral("40300000000: got %1, expected %2")
@@ -509,8 +499,8 @@ void addRandomJournal(FixtureDatabase& db, unsigned seed, int count) {
         if (roll == 0)
             return QVariant();
         if (roll < 8)
-            return 0.0;
-        return double(pick(2000) - 200);
+            return sqlValue(0);
+        return sqlValue(pick(2000) - 200);
     };
     for (int i = 0; i < count; ++i) {
         FixtureEntry e;
@@ -533,34 +523,26 @@ class IncomeStatementTest : public QObject {
 private Q_SLOTS:
     void statement_data();
     void statement();
-    void displayNames_data() { backends(); }
+    void displayNames_data() { addBackendRows(); }
     void displayNames();
-    void withoutHeadingAccounts_data() { backends(); }
+    void withoutHeadingAccounts_data() { addBackendRows(); }
     void withoutHeadingAccounts();
+    void linesOutsideTheSelectionChangeNothing_data() { addBackendRows(); }
+    void linesOutsideTheSelectionChangeNothing();
     void resultLinesFollowTheirDefinition_data();
     void resultLinesFollowTheirDefinition();
-    void demoCompany_data();
+    void demoCompany_data() { addBackendRows(); }
     void demoCompany();
-    void writtenText();
-    void renderedText_data();
+    void writtenForm();
+    void renderedText_data() { addGoldenDialectRows(); }
     void renderedText();
-
-private:
-    static void backends() {
-        QTest::addColumn<QString>("backend");
-        for (const QString& backend : testBackends())
-            QTest::newRow(qPrintable(backend)) << backend;
-    }
 };
 
 void IncomeStatementTest::statement_data() {
-    QTest::addColumn<QString>("backend");
-    QTest::addColumn<int>("index");
-    const std::vector<Case> all = cases();
-    for (const QString& backend : testBackends())
-        for (size_t i = 0; i < all.size(); ++i)
-            QTest::newRow(qPrintable(backend + QStringLiteral(": ") + all[i].name))
-                << backend << int(i);
+    QStringList names;
+    for (const Case& c : cases())
+        names << c.name;
+    addBackendRows(names);
 }
 
 void IncomeStatementTest::statement() {
@@ -573,9 +555,7 @@ void IncomeStatementTest::statement() {
         db.runStatement(incomeStatement(), QStringLiteral("2026"), c.month, c.branch);
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected = expectedStatement(c);
-    QVERIFY2(actual == expected,
-             qPrintable(QStringLiteral("got\n%1expected\n%2")
-                            .arg(describeLines(actual), describeLines(expected))));
+    QVERIFY2(actual == expected, qPrintable(describeMismatch(actual, expected)));
     // The preparation is undone: no heading row is left behind.
     QCOMPARE(db.count(QStringLiteral("SERIAL_NO IS NULL")), 0);
 }
@@ -588,9 +568,10 @@ void IncomeStatementTest::displayNames() {
     db.addEntry(credit(sales, 100));
     const StatementRows rows =
         db.runStatement(incomeStatement(), QStringLiteral("2026"), QStringLiteral("12"));
+    // clang-format off
     const std::map<QString, QString> names{
         {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액")},
-        {sales, QStringLiteral("상품매출")},
+        {sales,                         QStringLiteral("상품매출")},
         {QStringLiteral("40300000000"), QStringLiteral("Ⅱ. 매출원가")},
         {QStringLiteral("40301003000"), QStringLiteral("당기상품매입액")},
         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익")},
@@ -598,6 +579,7 @@ void IncomeStatementTest::displayNames() {
         {QStringLiteral("41501000000"), QStringLiteral("ⅩⅡ. 법인세등")},
         {QStringLiteral("41600000000"), QStringLiteral("ⅩⅢ. 당기순이익")},
     };
+    // clang-format on
     for (const auto& [code, name] : names) {
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const StatementRow& r) { return r.code == code; });
@@ -620,39 +602,36 @@ void IncomeStatementTest::withoutHeadingAccounts() {
                    debit(merchandise, 100, "5")});
     const StatementRows rows =
         StatementQuery(incomeStatement().branchSelects)
-            .run(db.connection(), StatementParameters::fromSelection(QStringLiteral("2026"),
-                                                                     QStringLiteral("12"), 0));
+            .run(db.connection(),
+                 Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("12")),
+                 branchCode(0));
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected{{sales, 1000, 0}, {salaries, 500, 0}};
-    QVERIFY2(actual == expected, qPrintable(describeLines(actual)));
+    QVERIFY2(actual == expected, qPrintable(describeMismatch(actual, expected)));
+}
+
+void IncomeStatementTest::linesOutsideTheSelectionChangeNothing() {
+    QFETCH(QString, backend);
+    checkLinesOutsideTheSelectionChangeNothing(backend, incomeStatement(), chart(), 1);
 }
 
 void IncomeStatementTest::resultLinesFollowTheirDefinition_data() {
-    QTest::addColumn<QString>("backend");
-    QTest::addColumn<unsigned>("seed");
-    for (const QString& backend : testBackends())
-        for (unsigned seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("%1: seed %2").arg(backend).arg(seed)))
-                << backend << seed;
+    addBackendRows({QStringLiteral("seed 1"), QStringLiteral("seed 2"), QStringLiteral("seed 3")});
 }
 
 void IncomeStatementTest::resultLinesFollowTheirDefinition() {
     QFETCH(QString, backend);
-    QFETCH(unsigned, seed);
+    QFETCH(int, index);
     FixtureDatabase db(backend);
     for (const FixtureAccount& a : chart())
         db.addAccount(a);
-    addRandomJournal(db, seed, 150);
+    addRandomJournal(db, unsigned(index + 1), 150);
     for (const QString& month : {QStringLiteral("03"), QStringLiteral("12")})
         for (int branch : {0, 1}) {
             checkResultLines(db, QStringLiteral("2026"), month, branch);
             if (QTest::currentTestFailed())
                 return;
         }
-}
-
-void IncomeStatementTest::demoCompany_data() {
-    backends();
 }
 
 void IncomeStatementTest::demoCompany() {
@@ -684,74 +663,15 @@ void IncomeStatementTest::demoCompany() {
     }
 }
 
-void IncomeStatementTest::writtenText() {
-    const QString text = StatementQuery(incomeStatement().branchSelects).text();
-    QVERIFY2(unsafeComments(text).isEmpty(), qPrintable(unsafeComments(text).join(u'\n')));
-    // Every selection of journal lines carries both filters, each parameter
-    // 86 times in all; a branch that lost a filter changes the count.
-    for (const char* parameter : {":tbStar", ":tbEnd", ":tbKubun_Bon"})
-        QCOMPARE(text.count(QLatin1String(parameter)), 86);
-    QCOMPARE(text.count(QStringLiteral("(YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)")),
-             86);
-    QCOMPARE(text.count(QStringLiteral("KUBUN_BON = :tbKubun_Bon")), 86);
-    const QStringList titles{
-        QStringLiteral("-- 01  매출액 소계 내역 집계"),
-        QStringLiteral("-- 02  매출액 소계의 누계 내역 집계"),
-        QStringLiteral("-- 03  상품매출원가의 소계란 내역 집계"),
-        QStringLiteral("-- 04  상품매출원가의 집계란 내역 집계"),
-        QStringLiteral("-- 05  제품매출원가의 소계란 내역 집계"),
-        QStringLiteral("-- 06  제품매출원가의 집계란 내역 집계"),
-        QStringLiteral("-- 07  매출원가의 집계란 내역 집계"),
-        QStringLiteral("-- 08  매출총이익의 집계란 내역 집계"),
-        QStringLiteral(
-            "-- 09  일반관리비,영업외수익,영업외비용,특별이익,특별손실,법인세등의 초기화 작업"),
-        QStringLiteral("-- 10  일반관리비,영업외비용,특별손실,법인세등의 소계란과 집계란 내역"),
-        QStringLiteral("-- 11  영업외수익, 특별이익등의 소계란과 집계란 내역"),
-        QStringLiteral("-- 12  영업이익집계란의 내역"),
-        QStringLiteral("-- 13  경상이익집계란의 내역"),
-        QStringLiteral("-- 14  법인세차감전이익 집계란의 내역"),
-        QStringLiteral("-- 15  당기순이익 집계란의 내역"),
-    };
-    qsizetype previous = -1;
-    for (const QString& title : titles) {
-        const qsizetype at = text.indexOf(title + u'\n');
-        QVERIFY2(at > previous, qPrintable(title));
-        previous = at;
-    }
-}
-
-void IncomeStatementTest::renderedText_data() {
-    QTest::addColumn<int>("dialect");
-    QTest::addColumn<QStringList>("present");
-    QTest::addColumn<QStringList>("absent");
-    QTest::newRow("tsql")
-        << int(SqlDialect::TransactSQL)
-        << QStringList{QStringLiteral("CR00 = ISNULL(SUM(CR_AMT), 0)"),
-                       QStringLiteral("(YEAR_CHAR + MONTH_CHAR BETWEEN :tbStar AND :tbEnd)"),
-                       QStringLiteral("SUBSTRING(AC_CODE, 1, 3) + '00000000'"),
-                       QStringLiteral("KUM = SUM(CR_AMT + DR_AMT)")}
-        << QStringList{QStringLiteral("||"), QStringLiteral("COALESCE"), QStringLiteral(" AS ")};
-    for (SqlDialect d : {SqlDialect::SQLite, SqlDialect::PostgreSQL})
-        QTest::newRow(qPrintable(dialectName(d)))
-            << int(d)
-            << QStringList{QStringLiteral("COALESCE(SUM(CR_AMT), 0) AS CR00"),
-                           QStringLiteral("(YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)"),
-                           QStringLiteral("SUBSTRING(AC_CODE, 1, 3) || '00000000' AS AC_CODE"),
-                           QStringLiteral("SUM(CR_AMT + DR_AMT) AS KUM")}
-            << QStringList{QStringLiteral("ISNULL"), QStringLiteral("CR00 ="),
-                           QStringLiteral("KUM =")};
+void IncomeStatementTest::writtenForm() {
+    const QStringList faults =
+        writtenFormFaults(StatementQuery(incomeStatement().branchSelects).text());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void IncomeStatementTest::renderedText() {
     QFETCH(int, dialect);
-    QFETCH(QStringList, present);
-    QFETCH(QStringList, absent);
-    const QString text =
-        renderSql(StatementQuery(incomeStatement().branchSelects).text(), SqlDialect(dialect));
-    for (const QString& piece : present)
-        QVERIFY2(text.contains(piece), qPrintable(piece));
-    for (const QString& piece : absent)
-        QVERIFY2(!text.contains(piece), qPrintable(piece));
+    checkRenderedStatement(incomeStatement(), SqlDialect(dialect), QStringLiteral(GOLDEN_DIR));
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementTest)

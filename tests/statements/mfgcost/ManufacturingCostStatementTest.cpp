@@ -5,7 +5,7 @@
 #include "DemoCompany.h"
 #include "ExpectedLines.h"
 #include "FixtureDatabase.h"
-#include "SqlDialect.h"
+#include "StatementChecks.h"
 #include "StatementQuery.h"
 
 #include <QRandomGenerator>
@@ -32,8 +32,6 @@ const QString Wages = u"40403001000"_s;
 const QString Power = u"40404001000"_s;
 const QString Repairs = u"40404002000"_s;
 
-const QVariant null; // a NULL amount
-
 std::vector<FixtureAccount> chart() {
     return {
         {RawInventory, u"원재료"_s},
@@ -59,16 +57,16 @@ std::vector<FixtureAccount> chartWithout(const QString& code) {
 
 using Line = ExpectedLine;
 
-Line subtotal(const QString& code, Amount amount) {
-    return {code, amount, 0.0};
+Line subtotal(const QString& code, const OptionalAmount& amount) {
+    return {code, amount, 0};
 }
-Line total(const QString& code, Amount amount) {
-    return {code, 0.0, amount};
+Line total(const QString& code, const OptionalAmount& amount) {
+    return {code, 0, amount};
 }
 
 // The six result lines, 40405000000 to 40410000000, always present.
-std::vector<Line> results(Amount l405, Amount l406, Amount l407, Amount l408, Amount l409,
-                          Amount l410) {
+std::vector<Line> results(OptionalAmount l405, OptionalAmount l406, OptionalAmount l407,
+                          OptionalAmount l408, OptionalAmount l409, OptionalAmount l410) {
     return {total(u"40405000000"_s, l405), total(u"40406000000"_s, l406),
             total(u"40407000000"_s, l407), total(u"40408000000"_s, l408),
             total(u"40409000000"_s, l409), total(u"40410000000"_s, l410)};
@@ -76,11 +74,6 @@ std::vector<Line> results(Amount l405, Amount l406, Amount l407, Amount l408, Am
 
 std::vector<Line> noResults() {
     return results(none(), none(), none(), none(), none(), none());
-}
-
-std::vector<Line> operator+(std::vector<Line> lines, const std::vector<Line>& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
 }
 
 struct Case {
@@ -92,11 +85,12 @@ struct Case {
     int branch = 0;
 };
 
-FixtureEntry entry(const QString& code, const QVariant& cr, const QVariant& dr,
+FixtureEntry entry(const QString& code, const OptionalAmount& cr, const OptionalAmount& dr,
                    const QString& kind = u"1"_s, const QString& month = u"01"_s) {
-    return {.code = code, .cr = cr, .dr = dr, .kind = kind, .month = month};
+    return {.code = code, .cr = sqlValue(cr), .dr = sqlValue(dr), .kind = kind, .month = month};
 }
 
+// clang-format off
 const std::vector<Case>& cases() {
     static const std::vector<Case> table{
         {"empty journal", {}, noResults()},
@@ -113,7 +107,7 @@ const std::vector<Case>& cases() {
                            subtotal(u"40401003000"_s, 700), subtotal(u"40401007000"_s, 700)} +
              noResults()},
         {"raw purchases without a debit amount count as 0",
-         {entry(RawInventory, 1000, 0, u"0"_s), entry(RawInventory, null, 0, u"5"_s)},
+         {entry(RawInventory, 1000, 0, u"0"_s), entry(RawInventory, none(), 0, u"5"_s)},
          std::vector<Line>{total(u"40401000000"_s, 0), subtotal(u"40401002000"_s, 1000),
                            subtotal(u"40401003000"_s, 0), subtotal(u"40401007000"_s, 1000)} +
              noResults()},
@@ -209,8 +203,8 @@ const std::vector<Case>& cases() {
          std::vector<Line>{total(u"40403000000"_s, 0), subtotal(Wages, 0)} +
              results(0, none(), 0, none(), none(), 0)},
         {"labour without debit amounts is NULL",
-         {entry(Wages, null, 100)},
-         std::vector<Line>{{u"40403000000"_s, 0.0, none()}, {Wages, none(), 0.0}} + noResults()},
+         {entry(Wages, none(), 100)},
+         std::vector<Line>{{u"40403000000"_s, 0, none()}, {Wages, none(), 0}} + noResults()},
 
         // Work in process.
         {"work in process opening balance cancels out",
@@ -265,6 +259,7 @@ const std::vector<Case>& cases() {
     };
     return table;
 }
+// clang-format on
 
 void setUp(FixtureDatabase& db, const std::vector<FixtureAccount>& accounts,
            const std::vector<FixtureEntry>& entries) {
@@ -272,23 +267,6 @@ void setUp(FixtureDatabase& db, const std::vector<FixtureAccount>& accounts,
         db.addAccount(a);
     for (const FixtureEntry& e : entries)
         db.addEntry(e);
-}
-
-// Sum of SQL: NULLs skipped, NULL when nothing is left.
-Amount sqlSum(std::initializer_list<Amount> values) {
-    Amount sum;
-    for (const Amount& v : values)
-        if (v)
-            sum = sum.value_or(0) + *v;
-    return sum;
-}
-
-Amount negated(Amount v) {
-    return v ? Amount(-*v) : v;
-}
-
-double orZero(Amount v) {
-    return v.value_or(0);
 }
 
 std::map<QString, StatementRow> byCode(const StatementRows& rows) {
@@ -321,7 +299,7 @@ QStringList brokenIdentities(const StatementRows& rows) {
                 negated(totalOf(u"40409000000"_s))}))
         broken << u"40410000000 is not 40407000000 - 40408000000 - 40409000000"_s;
 
-    double sections = 0;
+    Amount sections;
     for (const QString& code :
          {u"40401000000"_s, u"40402000000"_s, u"40403000000"_s, u"40404000000"_s})
         if (line.count(code))
@@ -330,17 +308,18 @@ QStringList brokenIdentities(const StatementRows& rows) {
         broken << u"40405000000 is not the sum of the section lines"_s;
 
     for (const QString& group : {u"40403"_s, u"40404"_s}) {
-        Amount items;
+        OptionalAmount items;
         for (const auto& [code, row] : line)
             if (code.startsWith(group) && !row.isHeading())
                 items = sqlSum({items, row.subtotal});
         const QString heading = group + u"000000"_s;
-        const Amount groupTotal = line.count(heading) ? line.at(heading).total : Amount();
+        const OptionalAmount groupTotal =
+            line.count(heading) ? line.at(heading).total : OptionalAmount();
         if (groupTotal != items)
             broken << u"%1 is not the sum of its accounts"_s.arg(heading);
     }
     for (const StatementRow& r : rows)
-        if (r.subtotal && r.total && *r.subtotal != 0 && *r.total != 0)
+        if (r.subtotal && r.total && !r.subtotal->isZero() && !r.total->isZero())
             broken << u"%1 has amounts in both columns"_s.arg(r.code);
     return broken;
 }
@@ -362,20 +341,20 @@ RandomJournal randomJournal(quint32 seed, int size) {
     const QStringList months{u"01"_s, u"03"_s, u"06"_s, u"09"_s, u"12"_s, u"7"_s};
     const QStringList branches{u"00000"_s, u"00000"_s, u"00001"_s};
     auto pick = [&](const QStringList& list) { return list.at(random.bounded(int(list.size()))); };
-    auto amount = [&]() -> Amount {
+    auto amount = [&]() -> OptionalAmount {
         if (random.bounded(20) == 0)
             return none();
-        return random.bounded(4) == 0 ? 0.0 : double(random.bounded(-500, 3000));
+        return random.bounded(4) == 0 ? Amount() : Amount(random.bounded(-500, 3000));
     };
 
     RandomJournal journal;
-    Amount m1, m2, m3, m4, m5, m6;
+    OptionalAmount m1, m2, m3, m4, m5, m6;
     for (int i = 0; i < size; ++i) {
-        const Amount cr = amount();
-        const Amount dr = amount();
+        const OptionalAmount cr = amount();
+        const OptionalAmount dr = amount();
         FixtureEntry e{.code = pick(codes),
-                       .cr = cr ? QVariant(*cr) : null,
-                       .dr = dr ? QVariant(*dr) : null,
+                       .cr = sqlValue(cr),
+                       .dr = sqlValue(dr),
                        .kind = pick(kinds),
                        .year = pick(years),
                        .month = pick(months),
@@ -383,7 +362,7 @@ RandomJournal randomJournal(quint32 seed, int size) {
         journal.entries.push_back(e);
         if (e.year != u"2026"_s || e.month == u"7"_s || e.branch != u"00000"_s)
             continue;
-        const Amount balance = cr && dr ? Amount(*cr - *dr) : none();
+        const OptionalAmount balance = sqlDifference(cr, dr);
         if (e.code == RawCost)
             m1 = sqlSum({m1, cr});
         else if (e.code == SubCost)
@@ -418,11 +397,10 @@ class ManufacturingCostStatementTest : public QObject {
 
 private Q_SLOTS:
     void statementLines_data() {
-        QTest::addColumn<QString>("backend");
-        QTest::addColumn<int>("index");
-        for (const QString& backend : testBackends())
-            for (size_t i = 0; i < cases().size(); ++i)
-                QTest::addRow("%s: %s", qPrintable(backend), cases()[i].name) << backend << int(i);
+        QStringList names;
+        for (const Case& c : cases())
+            names << QString::fromUtf8(c.name);
+        addBackendRows(names);
     }
 
     void statementLines() {
@@ -433,94 +411,76 @@ private Q_SLOTS:
         setUp(db, c.accounts, c.entries);
         const std::vector<Line> lines =
             linesOf(db.runStatement(manufacturingCostStatement(), u"2026"_s, c.month, c.branch));
-        QVERIFY2(lines == c.expected, qPrintable(u"got\n"_s + describeLines(lines) +
-                                                 u"expected\n"_s + describeLines(c.expected)));
+        QVERIFY2(lines == c.expected, qPrintable(describeMismatch(lines, c.expected)));
     }
 
+    void linesShowTheirDisplayNames_data() { addBackendRows(); }
+
     void linesShowTheirDisplayNames() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            setUp(db, chart(),
-                  {entry(RawInventory, 1000, 0, u"0"_s), entry(RawCost, 900, 0),
-                   entry(SubCost, 300, 0), entry(Wages, 500, 0)});
-            const auto line =
-                byCode(db.runStatement(manufacturingCostStatement(), u"2026"_s, u"12"_s));
-            const std::map<QString, QString> names{
-                {u"40401000000"_s, u"Ⅰ. 원재료비"_s},
-                {u"40401002000"_s, u"기초원재료재고액(제)"_s},
-                {u"40401007000"_s, u"기말원재료재고액(제)"_s},
-                {u"40402000000"_s, u"(1)부재료비"_s},
-                {u"40403000000"_s, u"Ⅱ. 노무비"_s},
-                {Wages, u"임금"_s},
-                {u"40405000000"_s, u"Ⅳ. 당기총제조비용(제)"_s},
-                {u"40406000000"_s, u"Ⅴ. 기초재공품재고액(제)"_s},
-                {u"40407000000"_s, u"Ⅵ. 합계(제)"_s},
-                {u"40408000000"_s, u"Ⅶ. 기말재공품재고액(제)"_s},
-                {u"40409000000"_s, u"Ⅷ. 타계정대체액(제)"_s},
-                {u"40410000000"_s, u"Ⅸ. 당기제조원가(제)"_s},
-            };
-            for (const auto& [code, name] : names) {
-                QVERIFY2(line.count(code), qPrintable(backend + u": no line "_s + code));
-                QCOMPARE(line.at(code).name, name);
-            }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        setUp(db, chart(),
+              {entry(RawInventory, 1000, 0, u"0"_s), entry(RawCost, 900, 0), entry(SubCost, 300, 0),
+               entry(Wages, 500, 0)});
+        const auto line = byCode(db.runStatement(manufacturingCostStatement(), u"2026"_s, u"12"_s));
+        // clang-format off
+        const std::map<QString, QString> names{
+            {u"40401000000"_s, u"Ⅰ. 원재료비"_s},
+            {u"40401002000"_s, u"기초원재료재고액(제)"_s},
+            {u"40401007000"_s, u"기말원재료재고액(제)"_s},
+            {u"40402000000"_s, u"(1)부재료비"_s},
+            {u"40403000000"_s, u"Ⅱ. 노무비"_s},
+            {Wages,            u"임금"_s},
+            {u"40405000000"_s, u"Ⅳ. 당기총제조비용(제)"_s},
+            {u"40406000000"_s, u"Ⅴ. 기초재공품재고액(제)"_s},
+            {u"40407000000"_s, u"Ⅵ. 합계(제)"_s},
+            {u"40408000000"_s, u"Ⅶ. 기말재공품재고액(제)"_s},
+            {u"40409000000"_s, u"Ⅷ. 타계정대체액(제)"_s},
+            {u"40410000000"_s, u"Ⅸ. 당기제조원가(제)"_s},
+        };
+        // clang-format on
+        for (const auto& [code, name] : names) {
+            QVERIFY2(line.count(code), qPrintable(u"no line "_s + code));
+            QCOMPARE(line.at(code).name, name);
         }
     }
 
     // Without the heading rows and link codes of the preparation run only
     // the labour and overhead accounts, which are real accounts, show.
+    void withoutPreparationOnlyRealAccountsShow_data() { addBackendRows(); }
+
     void withoutPreparationOnlyRealAccountsShow() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            setUp(db, chart(),
-                  {entry(RawInventory, 1000, 0, u"0"_s), entry(RawCost, 900, 0),
-                   entry(Wages, 500, 0), entry(Power, 70, 0),
-                   entry(WorkInProcess, 1000, 0, u"0"_s)});
-            const StatementQuery query(manufacturingCostStatement().branchSelects);
-            const std::vector<Line> lines = linesOf(query.run(
-                db.connection(), StatementParameters::fromSelection(u"2026"_s, u"12"_s, 0)));
-            const std::vector<Line> expected{subtotal(Wages, 500), subtotal(Power, 70)};
-            QVERIFY2(lines == expected, qPrintable(backend + u"\n"_s + describeLines(lines)));
-        }
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        setUp(db, chart(),
+              {entry(RawInventory, 1000, 0, u"0"_s), entry(RawCost, 900, 0), entry(Wages, 500, 0),
+               entry(Power, 70, 0), entry(WorkInProcess, 1000, 0, u"0"_s)});
+        const StatementQuery query(manufacturingCostStatement().branchSelects);
+        const std::vector<Line> lines = linesOf(query.run(
+            db.connection(), Period::fromSelectorTexts(u"2026"_s, u"12"_s), branchCode(0)));
+        const std::vector<Line> expected{subtotal(Wages, 500), subtotal(Power, 70)};
+        QVERIFY2(lines == expected, qPrintable(describeMismatch(lines, expected)));
     }
 
-    void textNamesEveryBlockAndParsesOnEveryDriver() {
-        const QString text = StatementQuery(manufacturingCostStatement().branchSelects).text();
-        QCOMPARE(unsafeComments(text), QStringList());
-        for (const QString& title : {
-                 u"01. 원재료비 소계란 산출 내역"_s,
-                 u"02. 원재료비 집계란 산출 내역"_s,
-                 u"03. 부재료비 소계란 산출 내역"_s,
-                 u"04. 부재료비 집계란 산출 내역"_s,
-                 u"05. 노무비, 제조경비의 계정을 소계란에 집계 내역"_s,
-                 u"06. 노무비, 제조경비의 계정을 집계란에 집계 내역"_s,
-                 u"07. 당기총제조비용의 산출 집계 내역"_s,
-                 u"08. 제조원가의 기초재공품재고액 산출 집계 내역"_s,
-                 u"09. 제조원가의 합계 산출 집계 내역"_s,
-                 u"10. 제조원가의 기말재공품재고액과 재공품의 타계정대체액 산출 집계 내역"_s,
-                 u"11. 제조원가의 당기제품제조원가 산출 집계 내역"_s,
-             })
-            QVERIFY2(text.contains(title), qPrintable(title));
-        const QString tsql = renderSql(text, SqlDialect::TransactSQL);
-        QVERIFY(!tsql.contains(u"||"_s));
-        QVERIFY(tsql.contains(u"(YEAR_CHAR + MONTH_CHAR BETWEEN :tbStar AND :tbEnd)"_s));
-        QVERIFY(tsql.contains(u"CR00 = ISNULL(SUM(CR_AMT), 0)"_s));
-        const QString postgres = renderSql(text, SqlDialect::PostgreSQL);
-        QVERIFY(!postgres.contains(u"ISNULL"_s));
-        QVERIFY(postgres.contains(u"'40410000000' AS AC_CODE"_s));
+    void linesOutsideTheSelectionChangeNothing_data() { addBackendRows(); }
+
+    void linesOutsideTheSelectionChangeNothing() {
+        QFETCH(QString, backend);
+        checkLinesOutsideTheSelectionChangeNothing(backend, manufacturingCostStatement(), chart(),
+                                                   1);
     }
 
     void randomJournalsKeepTheIdentities_data() {
-        QTest::addColumn<QString>("backend");
-        QTest::addColumn<quint32>("seed");
-        for (const QString& backend : testBackends())
-            for (quint32 seed = 1; seed <= 8; ++seed)
-                QTest::addRow("%s: seed %u", qPrintable(backend), seed) << backend << seed;
+        QStringList seeds;
+        for (int seed = 1; seed <= 8; ++seed)
+            seeds << u"seed %1"_s.arg(seed);
+        addBackendRows(seeds);
     }
 
     void randomJournalsKeepTheIdentities() {
         QFETCH(QString, backend);
-        QFETCH(quint32, seed);
-        const RandomJournal journal = randomJournal(seed, 80);
+        QFETCH(int, index);
+        const RandomJournal journal = randomJournal(quint32(index + 1), 80);
         FixtureDatabase db(backend);
         setUp(db, chart(), journal.entries);
         const StatementRows rows =
@@ -529,31 +489,44 @@ private Q_SLOTS:
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n') + u"\n"_s + describeRows(rows)));
         const std::vector<Line> resultLines = resultLinesOf(rows);
         QVERIFY2(resultLines == journal.expectedResults,
-                 qPrintable(u"got\n"_s + describeLines(resultLines) + u"expected\n"_s +
-                            describeLines(journal.expectedResults)));
+                 qPrintable(describeMismatch(resultLines, journal.expectedResults)));
     }
 
     // The demo company is a manufacturer: its statement has every section,
     // so the identities are checked on real sums, not on empty lines.
+    void demoCompanyKeepsTheIdentities_data() { addBackendRows(); }
+
     void demoCompanyKeepsTheIdentities() {
-        for (const QString& backend : testBackends()) {
-            FixtureDatabase db(backend);
-            QVERIFY(
-                DemoCompany(DemoOptions{7, 3000, 2024, QDate(2026, 6, 30)}).write(db.connection()) >
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        QVERIFY(DemoCompany(DemoOptions{7, 3000, 2024, QDate(2026, 6, 30)}).write(db.connection()) >
                 0);
-            for (const QString& month : {u"06"_s, u"12"_s}) {
-                const StatementRows rows =
-                    db.runStatement(manufacturingCostStatement(), u"2025"_s, month);
-                const auto line = byCode(rows);
-                for (const QString& section :
-                     {u"40401000000"_s, u"40402000000"_s, u"40403000000"_s, u"40404000000"_s})
-                    QVERIFY2(line.count(section) && line.at(section).total.value_or(0) != 0,
-                             qPrintable(backend + u": no amount on "_s + section));
-                const QStringList broken = brokenIdentities(rows);
-                QVERIFY2(broken.isEmpty(), qPrintable(backend + u": "_s + broken.join(u'\n') +
-                                                      u"\n"_s + describeRows(rows)));
-            }
+        for (const QString& month : {u"06"_s, u"12"_s}) {
+            const StatementRows rows =
+                db.runStatement(manufacturingCostStatement(), u"2025"_s, month);
+            const auto line = byCode(rows);
+            for (const QString& section :
+                 {u"40401000000"_s, u"40402000000"_s, u"40403000000"_s, u"40404000000"_s})
+                QVERIFY2(line.count(section) && !orZero(line.at(section).total).isZero(),
+                         qPrintable(month + u": no amount on "_s + section));
+            const QStringList broken = brokenIdentities(rows);
+            QVERIFY2(broken.isEmpty(), qPrintable(month + u": "_s + broken.join(u'\n') + u"\n"_s +
+                                                  describeRows(rows)));
         }
+    }
+
+    void writtenForm() {
+        const QStringList faults =
+            writtenFormFaults(StatementQuery(manufacturingCostStatement().branchSelects).text());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void renderedText_data() { addGoldenDialectRows(); }
+
+    void renderedText() {
+        QFETCH(int, dialect);
+        checkRenderedStatement(manufacturingCostStatement(), SqlDialect(dialect),
+                               QStringLiteral(GOLDEN_DIR));
     }
 };
 
