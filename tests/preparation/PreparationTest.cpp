@@ -47,20 +47,6 @@ QString text(const QVariant& v) {
     return v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed();
 }
 
-// Every row of the account master, as text, in code order.
-QStringList snapshot(FixtureDatabase& db) {
-    QStringList out;
-    for (const QVariantList& row : db.select(QStringLiteral(
-             "SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
-             "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
-        QStringList fields;
-        for (const QVariant& v : row)
-            fields << text(v);
-        out << fields.join(u'|');
-    }
-    return out;
-}
-
 StatementDescriptor statementOf(const QString& branchSelects) {
     StatementDescriptor d;
     d.program = QStringLiteral("probe");
@@ -147,13 +133,13 @@ private Q_SLOTS:
         // reset must not delete it, only heading accounts.
         db.addAccount({QStringLiteral("10101003000"), QStringLiteral("보통예금"),
                        QStringLiteral("1"), QVariant(QMetaType::fromType<int>())});
-        const QStringList before = snapshot(db);
+        const QStringList before = db.accountMaster();
         AccountAttributeHolder holder(db.connection());
         holder.pRun_CodeUpdate();
         holder.pDelete_Update();
-        QCOMPARE(snapshot(db), before);
+        QCOMPARE(db.accountMaster(), before);
         holder.pDelete_Update(); // a second reset changes nothing
-        QCOMPARE(snapshot(db), before);
+        QCOMPARE(db.accountMaster(), before);
     }
 
     void resetOnAnEmptyTable_data() { backendRows(); }
@@ -176,14 +162,14 @@ private Q_SLOTS:
                         QStringLiteral("2025"), QStringLiteral("12")},
                        {QStringLiteral("10101001000"), 5, 0, QStringLiteral("1"),
                         QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("00001")}});
-        const QStringList before = snapshot(db);
+        const QStringList before = db.accountMaster();
         const StatementRows rows = runProbe(db, probe, QStringLiteral("02"));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].code, QStringLiteral("41600000000"));
         QCOMPARE(rows[0].name, QStringLiteral("ⅩⅢ. 당기순이익"));
         QCOMPARE(rows[0].subtotal, OptionalAmount(0));
         QCOMPARE(rows[0].total, OptionalAmount(1000));
-        QCOMPARE(snapshot(db), before);
+        QCOMPARE(db.accountMaster(), before);
     }
 
     void failingCommandLeavesTheTableAsItWas_data() { backendRows(); }
@@ -191,12 +177,12 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend);
         addChart(db);
-        const QStringList before = snapshot(db);
+        const QStringList before = db.accountMaster();
         const StatementDescriptor broken = statementOf(QStringLiteral(
             "SELECT AC_CODE = NO_SUCH_COLUMN, CR00 = 0, CR01 = 0 FROM TEST_AC_CODE"));
         QVERIFY_THROWS_EXCEPTION(Error, runProbe(db, broken, QStringLiteral("12")));
         QVERIFY(!db.connection().inTransaction());
-        QCOMPARE(snapshot(db), before);
+        QCOMPARE(db.accountMaster(), before);
     }
 
     // An old client died between its preparation run and its reset: its
@@ -206,13 +192,13 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend);
         addChart(db);
-        const QStringList rest = snapshot(db);
+        const QStringList rest = db.accountMaster();
         db.addEntry({QStringLiteral("10101001000"), 40, 0});
         AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
         const StatementRows rows = runProbe(db, probe, QStringLiteral("12"));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].total, OptionalAmount(40));
-        QCOMPARE(snapshot(db), rest);
+        QCOMPARE(db.accountMaster(), rest);
     }
 
     // A reset of another client that deleted the heading rows and then
@@ -252,14 +238,14 @@ private Q_SLOTS:
         addChart(db);
         db.addEntries(
             {{QStringLiteral("10101001000"), 700, 0}, {QStringLiteral("10101002000"), 40, 0}});
-        const QStringList rest = snapshot(db);
+        const QStringList rest = db.accountMaster();
         const QString clean = describeRows(runProbe(db, byAttributes, QStringLiteral("12")));
         QCOMPARE(clean, QStringLiteral("41600000000 ⅩⅢ. 당기순이익 0 700\n"));
 
         db.connection().execute(QStringLiteral("UPDATE TEST_AC_CODE SET ") + stale);
         QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
         QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
-        QCOMPARE(snapshot(db), rest);
+        QCOMPARE(db.accountMaster(), rest);
     }
 
     // While one client holds the prepared form, another reads the rest form.
@@ -309,12 +295,12 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend);
         addChart(db);
-        const QStringList before = snapshot(db);
+        const QStringList before = db.accountMaster();
         AccountAttributeHolder holder(db.connection());
         holder.pKubun_SSSSS(0);
         holder.pCode_Mode(0);
         holder.pJaSan_Kubun(balanceTypeLists().front(), 0, QStringLiteral("30"));
-        QCOMPARE(snapshot(db), before);
+        QCOMPARE(db.accountMaster(), before);
     }
 
     // Every row of the constant tables reaches the account master: each

@@ -208,6 +208,19 @@ StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement
         .rows;
 }
 
+QStringList FixtureDatabase::accountMaster() {
+    QStringList out;
+    for (const QVariantList& row : select(QStringLiteral(
+             "SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
+             "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
+        QStringList fields;
+        for (const QVariant& v : row)
+            fields << (v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed());
+        out << fields.join(u'|');
+    }
+    return out;
+}
+
 int FixtureDatabase::count(const QString& whereClause) {
     const auto rows = m_connection->select(
         QStringLiteral("SELECT COUNT(*) FROM TEST_AC_CODE ") +

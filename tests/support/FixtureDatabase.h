@@ -66,6 +66,10 @@ public:
     StatementRows runStatement(const StatementDescriptor& statement, const QString& year,
                                const QString& month, int branchIndex = 0);
 
+    // Every row of the account master as text ("code|serial|type|links..|name"),
+    // in code order: tells the rest form apart from anything a run left.
+    QStringList accountMaster();
+
     // SELECT helpers for assertions.
     int count(const QString& whereClause = {});
     std::vector<QVariantList> select(const QString& sql);

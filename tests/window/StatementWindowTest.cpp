@@ -81,21 +81,6 @@ void programAndBackendRows() {
                 << program << backend;
 }
 
-// Every row of the account master as text, to tell the rest form apart
-// from anything a run left behind.
-QStringList accountMaster(FixtureDatabase& db) {
-    QStringList out;
-    for (const QVariantList& row : db.select(QStringLiteral(
-             "SELECT AC_CODE, SERIAL_NO, JAN_CHECK, THE_CODE, CODE_MOVECODE, CODE_TWOMOVE, "
-             "CODE_THREEMOVE, AC_NAME_GITA FROM TEST_AC_CODE ORDER BY AC_CODE, SERIAL_NO"))) {
-        QStringList fields;
-        for (const QVariant& v : row)
-            fields << (v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed());
-        out << fields.join(u'|');
-    }
-    return out;
-}
-
 // A database with branches, the program's account and one journal line,
 // and the program's window on it with recorded dialogs.
 class WindowFixture {
@@ -447,12 +432,12 @@ private Q_SLOTS:
         WindowFixture f(program, backend);
         f.seed();
         StatementWindow& w = f.open();
-        const QStringList rest = accountMaster(f.db);
+        const QStringList rest = f.db.accountMaster();
         f.button("BitBtn1")->click();
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
         QCOMPARE(w.runState(), QStringLiteral("YY"));
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(accountMaster(f.db), rest);
+        QCOMPARE(f.db.accountMaster(), rest);
 
         const StatementTableModel& grid = f.grid();
         const StatementRows expected = f.db.runStatement(
@@ -487,7 +472,7 @@ private Q_SLOTS:
         StatementWindow& w = f.open();
         f.button("BitBtn1")->click();
         QCOMPARE(w.runState(), QStringLiteral("YY"));
-        const QStringList rest = accountMaster(f.db);
+        const QStringList rest = f.db.accountMaster();
         // The journal goes away after the preparation run could start.
         f.db.connection().execute(QStringLiteral("DROP TABLE ACCOUNT_JEN_AA"));
         f.button("BitBtn1")->click();
@@ -498,7 +483,7 @@ private Q_SLOTS:
                  qPrintable(call.text));
         QVERIFY(!call.waitCursor);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(accountMaster(f.db), rest);
+        QCOMPARE(f.db.accountMaster(), rest);
         QVERIFY(!f.grid().hasTable());
         QCOMPARE(f.grid().rowCount(), 0);
         QCOMPARE(w.runState(), QStringLiteral("YY"));
@@ -645,14 +630,14 @@ private Q_SLOTS:
         WindowFixture f(QStringLiteral("incstmt"), backend);
         f.seed();
         StatementWindow& w = f.open();
-        const QStringList rest = accountMaster(f.db);
+        const QStringList rest = f.db.accountMaster();
         AccountAttributeHolder(f.db.connection()).pRun_CodeUpdate();
-        QVERIFY(accountMaster(f.db) != rest);
+        QVERIFY(f.db.accountMaster() != rest);
         QVERIFY(f.show());
         f.button("CloseBtn")->click();
         QVERIFY(!w.isVisible());
         QVERIFY(f.dialogs->calls.empty());
-        QCOMPARE(accountMaster(f.db), rest);
+        QCOMPARE(f.db.accountMaster(), rest);
     }
 
     // A reset that fails at close is shown, and the window closes anyway.
