@@ -181,8 +181,9 @@ int runStatementProgram(int argc, char* argv[], const StatementDescriptor& state
             return openWindow(argc, argv, statement);
         const bool writesPdf =
             action == ProgramOptions::Action::Export && options->format == OutputFormat::Pdf;
-        const auto app = makeCommandLineApplication(argc, argv, writesPdf);
+        // Before the application: the GUI one of the pdf path talks while it starts.
         silenceQtDiagnostics();
+        const auto app = makeCommandLineApplication(argc, argv, writesPdf);
         nameApplication(statement);
         return run(statement);
     });
