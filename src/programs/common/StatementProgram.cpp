@@ -71,8 +71,10 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
             ? *options.dialect
             : DatabaseUrl::parse(AccountAlias::resolve(options.databaseUrl.value_or(QString())).url)
                   .dialect();
+    // Every statement that a command sends, not only the statement query,
+    // so that a database administrator sees all that runs.
     OutputFile::writeStandardOutput(
-        renderSql(StatementQuery(statement.branchSelects).text(), dialect).toUtf8());
+        StatementQuery(statement.branchSelects).script(dialect).toUtf8());
     return 0;
 }
 
