@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -94,9 +95,120 @@ void bindHeadingCodes(PreparedStatement& statement) {
                        headings[i].code.left(11));
 }
 
+// Rows of `columns` values each, as "(?, ?), (?, ?), ..."; account codes
+// are cast to the code type so that PostgreSQL compares them blank-padded
+// as it does a code parameter, instead of as text.
+QString valueRows(int rows, const std::vector<bool>& isCode) {
+    QStringList row;
+    for (bool code : isCode)
+        row << (code ? QStringLiteral("CAST(? AS CHARACTER(12))") : QStringLiteral("?"));
+    const QString one = u'(' + row.join(QStringLiteral(", ")) + u')';
+    QStringList all;
+    for (int i = 0; i < rows; ++i)
+        all << one;
+    return all.join(QStringLiteral(",\n        "));
+}
+
+// Sets `columns` of every account row from a table of values whose first
+// column is the account code, in one statement. Each code occurs once in
+// `rows`, so the outcome does not depend on the order the engine takes.
+void updateFromValues(Connection& connection, const QStringList& columns,
+                      const std::vector<QStringList>& rows, const QString& context) {
+    if (rows.empty())
+        return;
+    QStringList names{QStringLiteral("column1")};
+    QStringList sets;
+    std::vector<bool> isCode{true};
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        names << QStringLiteral("column%1").arg(c + 2);
+        sets << QStringLiteral("%1 = V.%2").arg(columns.at(c), names.last());
+        isCode.push_back(false);
+    }
+    // SQLite takes no column names after a derived table's alias; its
+    // VALUES columns are named column1, column2, ... as PostgreSQL's are.
+    const QString alias = connection.dialect() == SqlDialect::SQLite
+                              ? QStringLiteral("V")
+                              : QStringLiteral("V (%1)").arg(names.join(QStringLiteral(", ")));
+    PreparedStatement update(connection,
+                             QStringLiteral("UPDATE  Test_Ac_Code\n"
+                                            "SET     %1\n"
+                                            "FROM    (VALUES %2) AS %3\n"
+                                            "WHERE   Test_Ac_Code.Ac_Code = V.column1")
+                                 .arg(sets.join(QStringLiteral(",\n        ")),
+                                      valueRows(int(rows.size()), isCode), alias),
+                             context);
+    int position = 0;
+    for (const QStringList& row : rows)
+        for (const QString& value : row)
+            update.query().bindValue(position++, value);
+    update.execute();
+    update.finish();
+}
+
+// The last row of each account code wins, as when the rows ran one after
+// the other; codes that differ only in trailing blanks are one account.
+std::vector<QStringList> lastPerCode(const std::vector<QStringList>& rows) {
+    QHash<QString, size_t> last;
+    for (size_t i = 0; i < rows.size(); ++i)
+        last.insert(rows[i].front().trimmed(), i);
+    std::vector<QStringList> kept;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (last.value(rows[i].front().trimmed()) == i)
+            kept.push_back(rows[i]);
+    return kept;
+}
+
 } // namespace
 
+void AccountAttributeHolder::insertHeadingAccounts() {
+    const auto& table = headingAccounts();
+    if (table.empty())
+        return;
+    std::vector<bool> columns(9, false);
+    PreparedStatement insert(
+        m_connection,
+        QStringLiteral("INSERT INTO Test_Ac_Code (A_Kubun, B_Kubun, C_Kubun, D_Kubun, E_Kubun,\n"
+                       "                          Ac_Code, Ac_Name, Ac_Name_SiSan, Ac_Name_Gita)\n"
+                       "VALUES  ") +
+            valueRows(int(table.size()), columns),
+        QStringLiteral("inserting heading accounts"));
+    int position = 0;
+    for (const HeadingAccount& row : table)
+        for (const QString& value :
+             {row.code.mid(0, 1), row.code.mid(1, 2), row.code.mid(3, 2), row.code.mid(5, 3),
+              row.code.mid(8, 3), row.code.mid(0, 11), row.name, row.nameSiSan, row.nameGita})
+            insert.query().bindValue(position++, value);
+    insert.execute();
+    insert.finish();
+}
+
+void AccountAttributeHolder::setListedBalanceTypes() {
+    std::vector<QStringList> rows;
+    for (const BalanceTypeList& list : balanceTypeLists())
+        for (const QString& code : list.codes)
+            rows.push_back({code, list.balanceType});
+    updateFromValues(m_connection, {QStringLiteral("Jan_Check")}, lastPerCode(rows),
+                     QStringLiteral("setting the listed balance types"));
+}
+
+void AccountAttributeHolder::setLinkedCodes() {
+    std::vector<QStringList> rows;
+    for (const LinkedAccount& row : linkedAccounts())
+        rows.push_back({row.code, row.theCode, row.moveCode, row.twoMove, row.threeMove});
+    updateFromValues(m_connection,
+                     {QStringLiteral("The_Code"), QStringLiteral("Code_MoveCode"),
+                      QStringLiteral("Code_TwoMove"), QStringLiteral("Code_ThreeMove")},
+                     lastPerCode(rows), QStringLiteral("setting linked account codes"));
+}
+
 void AccountAttributeHolder::pRun_CodeUpdate() {
+    insertHeadingAccounts();
+    pJan_Kubun_Update();
+    setListedBalanceTypes();
+    setLinkedCodes();
+}
+
+void AccountAttributeHolder::pRun_CodeUpdateItemByItem() {
     pKubun_SSSSS(int(headingAccounts().size()));
     pJan_Kubun_Update();
     for (const BalanceTypeList& list : balanceTypeLists())

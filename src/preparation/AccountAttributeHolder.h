@@ -17,8 +17,13 @@ public:
     // Keeps a reference to `connection`, which must outlive the holder.
     explicit AccountAttributeHolder(Connection& connection) : m_connection(connection) {}
 
-    // The preparation run: seventeen steps in a fixed order.
+    // The preparation run: seventeen steps in a fixed order, sent as a
+    // handful of statements (one insert of every heading account, the four
+    // class updates, one update of every listed balance type, one of every
+    // link), with the outcome of the steps one item at a time.
     void pRun_CodeUpdate();
+    // The same seventeen steps, one statement per item as they always ran.
+    void pRun_CodeUpdateItemByItem();
     // The attribute reset: heading rows out, every balance type "99" and
     // every link column the filler.
     void pDelete_Update();
@@ -32,6 +37,10 @@ public:
     int leftoverHeadingRows();
 
 private:
+    void insertHeadingAccounts();
+    void setListedBalanceTypes();
+    void setLinkedCodes();
+
     Connection& m_connection;
 };
 
