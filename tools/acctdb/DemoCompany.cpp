@@ -85,6 +85,11 @@ qint64 DemoCompany::replace(Connection& connection) {
         pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
     }
     auto transaction = TransactionGuard::withoutTableLock(connection);
+    if (connection.dialect() == SqlDialect::PostgreSQL)
+        // The indexes of millions of lines sort in memory instead of in
+        // temporary files; for this transaction only.
+        connection.execute(QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'"), {},
+                           QStringLiteral("setting the memory for the indexes"));
     Schema::drop(connection);
     Schema::createTables(connection);
     const qint64 lines = fill(connection);
