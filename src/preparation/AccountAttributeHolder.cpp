@@ -95,17 +95,31 @@ void bindHeadingCodes(PreparedStatement& statement) {
                        headings[i].code.left(11));
 }
 
-// Rows of `columns` values each, as "(?, ?), (?, ?), ..."; account codes
-// are cast to the code type so that PostgreSQL compares them blank-padded
-// as it does a code parameter, instead of as text.
-QString valueRows(int rows, const std::vector<bool>& isCode) {
-    QStringList row;
-    for (bool code : isCode)
-        row << (code ? QStringLiteral("CAST(? AS CHARACTER(12))") : QStringLiteral("?"));
-    const QString one = u'(' + row.join(QStringLiteral(", ")) + u')';
+// A text literal. The values come from our constant tables, never from a
+// user; writing them into the text spares binding more than a thousand
+// parameters, which Qt's SQLite driver does in quadratic time. SQL Server
+// needs the N prefix to keep Hangul in a literal.
+QString literal(const QString& text, SqlDialect dialect) {
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return (dialect == SqlDialect::TransactSQL ? QStringLiteral("N'") : QStringLiteral("'")) +
+           quoted + u'\'';
+}
+
+// "(v, v, ...),\n(v, v, ...)": one row of literals per list; the first
+// `codes` values of each row are account codes, cast to the code type so
+// that PostgreSQL compares them blank-padded, as it does a code parameter,
+// instead of as text.
+QString valueRows(const std::vector<QStringList>& rows, int codes, SqlDialect dialect) {
     QStringList all;
-    for (int i = 0; i < rows; ++i)
-        all << one;
+    for (const QStringList& row : rows) {
+        QStringList values;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            values << (i < codes ? QStringLiteral("CAST(%1 AS CHARACTER(12))")
+                                       .arg(literal(row.at(i), dialect))
+                                 : literal(row.at(i), dialect));
+        all << u'(' + values.join(QStringLiteral(", ")) + u')';
+    }
     return all.join(QStringLiteral(",\n        "));
 }
 
@@ -118,31 +132,22 @@ void updateFromValues(Connection& connection, const QStringList& columns,
         return;
     QStringList names{QStringLiteral("column1")};
     QStringList sets;
-    std::vector<bool> isCode{true};
     for (qsizetype c = 0; c < columns.size(); ++c) {
         names << QStringLiteral("column%1").arg(c + 2);
         sets << QStringLiteral("%1 = V.%2").arg(columns.at(c), names.last());
-        isCode.push_back(false);
     }
     // SQLite takes no column names after a derived table's alias; its
     // VALUES columns are named column1, column2, ... as PostgreSQL's are.
     const QString alias = connection.dialect() == SqlDialect::SQLite
                               ? QStringLiteral("V")
                               : QStringLiteral("V (%1)").arg(names.join(QStringLiteral(", ")));
-    PreparedStatement update(connection,
-                             QStringLiteral("UPDATE  Test_Ac_Code\n"
-                                            "SET     %1\n"
-                                            "FROM    (VALUES %2) AS %3\n"
-                                            "WHERE   Test_Ac_Code.Ac_Code = V.column1")
-                                 .arg(sets.join(QStringLiteral(",\n        ")),
-                                      valueRows(int(rows.size()), isCode), alias),
-                             context);
-    int position = 0;
-    for (const QStringList& row : rows)
-        for (const QString& value : row)
-            update.query().bindValue(position++, value);
-    update.execute();
-    update.finish();
+    connection.execute(QStringLiteral("UPDATE  Test_Ac_Code\n"
+                                      "SET     %1\n"
+                                      "FROM    (VALUES %2) AS %3\n"
+                                      "WHERE   Test_Ac_Code.Ac_Code = V.column1")
+                           .arg(sets.join(QStringLiteral(",\n        ")),
+                                valueRows(rows, 1, connection.dialect()), alias),
+                       {}, context);
 }
 
 // The last row of each account code wins, as when the rows ran one after
@@ -161,25 +166,19 @@ std::vector<QStringList> lastPerCode(const std::vector<QStringList>& rows) {
 } // namespace
 
 void AccountAttributeHolder::insertHeadingAccounts() {
-    const auto& table = headingAccounts();
-    if (table.empty())
+    std::vector<QStringList> rows;
+    for (const HeadingAccount& row : headingAccounts())
+        rows.push_back({row.code.mid(0, 1), row.code.mid(1, 2), row.code.mid(3, 2),
+                        row.code.mid(5, 3), row.code.mid(8, 3), row.code.mid(0, 11), row.name,
+                        row.nameSiSan, row.nameGita});
+    if (rows.empty())
         return;
-    std::vector<bool> columns(9, false);
-    PreparedStatement insert(
-        m_connection,
+    m_connection.execute(
         QStringLiteral("INSERT INTO Test_Ac_Code (A_Kubun, B_Kubun, C_Kubun, D_Kubun, E_Kubun,\n"
                        "                          Ac_Code, Ac_Name, Ac_Name_SiSan, Ac_Name_Gita)\n"
                        "VALUES  ") +
-            valueRows(int(table.size()), columns),
-        QStringLiteral("inserting heading accounts"));
-    int position = 0;
-    for (const HeadingAccount& row : table)
-        for (const QString& value :
-             {row.code.mid(0, 1), row.code.mid(1, 2), row.code.mid(3, 2), row.code.mid(5, 3),
-              row.code.mid(8, 3), row.code.mid(0, 11), row.name, row.nameSiSan, row.nameGita})
-            insert.query().bindValue(position++, value);
-    insert.execute();
-    insert.finish();
+            valueRows(rows, 0, m_connection.dialect()),
+        {}, QStringLiteral("inserting heading accounts"));
 }
 
 void AccountAttributeHolder::setListedBalanceTypes() {
@@ -202,6 +201,18 @@ void AccountAttributeHolder::setLinkedCodes() {
 }
 
 void AccountAttributeHolder::pRun_CodeUpdate() {
+    // SQLite runs in our process: an item costs microseconds there, and
+    // its planner takes longer over the large one-statement forms (3.3 ms
+    // against 1.8 ms for the whole run). A server costs a round trip per
+    // statement, which the handful of statements spares.
+    if (m_connection.dialect() == SqlDialect::SQLite) {
+        pRun_CodeUpdateItemByItem();
+        return;
+    }
+    runInFewStatements();
+}
+
+void AccountAttributeHolder::runInFewStatements() {
     insertHeadingAccounts();
     pJan_Kubun_Update();
     setListedBalanceTypes();

@@ -17,12 +17,15 @@ public:
     // Keeps a reference to `connection`, which must outlive the holder.
     explicit AccountAttributeHolder(Connection& connection) : m_connection(connection) {}
 
-    // The preparation run: seventeen steps in a fixed order, sent as a
-    // handful of statements (one insert of every heading account, the four
-    // class updates, one update of every listed balance type, one of every
-    // link), with the outcome of the steps one item at a time.
+    // The preparation run: seventeen steps in a fixed order. On a database
+    // server they go as a handful of statements (runInFewStatements), on
+    // SQLite one statement per item; the outcome is the same.
     void pRun_CodeUpdate();
-    // The same seventeen steps, one statement per item as they always ran.
+    // The seventeen steps as one insert of every heading account, the four
+    // class updates, one update of every listed balance type and one of
+    // every link, with the outcome of the steps run one item at a time.
+    void runInFewStatements();
+    // The seventeen steps, one statement per item as they always ran.
     void pRun_CodeUpdateItemByItem();
     // The attribute reset: heading rows out, every balance type "99" and
     // every link column the filler.

@@ -321,7 +321,7 @@ private Q_SLOTS:
             if (itemByItem)
                 holder.pRun_CodeUpdateItemByItem();
             else
-                holder.pRun_CodeUpdate();
+                holder.runInFewStatements();
             QStringList rows;
             for (const QVariantList& row : db.select(QStringLiteral(
                      "SELECT AC_CODE, SERIAL_NO, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
