@@ -130,9 +130,18 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
     steps.push_back(
         ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
             QStringLiteral("indexing the period's journal table")));
-    if (dialect == SqlDialect::PostgreSQL)
+    if (dialect == SqlDialect::PostgreSQL) {
+        // Without statistics on the period expression the planner takes its
+        // filter to keep a few rows of the table, when it keeps them all, and
+        // reads the whole table once per branch select; ANALYZE gathers
+        // statistics on an index's expression.
+        steps.push_back(ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS_PERIOD ON %1 "
+                                           "((YEAR_CHAR || MONTH_CHAR))")
+                                .arg(table),
+                            QStringLiteral("indexing the period's journal table by period")));
         steps.push_back(ddl(QStringLiteral("ANALYZE %1").arg(table),
                             QStringLiteral("counting the period's journal table")));
+    }
     steps.push_back({renameTable(m_text, journal, table), statement.purpose, true, true});
     steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
                         QStringLiteral("dropping the period's journal table")));

@@ -51,14 +51,15 @@ struct StatementStep {
 class StatementQuery {
 public:
     // Which journal lines the one pass reads: all of the period and branch,
-    // or only those of the accounts the statement can read (cheaper where a
-    // statement reads few accounts, as the manufacturing cost statement).
+    // or only those of the accounts the statement can read. The second
+    // seeks account by account in the journal's account index and skips
+    // the lines no statement line adds up; it is what runs.
     enum class JournalPass { AllAccounts, AccountsRead };
 
     // `branchSelects` is the UNION ALL of the statement's branch selects,
     // each yielding AC_CODE, CR00, CR01, in our written SQL form.
     explicit StatementQuery(const QString& branchSelects,
-                            JournalPass pass = JournalPass::AllAccounts);
+                            JournalPass pass = JournalPass::AccountsRead);
 
     // The whole statement query in our written form, over ACCOUNT_JEN_AA.
     const QString& text() const { return m_text; }

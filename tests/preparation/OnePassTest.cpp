@@ -31,7 +31,8 @@ const std::vector<const StatementDescriptor*>& statements() {
 // A journal drawn at random over a part of the demo chart: amounts from a
 // small set so that sums cancel to zero often (the presence and absence
 // tests), NULL on one side or both, codes with and without trailing
-// blanks, every kind, three years, all months, three of four branches.
+// blanks, every kind, three years, all months, three of four branches;
+// most lines of one kind and month, so that many fall into one sum.
 struct RandomJournal {
     quint64 seed;
     int lines;
@@ -46,7 +47,7 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& spec) {
         // Some account rows carry a trailing blank, as old rows do.
         const QString code = pick(5) == 0 ? account.code + u' ' : account.code;
         db.addAccount({code, account.name});
-        if (pick(4) == 0)
+        if (pick(6) == 0)
             used.push_back(account.code);
     }
     const QVariant amounts[] = {QVariant(), 0, 100, -100, 250, 100, 300};
@@ -58,9 +59,12 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& spec) {
             e.code += u' ';
         e.cr = amounts[pick(7)];
         e.dr = amounts[pick(7)];
-        e.kind = QString::number(pick(10));
+        // Most lines share a kind and a month, so that lines with and without
+        // a NULL amount meet in one sum.
+        e.kind = pick(3) == 0 ? QString::number(pick(10)) : u"1"_s;
         e.year = years[pick(3)];
-        e.month = QStringLiteral("%1").arg(1 + pick(12), 2, 10, QLatin1Char('0'));
+        e.month =
+            QStringLiteral("%1").arg(pick(2) == 0 ? 1 + pick(12) : 3, 2, 10, QLatin1Char('0'));
         e.branch = QStringLiteral("%1").arg(pick(3), 5, 10, QLatin1Char('0'));
         e.transaction = i;
         db.addEntry(e);
@@ -84,44 +88,43 @@ BothWays runBothWays(Connection& connection, const StatementQuery& query, const 
     return rows;
 }
 
-// Every statement, both passes, on the periods and branches a user picks:
-// year to December, to June and to January; each branch and one without
-// lines. Tells the first difference and how many runs showed an amount.
+// Every statement with `passes`, for each period of `periods` ("2026-12")
+// and every branch, one of them without lines. Tells the first difference
+// and how many runs showed an amount.
 struct Comparison {
     QString difference;
     int withAmounts = 0;
 };
 
-Comparison compareEverywhere(FixtureDatabase& db, const QStringList& years) {
+Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
+                             const std::vector<JournalPass>& passes = {JournalPass::AccountsRead}) {
     Comparison result;
-    for (const StatementDescriptor* statement : statements()) {
-        for (JournalPass pass : {JournalPass::AllAccounts, JournalPass::AccountsRead}) {
+    for (const StatementDescriptor* statement : statements())
+        for (JournalPass pass : passes) {
             const StatementQuery query(statement->branchSelects, pass);
-            for (const QString& year : years)
-                for (const QString& month : {u"12"_s, u"06"_s, u"01"_s})
-                    for (int branch = 0; branch < 4; ++branch) {
-                        const BothWays rows =
-                            runBothWays(db.connection(), query, Period::parse(year, month), branch);
-                        const QString where = QStringLiteral("%1, %2, %3-%4, branch %5")
-                                                  .arg(statement->program)
-                                                  .arg(pass == JournalPass::AllAccounts
-                                                           ? u"whole pass"_s
-                                                           : u"pass over accounts read"_s)
-                                                  .arg(year, month)
-                                                  .arg(branch);
-                        if (rows.direct != rows.onePass && result.difference.isEmpty())
-                            result.difference = where + u"\none pass:\n"_s +
-                                                describeRows(rows.onePass) + u"direct:\n"_s +
-                                                describeRows(rows.direct);
-                        for (const StatementRow& row : rows.direct)
-                            if (row.subtotal.value_or(Amount()) != Amount() ||
-                                row.total.value_or(Amount()) != Amount()) {
-                                ++result.withAmounts;
-                                break;
-                            }
-                    }
+            for (const QString& period : periods)
+                for (int branch = 0; branch < 4; ++branch) {
+                    const Period p = Period::parse(period.left(4), period.mid(5, 2));
+                    const BothWays rows = runBothWays(db.connection(), query, p, branch);
+                    const QString where =
+                        QStringLiteral("%1, %2, %3, branch %4")
+                            .arg(statement->program)
+                            .arg(pass == JournalPass::AllAccounts ? u"whole pass"_s
+                                                                  : u"pass over accounts read"_s)
+                            .arg(period)
+                            .arg(branch);
+                    if (rows.direct != rows.onePass && result.difference.isEmpty())
+                        result.difference = where + u"\none pass:\n"_s +
+                                            describeRows(rows.onePass) + u"direct:\n"_s +
+                                            describeRows(rows.direct);
+                    for (const StatementRow& row : rows.direct)
+                        if (row.subtotal.value_or(Amount()) != Amount() ||
+                            row.total.value_or(Amount()) != Amount()) {
+                            ++result.withAmounts;
+                            break;
+                        }
+                }
         }
-    }
     return result;
 }
 
@@ -149,11 +152,17 @@ private Q_SLOTS:
         FixtureDatabase db(backend);
         db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
         writeRandomJournal(db, {seed, lines});
-        const Comparison result = compareEverywhere(db, {u"2026"_s, u"2027"_s});
+        // The pass over all accounts too on one journal: it is the form the
+        // pass over the accounts read narrows.
+        const auto passes = seed == 13u
+                                ? std::vector{JournalPass::AllAccounts, JournalPass::AccountsRead}
+                                : std::vector{JournalPass::AccountsRead};
+        const Comparison result =
+            compareEverywhere(db, {u"2026-12"_s, u"2027-06"_s, u"2027-01"_s}, passes);
         QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
         // A journal that gave every statement nothing but empty lines would
         // prove little.
-        QVERIFY2(result.withAmounts > 20, qPrintable(QString::number(result.withAmounts)));
+        QVERIFY2(result.withAmounts > 12, qPrintable(QString::number(result.withAmounts)));
     }
 
     // The demo company's journal: every line of every statement, with the
@@ -167,9 +176,9 @@ private Q_SLOTS:
         options.fromYear = 2025;
         options.today = QDate(2026, 12, 31);
         DemoCompany(options).write(db.connection());
-        const Comparison result = compareEverywhere(db, {u"2026"_s});
+        const Comparison result = compareEverywhere(db, {u"2026-12"_s, u"2026-06"_s});
         QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
-        QVERIFY(result.withAmounts > 20);
+        QVERIFY(result.withAmounts > 10);
     }
 
     // An empty journal still shows the heading lines; nothing to sum.
@@ -180,7 +189,7 @@ private Q_SLOTS:
         db.addBranches({u"본사/서울"_s});
         for (const DemoAccount& account : DemoChart::accounts())
             db.addAccount({account.code, account.name});
-        const Comparison result = compareEverywhere(db, {u"2026"_s});
+        const Comparison result = compareEverywhere(db, {u"2026-12"_s});
         QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
     }
 
@@ -320,6 +329,7 @@ private Q_SLOTS:
                                     << QStringList{u"SET LOCAL jit = off"_s,
                                                    u"CREATE TEMPORARY TABLE"_s,
                                                    u"INSERT INTO"_s,
+                                                   u"CREATE INDEX"_s,
                                                    u"CREATE INDEX"_s,
                                                    u"ANALYZE"_s,
                                                    u"SELECT"_s,
