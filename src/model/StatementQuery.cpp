@@ -24,27 +24,33 @@ QString passTable(SqlDialect dialect) {
 const QString keyColumns =
     QStringLiteral("AC_JENCODE, KUBUN_AMT, KUBUN_BON, YEAR_CHAR, MONTH_CHAR");
 
+// The filters every journal read of the texts applies, and the accounts
+// the statement can read when the pass is narrowed to them.
+QString passFilter(const std::optional<QString>& accounts) {
+    QString sql = QStringLiteral("WHERE   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
+                                 "AND     KUBUN_BON = :tbKubun_Bon\n");
+    if (accounts) {
+        QString list = *accounts;
+        list.replace(u'\n', QStringLiteral("\n                        "));
+        sql += QStringLiteral("AND     AC_JENCODE IN (") + list + QStringLiteral(")\n");
+    }
+    return sql;
+}
+
 // The period's and branch's lines summed per key. A line whose CR_AMT or
 // DR_AMT is NULL is summed apart from the others, so that an expression
 // like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
 // the lines, and a key whose amounts are all NULL keeps a row of NULLs.
-// The filters are the very ones every journal read of the texts applies.
 QString passSelect(const std::optional<QString>& accounts, const QString& into) {
-    QString sql = QStringLiteral("SELECT  ") + keyColumns +
-                  QStringLiteral(",\n"
-                                 "        CR_AMT = SUM(CR_AMT),\n"
-                                 "        DR_AMT = SUM(DR_AMT)\n") +
-                  into +
-                  QStringLiteral("FROM    ACCOUNT_JEN_AA\n"
-                                 "WHERE   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
-                                 "AND     KUBUN_BON = :tbKubun_Bon\n");
-    if (accounts)
-        sql += QStringLiteral("AND     AC_JENCODE IN (") + *accounts + QStringLiteral(")\n");
-    sql += QStringLiteral("GROUP BY ") + keyColumns +
+    return QStringLiteral("SELECT  ") + keyColumns +
+           QStringLiteral(",\n"
+                          "        CR_AMT = SUM(CR_AMT),\n"
+                          "        DR_AMT = SUM(DR_AMT)\n") +
+           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts) +
+           QStringLiteral("GROUP BY ") + keyColumns +
            QStringLiteral(",\n"
                           "        CASE WHEN CR_AMT IS NULL THEN 0 ELSE 1 END,\n"
                           "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE 1 END");
-    return sql;
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
@@ -81,24 +87,39 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
     const QString fill = QStringLiteral("reading the period's journal lines");
     std::vector<StatementStep> steps;
     switch (dialect) {
-    case SqlDialect::SQLite:
+    case SqlDialect::SQLite: {
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
-        // "X", so the table is declared as the journal is.
+        // "X", so the table is declared as the journal is. SQLite groups by
+        // sorting every line, which costs as much again as reading them; the
+        // table's key sums the lines as they come instead, each line added to
+        // the row of its key (the NULL flags in the key keep lines with a
+        // NULL amount apart, as the grouping does on the other engines).
         steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
                                            "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
                                            "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
                                            "        KUBUN_BON   TEXT COLLATE RTRIM,\n"
                                            "        YEAR_CHAR   TEXT COLLATE RTRIM,\n"
                                            "        MONTH_CHAR  TEXT COLLATE RTRIM,\n"
+                                           "        CR_NULL     INTEGER,\n"
+                                           "        DR_NULL     INTEGER,\n"
                                            "        CR_AMT      NUMERIC,\n"
-                                           "        DR_AMT      NUMERIC)")
-                                .arg(table),
+                                           "        DR_AMT      NUMERIC,\n"
+                                           "        PRIMARY KEY (%2, CR_NULL, DR_NULL)\n"
+                                           ") WITHOUT ROWID")
+                                .arg(table, keyColumns),
                             QStringLiteral("creating the period's journal table")));
-        steps.push_back(
-            {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(m_accounts, {}),
-             fill, true, false});
+        QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
+                                        "SELECT  %2,\n"
+                                        "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
+                                        "FROM    ACCOUNT_JEN_AA\n")
+                             .arg(table, keyColumns) +
+                         passFilter(m_accounts) +
+                         QStringLiteral("ON CONFLICT DO UPDATE\n"
+                                        "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
+                                        "        DR_AMT = DR_AMT + excluded.DR_AMT");
+        steps.push_back({insert, fill, true, false});
         break;
+    }
     case SqlDialect::PostgreSQL:
         // Compiling the large statement query just in time costs far more
         // than it saves, and how much varies from run to run.
@@ -127,9 +148,11 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
             {passSelect(m_accounts, QStringLiteral("INTO    %1\n").arg(table)), fill, true, false});
         break;
     }
-    steps.push_back(
-        ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
-            QStringLiteral("indexing the period's journal table")));
+    // SQLite's table is ordered by its key, which starts with the account.
+    if (dialect != SqlDialect::SQLite)
+        steps.push_back(
+            ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
+                QStringLiteral("indexing the period's journal table")));
     if (dialect == SqlDialect::PostgreSQL) {
         // Without statistics on the period expression the planner takes its
         // filter to keep a few rows of the table, when it keeps them all, and

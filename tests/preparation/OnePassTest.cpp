@@ -324,7 +324,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps"); // the first words of each step, in order
         QTest::newRow("sqlite") << int(SqlDialect::SQLite) << u"ACCOUNT_JEN_PASS"_s
                                 << QStringList{u"CREATE TEMP TABLE"_s, u"INSERT INTO"_s,
-                                               u"CREATE INDEX"_s, u"SELECT"_s, u"DROP TABLE"_s};
+                                               u"SELECT"_s, u"DROP TABLE"_s};
         QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
                                     << QStringList{u"SET LOCAL jit = off"_s,
                                                    u"CREATE TEMPORARY TABLE"_s,
