@@ -126,10 +126,8 @@ QString valueRows(const std::vector<QStringList>& rows, int codes, SqlDialect di
 // Sets `columns` of every account row from a table of values whose first
 // column is the account code, in one statement. Each code occurs once in
 // `rows`, so the outcome does not depend on the order the engine takes.
-void updateFromValues(Connection& connection, const QStringList& columns,
-                      const std::vector<QStringList>& rows, const QString& context) {
-    if (rows.empty())
-        return;
+QString updateFromValues(SqlDialect dialect, const QStringList& columns,
+                         const std::vector<QStringList>& rows) {
     QStringList names{QStringLiteral("column1")};
     QStringList sets;
     for (qsizetype c = 0; c < columns.size(); ++c) {
@@ -138,16 +136,14 @@ void updateFromValues(Connection& connection, const QStringList& columns,
     }
     // SQLite takes no column names after a derived table's alias; its
     // VALUES columns are named column1, column2, ... as PostgreSQL's are.
-    const QString alias = connection.dialect() == SqlDialect::SQLite
+    const QString alias = dialect == SqlDialect::SQLite
                               ? QStringLiteral("V")
                               : QStringLiteral("V (%1)").arg(names.join(QStringLiteral(", ")));
-    connection.execute(QStringLiteral("UPDATE  Test_Ac_Code\n"
-                                      "SET     %1\n"
-                                      "FROM    (VALUES %2) AS %3\n"
-                                      "WHERE   Test_Ac_Code.Ac_Code = V.column1")
-                           .arg(sets.join(QStringLiteral(",\n        ")),
-                                valueRows(rows, 1, connection.dialect()), alias),
-                       {}, context);
+    return QStringLiteral("UPDATE  Test_Ac_Code\n"
+                          "SET     %1\n"
+                          "FROM    (VALUES %2) AS %3\n"
+                          "WHERE   Test_Ac_Code.Ac_Code = V.column1")
+        .arg(sets.join(QStringLiteral(",\n        ")), valueRows(rows, 1, dialect), alias);
 }
 
 // The last row of each account code wins, as when the rows ran one after
@@ -165,40 +161,40 @@ std::vector<QStringList> lastPerCode(const std::vector<QStringList>& rows) {
 
 } // namespace
 
-void AccountAttributeHolder::insertHeadingAccounts() {
+namespace {
+
+QString headingInsert(SqlDialect dialect) {
     std::vector<QStringList> rows;
     for (const HeadingAccount& row : headingAccounts())
         rows.push_back({row.code.mid(0, 1), row.code.mid(1, 2), row.code.mid(3, 2),
                         row.code.mid(5, 3), row.code.mid(8, 3), row.code.mid(0, 11), row.name,
                         row.nameSiSan, row.nameGita});
-    if (rows.empty())
-        return;
-    m_connection.execute(
-        QStringLiteral("INSERT INTO Test_Ac_Code (A_Kubun, B_Kubun, C_Kubun, D_Kubun, E_Kubun,\n"
-                       "                          Ac_Code, Ac_Name, Ac_Name_SiSan, Ac_Name_Gita)\n"
-                       "VALUES  ") +
-            valueRows(rows, 0, m_connection.dialect()),
-        {}, QStringLiteral("inserting heading accounts"));
+    return QStringLiteral(
+               "INSERT INTO Test_Ac_Code (A_Kubun, B_Kubun, C_Kubun, D_Kubun, E_Kubun,\n"
+               "                          Ac_Code, Ac_Name, Ac_Name_SiSan, Ac_Name_Gita)\n"
+               "VALUES  ") +
+           valueRows(rows, 0, dialect);
 }
 
-void AccountAttributeHolder::setListedBalanceTypes() {
+QString listedBalanceTypes(SqlDialect dialect) {
     std::vector<QStringList> rows;
     for (const BalanceTypeList& list : balanceTypeLists())
         for (const QString& code : list.codes)
             rows.push_back({code, list.balanceType});
-    updateFromValues(m_connection, {QStringLiteral("Jan_Check")}, lastPerCode(rows),
-                     QStringLiteral("setting the listed balance types"));
+    return updateFromValues(dialect, {QStringLiteral("Jan_Check")}, lastPerCode(rows));
 }
 
-void AccountAttributeHolder::setLinkedCodes() {
+QString linkedCodes(SqlDialect dialect) {
     std::vector<QStringList> rows;
     for (const LinkedAccount& row : linkedAccounts())
         rows.push_back({row.code, row.theCode, row.moveCode, row.twoMove, row.threeMove});
-    updateFromValues(m_connection,
-                     {QStringLiteral("The_Code"), QStringLiteral("Code_MoveCode"),
-                      QStringLiteral("Code_TwoMove"), QStringLiteral("Code_ThreeMove")},
-                     lastPerCode(rows), QStringLiteral("setting linked account codes"));
+    return updateFromValues(dialect,
+                            {QStringLiteral("The_Code"), QStringLiteral("Code_MoveCode"),
+                             QStringLiteral("Code_TwoMove"), QStringLiteral("Code_ThreeMove")},
+                            lastPerCode(rows));
 }
+
+} // namespace
 
 void AccountAttributeHolder::pRun_CodeUpdate() {
     // SQLite runs in our process: an item costs microseconds there, and
@@ -213,10 +209,24 @@ void AccountAttributeHolder::pRun_CodeUpdate() {
 }
 
 void AccountAttributeHolder::runInFewStatements() {
-    insertHeadingAccounts();
-    pJan_Kubun_Update();
-    setListedBalanceTypes();
-    setLinkedCodes();
+    const SqlDialect dialect = m_connection.dialect();
+    QStringList statements;
+    if (!headingAccounts().empty())
+        statements << headingInsert(dialect);
+    for (const ClassUpdate& update : classUpdates)
+        statements << QString(classUpdateHead + update.conditions + classUpdateTail)
+                          .replace(QStringLiteral(":tbJan_Check"),
+                                   QStringLiteral("'%1'").arg(update.balanceType));
+    statements << listedBalanceTypes(dialect) << linkedCodes(dialect);
+    const QString context = QStringLiteral("preparing the statement attributes");
+    // A server takes the whole run in one round trip; Qt's SQLite driver
+    // runs only the first statement of a text, so there they go one by one.
+    if (dialect == SqlDialect::SQLite) {
+        for (const QString& statement : statements)
+            m_connection.execute(statement, {}, context);
+    } else {
+        m_connection.execute(statements.join(QStringLiteral(";\n")), {}, context);
+    }
 }
 
 void AccountAttributeHolder::pRun_CodeUpdateItemByItem() {

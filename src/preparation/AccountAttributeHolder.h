@@ -23,7 +23,8 @@ public:
     void pRun_CodeUpdate();
     // The seventeen steps as one insert of every heading account, the four
     // class updates, one update of every listed balance type and one of
-    // every link, with the outcome of the steps run one item at a time.
+    // every link, with the outcome of the steps run one item at a time; on
+    // a server all in one round trip.
     void runInFewStatements();
     // The seventeen steps, one statement per item as they always ran.
     void pRun_CodeUpdateItemByItem();
@@ -40,10 +41,6 @@ public:
     int leftoverHeadingRows();
 
 private:
-    void insertHeadingAccounts();
-    void setListedBalanceTypes();
-    void setLinkedCodes();
-
     Connection& m_connection;
 };
 
