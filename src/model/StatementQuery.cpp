@@ -81,11 +81,18 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
 
 std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
     const StatementStep statement{m_text, QStringLiteral("statement query"), true, true};
-    if (!m_problems.isEmpty())
-        return {statement};
+    std::vector<StatementStep> steps;
+    if (dialect == SqlDialect::PostgreSQL)
+        // Compiling the large statement query just in time costs far more
+        // than it saves, and how much varies from run to run.
+        steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
+                            QStringLiteral("turning off just-in-time compilation")));
+    if (!m_problems.isEmpty()) {
+        steps.push_back(statement);
+        return steps;
+    }
     const QString table = passTable(dialect);
     const QString fill = QStringLiteral("reading the period's journal lines");
-    std::vector<StatementStep> steps;
     switch (dialect) {
     case SqlDialect::SQLite: {
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
@@ -121,10 +128,6 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
         break;
     }
     case SqlDialect::PostgreSQL:
-        // Compiling the large statement query just in time costs far more
-        // than it saves, and how much varies from run to run.
-        steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
-                            QStringLiteral("turning off just-in-time compilation")));
         // The key columns take the journal's own types (character(n) compares
         // without regard to trailing blanks); the sums an unbounded numeric.
         steps.push_back(ddl(QStringLiteral("CREATE TEMPORARY TABLE %1 ON COMMIT DROP AS\n"
@@ -162,8 +165,9 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
                                            "((YEAR_CHAR || MONTH_CHAR))")
                                 .arg(table),
                             QStringLiteral("indexing the period's journal table by period")));
-        steps.push_back(ddl(QStringLiteral("ANALYZE %1").arg(table),
-                            QStringLiteral("counting the period's journal table")));
+        steps.push_back(
+            ddl(QStringLiteral("ANALYZE %1").arg(table),
+                QStringLiteral("gathering the statistics of the period's journal table")));
     }
     steps.push_back({renameTable(m_text, journal, table), statement.purpose, true, true});
     steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),

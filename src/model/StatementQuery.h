@@ -66,7 +66,8 @@ public:
 
     // The statements of one command on `dialect`, in the order they run:
     // the one pass and then the text over its table, or the text alone when
-    // summing ahead would change its meaning (see JournalReads).
+    // summing ahead would change its meaning (see JournalReads); on
+    // PostgreSQL after turning just-in-time compilation off.
     std::vector<StatementStep> steps(SqlDialect dialect) const;
     // Every step rendered for `dialect`, as --print-sql shows them.
     QString script(SqlDialect dialect) const;

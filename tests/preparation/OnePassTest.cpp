@@ -269,6 +269,7 @@ private Q_SLOTS:
             // Such a text runs directly, as it always did.
             QCOMPARE(query.steps(SqlDialect::SQLite).size(), size_t(1));
             QCOMPARE(query.steps(SqlDialect::SQLite).front().written, query.text());
+            QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written, query.text());
         }
     }
 
