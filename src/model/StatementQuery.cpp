@@ -41,16 +41,23 @@ QString passFilter(const std::optional<QString>& accounts) {
 // DR_AMT is NULL is summed apart from the others, so that an expression
 // like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
 // the lines, and a key whose amounts are all NULL keeps a row of NULLs.
-QString passSelect(const std::optional<QString>& accounts, const QString& into) {
+QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
+                   const QString& into) {
+    // PostgreSQL counts two values for a condition, where it would guess
+    // two hundred for an expression, and so expects as many groups as there
+    // are: with the guess it sorted every line instead of hashing them.
+    // Transact-SQL has no truth values outside conditions.
+    const QString nullFlags = dialect == SqlDialect::TransactSQL
+                                  ? QStringLiteral("CASE WHEN CR_AMT IS NULL THEN 0 ELSE 1 END,\n"
+                                                   "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE "
+                                                   "1 END")
+                                  : QStringLiteral("(CR_AMT IS NULL), (DR_AMT IS NULL)");
     return QStringLiteral("SELECT  ") + keyColumns +
            QStringLiteral(",\n"
                           "        CR_AMT = SUM(CR_AMT),\n"
                           "        DR_AMT = SUM(DR_AMT)\n") +
            into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts) +
-           QStringLiteral("GROUP BY ") + keyColumns +
-           QStringLiteral(",\n"
-                          "        CASE WHEN CR_AMT IS NULL THEN 0 ELSE 1 END,\n"
-                          "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE 1 END");
+           QStringLiteral("GROUP BY ") + keyColumns + QStringLiteral(",\n        ") + nullFlags;
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
@@ -140,15 +147,15 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
                             QStringLiteral("creating the period's journal table")));
         steps.push_back(
             {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(m_accounts, {}),
+                 passSelect(dialect, m_accounts, {}),
              fill, true, false});
         break;
     case SqlDialect::TransactSQL:
         // SELECT INTO takes the journal's column types and collations, so
         // the joins to TEST_AC_CODE compare as before whatever tempdb's
         // collation is.
-        steps.push_back(
-            {passSelect(m_accounts, QStringLiteral("INTO    %1\n").arg(table)), fill, true, false});
+        steps.push_back({passSelect(dialect, m_accounts, QStringLiteral("INTO    %1\n").arg(table)),
+                         fill, true, false});
         break;
     }
     // SQLite's table is ordered by its key, which starts with the account.
