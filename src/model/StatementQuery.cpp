@@ -12,9 +12,61 @@ QString withoutTrailingBlanks(QString text) {
     return text;
 }
 
+const QString journal = QStringLiteral("ACCOUNT_JEN_AA");
+
+// The temporary table of the one pass; SQL Server names temporary tables
+// with a leading #.
+QString passTable(SqlDialect dialect) {
+    return dialect == SqlDialect::TransactSQL ? QStringLiteral("#ACCOUNT_JEN_PASS")
+                                              : QStringLiteral("ACCOUNT_JEN_PASS");
+}
+
+const QString keyColumns =
+    QStringLiteral("AC_JENCODE, KUBUN_AMT, KUBUN_BON, YEAR_CHAR, MONTH_CHAR");
+
+// The filters every journal read of the texts applies, and the accounts
+// the statement can read when the pass is narrowed to them.
+QString passFilter(const std::optional<QString>& accounts) {
+    QString sql = QStringLiteral("WHERE   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
+                                 "AND     KUBUN_BON = :tbKubun_Bon\n");
+    if (accounts) {
+        QString list = *accounts;
+        list.replace(u'\n', QStringLiteral("\n                        "));
+        sql += QStringLiteral("AND     AC_JENCODE IN (") + list + QStringLiteral(")\n");
+    }
+    return sql;
+}
+
+// The period's and branch's lines summed per key. A line whose CR_AMT or
+// DR_AMT is NULL is summed apart from the others, so that an expression
+// like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
+// the lines, and a key whose amounts are all NULL keeps a row of NULLs.
+QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
+                   const QString& into) {
+    // PostgreSQL counts two values for a condition, where it would guess
+    // two hundred for an expression, and so expects as many groups as there
+    // are: with the guess it sorted every line instead of hashing them.
+    // Transact-SQL has no truth values outside conditions.
+    const QString nullFlags = dialect == SqlDialect::TransactSQL
+                                  ? QStringLiteral("CASE WHEN CR_AMT IS NULL THEN 0 ELSE 1 END,\n"
+                                                   "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE "
+                                                   "1 END")
+                                  : QStringLiteral("(CR_AMT IS NULL), (DR_AMT IS NULL)");
+    return QStringLiteral("SELECT  ") + keyColumns +
+           QStringLiteral(",\n"
+                          "        CR_AMT = SUM(CR_AMT),\n"
+                          "        DR_AMT = SUM(DR_AMT)\n") +
+           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts) +
+           QStringLiteral("GROUP BY ") + keyColumns + QStringLiteral(",\n        ") + nullFlags;
+}
+
+StatementStep ddl(const QString& written, const QString& purpose) {
+    return {written, purpose, false, false};
+}
+
 } // namespace
 
-StatementQuery::StatementQuery(const QString& branchSelects) {
+StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
     // The join takes the display name from the account row; grouping on the
     // account row's code keeps "X" and "X " (a blank-padded code) one line
     // on every engine.
@@ -29,15 +81,121 @@ StatementQuery::StatementQuery(const QString& branchSelects) {
                             "WHERE   A.AC_CODE = T.AC_CODE\n"
                             "GROUP BY A.AC_CODE, A.AC_NAME_GITA\n"
                             "ORDER BY A.AC_CODE\n");
+    m_problems = JournalReads::preGroupingProblems(m_text);
+    if (pass == JournalPass::AccountsRead)
+        m_accounts = JournalReads::accountsRead(m_text);
 }
 
-StatementRows StatementQuery::run(Connection& connection, const Period& period,
-                                  const QString& branchCode) const {
-    const auto rows = connection.select(m_text,
-                                        {{QStringLiteral("tbStar"), period.tbStar()},
-                                         {QStringLiteral("tbEnd"), period.tbEnd()},
-                                         {QStringLiteral("tbKubun_Bon"), branchCode}},
-                                        QStringLiteral("statement query"));
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
+    const StatementStep statement{m_text, QStringLiteral("statement query"), true, true};
+    std::vector<StatementStep> steps;
+    if (dialect == SqlDialect::PostgreSQL)
+        // Compiling the large statement query just in time costs far more
+        // than it saves, and how much varies from run to run.
+        steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
+                            QStringLiteral("turning off just-in-time compilation")));
+    if (!m_problems.isEmpty()) {
+        steps.push_back(statement);
+        return steps;
+    }
+    const QString table = passTable(dialect);
+    const QString fill = QStringLiteral("reading the period's journal lines");
+    switch (dialect) {
+    case SqlDialect::SQLite: {
+        // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
+        // "X", so the table is declared as the journal is. SQLite groups by
+        // sorting every line, which costs as much again as reading them; the
+        // table's key sums the lines as they come instead, each line added to
+        // the row of its key (the NULL flags in the key keep lines with a
+        // NULL amount apart, as the grouping does on the other engines).
+        steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
+                                           "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
+                                           "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
+                                           "        KUBUN_BON   TEXT COLLATE RTRIM,\n"
+                                           "        YEAR_CHAR   TEXT COLLATE RTRIM,\n"
+                                           "        MONTH_CHAR  TEXT COLLATE RTRIM,\n"
+                                           "        CR_NULL     INTEGER,\n"
+                                           "        DR_NULL     INTEGER,\n"
+                                           "        CR_AMT      NUMERIC,\n"
+                                           "        DR_AMT      NUMERIC,\n"
+                                           "        PRIMARY KEY (%2, CR_NULL, DR_NULL)\n"
+                                           ") WITHOUT ROWID")
+                                .arg(table, keyColumns),
+                            QStringLiteral("creating the period's journal table")));
+        QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
+                                        "SELECT  %2,\n"
+                                        "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
+                                        "FROM    ACCOUNT_JEN_AA\n")
+                             .arg(table, keyColumns) +
+                         passFilter(m_accounts) +
+                         QStringLiteral("ON CONFLICT DO UPDATE\n"
+                                        "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
+                                        "        DR_AMT = DR_AMT + excluded.DR_AMT");
+        steps.push_back({insert, fill, true, false});
+        break;
+    }
+    case SqlDialect::PostgreSQL:
+        // The key columns take the journal's own types (character(n) compares
+        // without regard to trailing blanks); the sums an unbounded numeric.
+        steps.push_back(ddl(QStringLiteral("CREATE TEMPORARY TABLE %1 ON COMMIT DROP AS\n"
+                                           "SELECT  %2,\n"
+                                           "        CR_AMT = CAST(CR_AMT AS NUMERIC),\n"
+                                           "        DR_AMT = CAST(DR_AMT AS NUMERIC)\n"
+                                           "FROM    ACCOUNT_JEN_AA\n"
+                                           "WITH NO DATA")
+                                .arg(table, keyColumns),
+                            QStringLiteral("creating the period's journal table")));
+        steps.push_back(
+            {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
+                 passSelect(dialect, m_accounts, {}),
+             fill, true, false});
+        break;
+    case SqlDialect::TransactSQL:
+        // SELECT INTO takes the journal's column types and collations, so
+        // the joins to TEST_AC_CODE compare as before whatever tempdb's
+        // collation is.
+        steps.push_back({passSelect(dialect, m_accounts, QStringLiteral("INTO    %1\n").arg(table)),
+                         fill, true, false});
+        break;
+    }
+    // SQLite's table is ordered by its key, which starts with the account.
+    if (dialect != SqlDialect::SQLite)
+        steps.push_back(
+            ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
+                QStringLiteral("indexing the period's journal table")));
+    if (dialect == SqlDialect::PostgreSQL) {
+        // Without statistics on the period expression the planner takes its
+        // filter to keep a few rows of the table, when it keeps them all, and
+        // reads the whole table once per branch select; ANALYZE gathers
+        // statistics on an index's expression.
+        steps.push_back(ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS_PERIOD ON %1 "
+                                           "((YEAR_CHAR || MONTH_CHAR))")
+                                .arg(table),
+                            QStringLiteral("indexing the period's journal table by period")));
+        steps.push_back(
+            ddl(QStringLiteral("ANALYZE %1").arg(table),
+                QStringLiteral("gathering the statistics of the period's journal table")));
+    }
+    steps.push_back({renameTable(m_text, journal, table), statement.purpose, true, true});
+    steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
+                        QStringLiteral("dropping the period's journal table")));
+    return steps;
+}
+
+QString StatementQuery::script(SqlDialect dialect) const {
+    QString out;
+    for (const StatementStep& step : steps(dialect)) {
+        if (!out.isEmpty())
+            out += u'\n';
+        out += QStringLiteral("-- ") + step.purpose + u'\n' +
+               renderSql(step.written, dialect).trimmed() + QStringLiteral(";\n");
+    }
+    return out;
+}
+
+namespace {
+
+StatementRows readRows(const std::vector<QVariantList>& rows) {
     StatementRows result;
     result.reserve(rows.size());
     for (const QVariantList& row : rows)
@@ -45,4 +203,40 @@ StatementRows StatementQuery::run(Connection& connection, const Period& period,
                           withoutTrailingBlanks(row.at(1).toString()), Amount::fromSql(row.at(2)),
                           Amount::fromSql(row.at(3))});
     return result;
+}
+
+QVariantMap parameters(const Period& period, const QString& branchCode) {
+    return {{QStringLiteral("tbStar"), period.tbStar()},
+            {QStringLiteral("tbEnd"), period.tbEnd()},
+            {QStringLiteral("tbKubun_Bon"), branchCode}};
+}
+
+} // namespace
+
+StatementRows StatementQuery::run(Connection& connection, const Period& period,
+                                  const QString& branchCode) const {
+    // The pass's table lives as long as the transaction (ON COMMIT DROP);
+    // without one it would be gone before the statement reads it.
+    if (!connection.inTransaction()) {
+        auto transaction = TransactionGuard::withoutTableLock(connection);
+        StatementRows rows = run(connection, period, branchCode);
+        transaction.commit();
+        return rows;
+    }
+    const QVariantMap values = parameters(period, branchCode);
+    StatementRows rows;
+    for (const StatementStep& step : steps(connection.dialect())) {
+        if (step.returnsRows)
+            rows = readRows(connection.select(step.written, values, step.purpose));
+        else
+            connection.execute(step.written, step.bindsPeriod ? values : QVariantMap(),
+                               step.purpose);
+    }
+    return rows;
+}
+
+StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
+                                        const QString& branchCode) const {
+    return readRows(connection.select(m_text, parameters(period, branchCode),
+                                      QStringLiteral("statement query")));
 }

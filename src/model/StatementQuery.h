@@ -20,30 +20,74 @@
 //   :tbKubun_Bon   branch code: the branch's list index, five digits
 // The texts are written once in our written form (see SqlDialect.h) and
 // rendered mechanically for each engine; they are never edited at run time.
+//
+// What runs is the one-pass form: the journal lines of the period and
+// branch are read once and summed into a small temporary table per account,
+// kind, branch, year and month (lines with a NULL amount summed apart), and
+// the unchanged text runs over that table with ACCOUNT_JEN_AA renamed.
+// Every journal read of the texts sums its amounts over those very keys
+// under those very filters, so the rows are the same; what changes is that
+// the journal is read once instead of once per branch select and account.
 #pragma once
 
 #include "Period.h"
+#include "SqlDialect.h"
 #include "StatementRow.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 class Connection;
 
+// One statement that a command sends, in our written form.
+struct StatementStep {
+    QString written;
+    QString purpose;          // for error messages and --print-sql
+    bool bindsPeriod = false; // takes :tbStar, :tbEnd and :tbKubun_Bon
+    bool returnsRows = false; // the statement query itself
+};
+
 class StatementQuery {
 public:
+    // Which journal lines the one pass reads: all of the period and branch,
+    // or only those of the accounts the statement can read. The second
+    // seeks account by account in the journal's account index and skips
+    // the lines no statement line adds up; it is what runs.
+    enum class JournalPass { AllAccounts, AccountsRead };
+
     // `branchSelects` is the UNION ALL of the statement's branch selects,
     // each yielding AC_CODE, CR00, CR01, in our written SQL form.
-    explicit StatementQuery(const QString& branchSelects);
+    explicit StatementQuery(const QString& branchSelects,
+                            JournalPass pass = JournalPass::AccountsRead);
 
-    // The whole statement query in our written form.
+    // The whole statement query in our written form, over ACCOUNT_JEN_AA.
     const QString& text() const { return m_text; }
 
-    // Opens the query with the period and branch code and reads every row.
+    // The statements of one command on `dialect`, in the order they run:
+    // the one pass and then the text over its table, or the text alone when
+    // summing ahead would change its meaning (see JournalReads); on
+    // PostgreSQL after turning just-in-time compilation off.
+    std::vector<StatementStep> steps(SqlDialect dialect) const;
+    // Every step rendered for `dialect`, as --print-sql shows them.
+    QString script(SqlDialect dialect) const;
+    // Why the text runs directly; empty when it runs in one pass.
+    const QStringList& onePassProblems() const { return m_problems; }
+
+    // Runs the steps with the period and branch code and reads every row.
     // Throws Error (database) with the connection's context; keeps no
-    // reference to its arguments.
+    // reference to its arguments. Called outside a transaction it opens
+    // one of its own; inside the caller's, a failure part-way takes the
+    // temporary table away with the caller's rollback.
     StatementRows run(Connection& connection, const Period& period,
                       const QString& branchCode) const;
+    // The text alone over ACCOUNT_JEN_AA, as it was run before the one
+    // pass; kept to prove that both give the same rows.
+    StatementRows runDirect(Connection& connection, const Period& period,
+                            const QString& branchCode) const;
 
 private:
     QString m_text;
+    QStringList m_problems;
+    std::optional<QString> m_accounts; // narrows the pass when set
 };

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -94,9 +95,152 @@ void bindHeadingCodes(PreparedStatement& statement) {
                        headings[i].code.left(11));
 }
 
+// A text literal. The values come from our constant tables, never from a
+// user; writing them into the text spares binding more than a thousand
+// parameters, which Qt's SQLite driver does in quadratic time. SQL Server
+// needs the N prefix to keep Hangul in a literal.
+QString literal(const QString& text, SqlDialect dialect) {
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return (dialect == SqlDialect::TransactSQL ? QStringLiteral("N'") : QStringLiteral("'")) +
+           quoted + u'\'';
+}
+
+// "(v, v, ...),\n(v, v, ...)": one row of literals per list; the first
+// `codes` values of each row are account codes, cast to the code type so
+// that PostgreSQL compares them blank-padded, as it does a code parameter,
+// instead of as text.
+QString valueRows(const std::vector<QStringList>& rows, int codes, SqlDialect dialect) {
+    QStringList all;
+    for (const QStringList& row : rows) {
+        QStringList values;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            values << (i < codes ? QStringLiteral("CAST(%1 AS CHARACTER(12))")
+                                       .arg(literal(row.at(i), dialect))
+                                 : literal(row.at(i), dialect));
+        all << u'(' + values.join(QStringLiteral(", ")) + u')';
+    }
+    return all.join(QStringLiteral(",\n        "));
+}
+
+// Sets `columns` of every account row from a table of values whose first
+// column is the account code, in one statement. Each code occurs once in
+// `rows`, so the outcome does not depend on the order the engine takes.
+QString updateFromValues(SqlDialect dialect, const QStringList& columns,
+                         const std::vector<QStringList>& rows) {
+    QStringList names{QStringLiteral("column1")};
+    QStringList sets;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        names << QStringLiteral("column%1").arg(c + 2);
+        sets << QStringLiteral("%1 = V.%2").arg(columns.at(c), names.last());
+    }
+    // SQLite takes no column names after a derived table's alias; its
+    // VALUES columns are named column1, column2, ... as PostgreSQL's are.
+    const QString alias = dialect == SqlDialect::SQLite
+                              ? QStringLiteral("V")
+                              : QStringLiteral("V (%1)").arg(names.join(QStringLiteral(", ")));
+    return QStringLiteral("UPDATE  Test_Ac_Code\n"
+                          "SET     %1\n"
+                          "FROM    (VALUES %2) AS %3\n"
+                          "WHERE   Test_Ac_Code.Ac_Code = V.column1")
+        .arg(sets.join(QStringLiteral(",\n        ")), valueRows(rows, 1, dialect), alias);
+}
+
+// The last row of each account code wins, as when the rows ran one after
+// the other; codes that differ only in trailing blanks are one account.
+std::vector<QStringList> lastPerCode(const std::vector<QStringList>& rows) {
+    QHash<QString, size_t> last;
+    for (size_t i = 0; i < rows.size(); ++i)
+        last.insert(rows[i].front().trimmed(), i);
+    std::vector<QStringList> kept;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (last.value(rows[i].front().trimmed()) == i)
+            kept.push_back(rows[i]);
+    return kept;
+}
+
+} // namespace
+
+namespace {
+
+QString headingInsert(SqlDialect dialect) {
+    std::vector<QStringList> rows;
+    for (const HeadingAccount& row : headingAccounts())
+        rows.push_back({row.code.mid(0, 1), row.code.mid(1, 2), row.code.mid(3, 2),
+                        row.code.mid(5, 3), row.code.mid(8, 3), row.code.mid(0, 11), row.name,
+                        row.nameSiSan, row.nameGita});
+    return QStringLiteral(
+               "INSERT INTO Test_Ac_Code (A_Kubun, B_Kubun, C_Kubun, D_Kubun, E_Kubun,\n"
+               "                          Ac_Code, Ac_Name, Ac_Name_SiSan, Ac_Name_Gita)\n"
+               "VALUES  ") +
+           valueRows(rows, 0, dialect);
+}
+
+QString listedBalanceTypes(SqlDialect dialect) {
+    std::vector<QStringList> rows;
+    for (const BalanceTypeList& list : balanceTypeLists())
+        for (const QString& code : list.codes)
+            rows.push_back({code, list.balanceType});
+    return updateFromValues(dialect, {QStringLiteral("Jan_Check")}, lastPerCode(rows));
+}
+
+QString linkedCodes(SqlDialect dialect) {
+    std::vector<QStringList> rows;
+    for (const LinkedAccount& row : linkedAccounts())
+        rows.push_back({row.code, row.theCode, row.moveCode, row.twoMove, row.threeMove});
+    return updateFromValues(dialect,
+                            {QStringLiteral("The_Code"), QStringLiteral("Code_MoveCode"),
+                             QStringLiteral("Code_TwoMove"), QStringLiteral("Code_ThreeMove")},
+                            lastPerCode(rows));
+}
+
 } // namespace
 
 void AccountAttributeHolder::pRun_CodeUpdate() {
+    // SQLite runs in our process: an item costs microseconds there, and
+    // its planner takes longer over the large one-statement forms (3.3 ms
+    // against 1.8 ms for the whole run). A server costs a round trip per
+    // statement, which the handful of statements spares.
+    if (m_connection.dialect() == SqlDialect::SQLite) {
+        pRun_CodeUpdateItemByItem();
+        return;
+    }
+    runInFewStatements();
+}
+
+namespace {
+
+// The seventeen steps as a handful of statements with literal values (our
+// own constant tables, never user input), in the order the steps run.
+QStringList fewStatements(SqlDialect dialect) {
+    QStringList statements;
+    if (!headingAccounts().empty())
+        statements << headingInsert(dialect);
+    for (const ClassUpdate& update : classUpdates)
+        statements << QString(classUpdateHead + update.conditions + classUpdateTail)
+                          .replace(QStringLiteral(":tbJan_Check"),
+                                   QStringLiteral("'%1'").arg(update.balanceType));
+    statements << listedBalanceTypes(dialect) << linkedCodes(dialect);
+    return statements;
+}
+
+} // namespace
+
+void AccountAttributeHolder::runInFewStatements() {
+    const SqlDialect dialect = m_connection.dialect();
+    const QStringList statements = fewStatements(dialect);
+    const QString context = QStringLiteral("preparing the statement attributes");
+    // A server takes the whole run in one round trip; Qt's SQLite driver
+    // runs only the first statement of a text, so there they go one by one.
+    if (dialect == SqlDialect::SQLite) {
+        for (const QString& statement : statements)
+            m_connection.execute(statement, {}, context);
+    } else {
+        m_connection.execute(statements.join(QStringLiteral(";\n")), {}, context);
+    }
+}
+
+void AccountAttributeHolder::pRun_CodeUpdateItemByItem() {
     pKubun_SSSSS(int(headingAccounts().size()));
     pJan_Kubun_Update();
     for (const BalanceTypeList& list : balanceTypeLists())
@@ -215,10 +359,16 @@ QList<SqlText> AccountAttributeHolder::resetTexts() {
             {QStringLiteral("attribute reset: balance types and links back"), resetAttributes}};
 }
 
-QList<SqlText> AccountAttributeHolder::statementTexts() {
+QList<SqlText> AccountAttributeHolder::statementTexts(SqlDialect dialect) {
     QList<SqlText> texts;
     texts.append({QStringLiteral("is TEST_AC_CODE at rest?"), restFormCheck()});
     texts.append(resetTexts());
+    // What pRun_CodeUpdate sends on this engine.
+    if (dialect != SqlDialect::SQLite) {
+        texts.append({QStringLiteral("preparation run, in one round trip"),
+                      fewStatements(dialect).join(QStringLiteral(";\n"))});
+        return texts;
+    }
     texts.append({QStringLiteral("preparation run: heading accounts in"), insertHeading});
     for (const ClassUpdate& update : classUpdates)
         texts.append({QStringLiteral("preparation run: balance types by class"),

@@ -18,8 +18,17 @@ public:
     // Keeps a reference to `connection`, which must outlive the holder.
     explicit AccountAttributeHolder(Connection& connection) : m_connection(connection) {}
 
-    // The preparation run: seventeen steps in a fixed order.
+    // The preparation run: seventeen steps in a fixed order. On a database
+    // server they go as a handful of statements (runInFewStatements), on
+    // SQLite one statement per item; the outcome is the same.
     void pRun_CodeUpdate();
+    // The seventeen steps as one insert of every heading account, the four
+    // class updates, one update of every listed balance type and one of
+    // every link, with the outcome of the steps run one item at a time; on
+    // a server all in one round trip.
+    void runInFewStatements();
+    // The seventeen steps, one statement per item as they always ran.
+    void pRun_CodeUpdateItemByItem();
     // The attribute reset: heading rows out, every balance type "99" and
     // every link column the filler.
     void pDelete_Update();
@@ -35,9 +44,9 @@ public:
     // is not the rest form either.
     bool isAtRest();
 
-    // Every statement the holder runs, in our written form, with what it
-    // is for.
-    static QList<SqlText> statementTexts();
+    // Every statement the holder runs on `dialect`, in our written form,
+    // with what it is for.
+    static QList<SqlText> statementTexts(SqlDialect dialect);
     // Those of the attribute reset alone (acctdb reset).
     static QList<SqlText> resetTexts();
 

@@ -46,9 +46,9 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
     texts.append({QStringLiteral("branch list"), BranchList::sql()});
     if (const QString lock = Connection::lockStatement(dialect, lockedTable); !lock.isEmpty())
         texts.append({QStringLiteral("lock against other writers"), lock});
-    texts.append(AccountAttributeHolder::statementTexts());
-    texts.append({QStringLiteral("statement query of ") + statement.program,
-                  StatementQuery(statement.branchSelects).text()});
+    texts.append(AccountAttributeHolder::statementTexts(dialect));
+    for (const StatementStep& step : StatementQuery(statement.branchSelects).steps(dialect))
+        texts.append({statement.program + QStringLiteral(": ") + step.purpose, step.written});
     return texts;
 }
 

@@ -347,6 +347,63 @@ private Q_SLOTS:
             QCOMPARE(text(row.at(4)), link.threeMove.trimmed());
         }
     }
+
+    // The preparation run in a handful of statements leaves the account
+    // master exactly as the item-by-item statements did, on a chart with
+    // every listed and linked account, some stored blank-padded, one stored
+    // twice, some unclassified, and a permanent row under a heading code.
+    void fewStatementsGiveWhatItemByItemGave_data() { backendRows(); }
+    void fewStatementsGiveWhatItemByItemGave() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        QSet<QString> codes;
+        for (const BalanceTypeList& list : balanceTypeLists())
+            for (const QString& code : list.codes)
+                codes.insert(code.trimmed());
+        for (const LinkedAccount& link : linkedAccounts())
+            codes.insert(link.code.trimmed());
+        QStringList sorted = codes.values();
+        sorted.sort();
+        int i = 0;
+        for (const QString& code : sorted) {
+            FixtureAccount a{i % 3 == 0 ? code + u' ' : code, QStringLiteral("계정")};
+            if (i % 7 == 0)
+                a.codeKubun = QVariant(QMetaType::fromType<QString>());
+            db.addAccount(a);
+            if (i == 10)
+                db.addAccount({code, QStringLiteral("같은 코드")});
+            ++i;
+        }
+        db.addAccount({QStringLiteral("10101000000"), QStringLiteral("영구 머리 계정")});
+
+        auto preparedForm = [&](bool itemByItem) {
+            auto transaction = TransactionGuard::withoutTableLock(db.connection());
+            AccountAttributeHolder holder(db.connection());
+            if (itemByItem)
+                holder.pRun_CodeUpdateItemByItem();
+            else
+                holder.runInFewStatements();
+            QStringList rows;
+            for (const QVariantList& row : db.select(QStringLiteral(
+                     "SELECT AC_CODE, SERIAL_NO, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, "
+                     "AC_NAME, AC_NAME_SISAN, AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, THE_CODE, "
+                     "CODE_MOVECODE, CODE_TWOMOVE, CODE_THREEMOVE FROM TEST_AC_CODE"))) {
+                QStringList fields;
+                for (const QVariant& v : row)
+                    fields << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+                rows << fields.join(u'|');
+            }
+            rows.sort();
+            return rows; // rolled back
+        };
+        const QStringList oneByOne = preparedForm(true);
+        const QStringList batched = preparedForm(false);
+        QCOMPARE(oneByOne.size(), sorted.size() + 2 + 129);
+        QCOMPARE(batched, oneByOne);
+        // The comparison covers the interesting rows: listed, linked, headings.
+        QVERIFY(oneByOne.filter(QStringLiteral("|70|")).size() > 0);
+        QVERIFY(oneByOne.filter(QStringLiteral("10102001000")).size() > 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(PreparationTest)

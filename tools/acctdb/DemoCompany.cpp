@@ -55,15 +55,26 @@ void writeChart(Connection& connection) {
     }
 }
 
+// The indexes of millions of lines sort in memory instead of in temporary
+// files; for the loading transaction only.
+const QString indexMemory = QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'");
+
 } // namespace
 
-QList<SqlText> DemoCompany::statementTexts() {
-    return {{QStringLiteral("demo: branches"), insertBranch},
-            {QStringLiteral("demo: chart of accounts"), insertAccount},
-            {QStringLiteral("demo: journal lines, a full batch"),
-             JournalLoader::insertStatement(JournalLoader::defaultRowsPerStatement)},
-            {QStringLiteral("demo: journal lines, the last batch (here of one line)"),
-             JournalLoader::insertStatement(1)}};
+QList<SqlText> DemoCompany::statementTexts(SqlDialect dialect) {
+    QList<SqlText> texts{{QStringLiteral("demo: branches"), insertBranch},
+                         {QStringLiteral("demo: chart of accounts"), insertAccount}};
+    if (dialect == SqlDialect::PostgreSQL) {
+        texts.append({{QStringLiteral("demo: memory for the index builds"), indexMemory},
+                      {QStringLiteral("demo: journal lines, copied through libpq"),
+                       JournalLoader::copyStatement()}});
+    }
+    // Elsewhere, and on PostgreSQL when the driver gives no libpq handle.
+    texts.append({{QStringLiteral("demo: journal lines, a full batch"),
+                   JournalLoader::insertStatement(JournalLoader::defaultRowsPerStatement)},
+                  {QStringLiteral("demo: journal lines, the last batch (here of one line)"),
+                   JournalLoader::insertStatement(1)}});
+    return texts;
 }
 
 DemoCompany::DemoCompany(const DemoOptions& options) : m_options(options) {}
@@ -95,6 +106,8 @@ qint64 DemoCompany::replace(Connection& connection) {
         pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
     }
     auto transaction = TransactionGuard::withoutTableLock(connection);
+    if (connection.dialect() == SqlDialect::PostgreSQL)
+        connection.execute(indexMemory, {}, QStringLiteral("setting the memory for the indexes"));
     Schema::drop(connection);
     Schema::createTables(connection);
     const qint64 lines = fill(connection);

@@ -28,7 +28,7 @@ public:
     qint64 replace(Connection& connection);
 
     // The inserts of the demo company, in our written form.
-    static QList<SqlText> statementTexts();
+    static QList<SqlText> statementTexts(SqlDialect dialect);
 
 private:
     qint64 fill(Connection& connection);

@@ -1,15 +1,18 @@
 // Loads journal lines into ACCOUNT_JEN_AA in multi-row INSERT statements
-// prepared once, so that millions of lines load at the engine's pace.
+// prepared once, so that millions of lines load at the engine's pace; into
+// PostgreSQL through COPY, which is several times faster still.
 #pragma once
 
 #include "JournalLine.h"
 
+#include <QByteArray>
 #include <QVariant>
 #include <memory>
 #include <vector>
 
 class Connection;
 class PreparedStatement;
+class CopyStream;
 
 class JournalLoader : public JournalSink {
 public:
@@ -18,6 +21,8 @@ public:
     explicit JournalLoader(Connection& connection, int rowsPerStatement = defaultRowsPerStatement);
     // The insert of `rows` lines, with positional placeholders.
     static QString insertStatement(int rows);
+    // The statement that starts the copy of the lines on PostgreSQL.
+    static QString copyStatement();
     ~JournalLoader() override;
 
     void add(const JournalLine& line) override;
@@ -30,9 +35,12 @@ private:
 
     Connection& m_connection;
     int m_rowsPerStatement;
+    std::unique_ptr<CopyStream> m_copy; // PostgreSQL through libpq, else null
     std::unique_ptr<PreparedStatement> m_full;
     std::vector<JournalLine> m_pending;
     std::vector<QVariant> m_codes;
+    std::vector<QByteArray> m_copyCodes;
+    std::vector<QByteArray> m_copyBranches;
     std::vector<QVariant> m_branches;
     std::vector<QVariant> m_months;
     std::vector<QVariant> m_kinds;

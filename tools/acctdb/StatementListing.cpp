@@ -20,7 +20,7 @@ QList<SqlText> texts(SqlDialect dialect) {
     for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"})
         texts.append({QStringLiteral("demo: is the table empty?"), countRows(table)});
     texts.append(Schema::statementTexts(dialect));
-    texts.append(DemoCompany::statementTexts());
+    texts.append(DemoCompany::statementTexts(dialect));
     texts.append(DataCheck::statementTexts(dialect));
     if (const QString lock = Connection::lockStatement(dialect, QStringLiteral("TEST_AC_CODE"));
         !lock.isEmpty())

@@ -83,9 +83,12 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
         dialect = url.dialectFromScheme() ? *url.dialectFromScheme()
                                           : Connection(url, alias.source).dialect();
     }
+    // Without --all-statements: every statement of the statement query's
+    // own steps (the journal pass and the text over it), so that a database
+    // administrator sees all that reads the journal.
     const QString text = options.allStatements
                              ? sqlListing(StatementRun::statementTexts(statement, dialect), dialect)
-                             : renderSql(StatementQuery(statement.branchSelects).text(), dialect);
+                             : StatementQuery(statement.branchSelects).script(dialect);
     OutputFile::writeStandardOutput(text.toUtf8());
     return 0;
 }

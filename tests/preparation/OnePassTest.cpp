@@ -1,0 +1,377 @@
+// The one-pass form of the statement queries: the journal read once into a
+// table of sums, the unchanged text run over it. The proof that it changes
+// nothing: each statement both ways on hand-made and random journals, on
+// every engine, with identical rows; and the checks that guard it against
+// texts it would misread.
+#include "AccountAttributeHolder.h"
+#include "BalanceSheet.h"
+#include "DemoChart.h"
+#include "DemoCompany.h"
+#include "FixtureDatabase.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
+#include "SplitMix64.h"
+#include "SqlDialect.h"
+#include "StatementQuery.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using JournalPass = StatementQuery::JournalPass;
+
+const std::vector<const StatementDescriptor*>& statements() {
+    static const std::vector<const StatementDescriptor*> list{&incomeStatement(), &balanceSheet(),
+                                                              &manufacturingCostStatement()};
+    return list;
+}
+
+// A journal drawn at random over a part of the demo chart: amounts from a
+// small set so that sums cancel to zero often (the presence and absence
+// tests), NULL on one side or both, codes with and without trailing
+// blanks, every kind, three years, all months, three of four branches;
+// most lines of one kind and month, so that many fall into one sum.
+struct RandomJournal {
+    quint64 seed;
+    int lines;
+};
+
+void writeRandomJournal(FixtureDatabase& db, const RandomJournal& spec) {
+    SplitMix64 random(spec.seed);
+    auto pick = [&](int n) { return int(random.next() % quint64(n)); };
+    const auto& chart = DemoChart::accounts();
+    std::vector<QString> used;
+    for (const DemoAccount& account : chart) {
+        // Some account rows carry a trailing blank, as old rows do.
+        const QString code = pick(5) == 0 ? account.code + u' ' : account.code;
+        db.addAccount({code, account.name});
+        if (pick(6) == 0)
+            used.push_back(account.code);
+    }
+    const QVariant amounts[] = {QVariant(), 0, 100, -100, 250, 100, 300};
+    const QString years[] = {u"2025"_s, u"2026"_s, u"2027"_s};
+    for (int i = 0; i < spec.lines; ++i) {
+        FixtureEntry e;
+        e.code = used[size_t(pick(int(used.size())))];
+        if (pick(4) == 0)
+            e.code += u' ';
+        e.cr = amounts[pick(7)];
+        e.dr = amounts[pick(7)];
+        // Most lines share a kind and a month, so that lines with and without
+        // a NULL amount meet in one sum.
+        e.kind = pick(3) == 0 ? QString::number(pick(10)) : u"1"_s;
+        e.year = years[pick(3)];
+        e.month =
+            QStringLiteral("%1").arg(pick(2) == 0 ? 1 + pick(12) : 3, 2, 10, QLatin1Char('0'));
+        e.branch = QStringLiteral("%1").arg(pick(3), 5, 10, QLatin1Char('0'));
+        e.transaction = i;
+        db.addEntry(e);
+    }
+}
+
+// The rows of one statement, the direct text and the one pass, in one
+// transaction after one preparation run, rolled back at the end.
+struct BothWays {
+    StatementRows direct;
+    StatementRows onePass;
+};
+
+BothWays runBothWays(Connection& connection, const StatementQuery& query, const Period& period,
+                     int branch) {
+    auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
+    AccountAttributeHolder(connection).pRun_CodeUpdate();
+    BothWays rows;
+    rows.direct = query.runDirect(connection, period, branchCode(branch));
+    rows.onePass = query.run(connection, period, branchCode(branch));
+    return rows;
+}
+
+// Every statement with `passes`, for each period of `periods` ("2026-12")
+// and every branch, one of them without lines. Tells the first difference
+// and how many runs showed an amount.
+struct Comparison {
+    QString difference;
+    int withAmounts = 0;
+};
+
+Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
+                             const std::vector<JournalPass>& passes = {JournalPass::AccountsRead}) {
+    Comparison result;
+    for (const StatementDescriptor* statement : statements())
+        for (JournalPass pass : passes) {
+            const StatementQuery query(statement->branchSelects, pass);
+            for (const QString& period : periods)
+                for (int branch = 0; branch < 4; ++branch) {
+                    const Period p = Period::parse(period.left(4), period.mid(5, 2));
+                    const BothWays rows = runBothWays(db.connection(), query, p, branch);
+                    const QString where =
+                        QStringLiteral("%1, %2, %3, branch %4")
+                            .arg(statement->program)
+                            .arg(pass == JournalPass::AllAccounts ? u"whole pass"_s
+                                                                  : u"pass over accounts read"_s)
+                            .arg(period)
+                            .arg(branch);
+                    if (rows.direct != rows.onePass && result.difference.isEmpty())
+                        result.difference = where + u"\none pass:\n"_s +
+                                            describeRows(rows.onePass) + u"direct:\n"_s +
+                                            describeRows(rows.direct);
+                    for (const StatementRow& row : rows.direct)
+                        if (row.subtotal.value_or(Amount()) != Amount() ||
+                            row.total.value_or(Amount()) != Amount()) {
+                            ++result.withAmounts;
+                            break;
+                        }
+                }
+        }
+    return result;
+}
+
+} // namespace
+
+class OnePassTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameRowsOnRandomJournals_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("lines");
+        for (const QString& backend : testBackends())
+            for (quint64 seed : {11u, 12u, 13u}) {
+                const int lines = seed == 13u ? 1200 : 400;
+                QTest::newRow(qPrintable(u"%1, seed %2"_s.arg(backend).arg(seed)))
+                    << backend << seed << lines;
+            }
+    }
+    void sameRowsOnRandomJournals() {
+        QFETCH(QString, backend);
+        QFETCH(quint64, seed);
+        QFETCH(int, lines);
+        FixtureDatabase db(backend);
+        db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
+        writeRandomJournal(db, {seed, lines});
+        // The pass over all accounts too on one journal: it is the form the
+        // pass over the accounts read narrows.
+        const auto passes = seed == 13u
+                                ? std::vector{JournalPass::AllAccounts, JournalPass::AccountsRead}
+                                : std::vector{JournalPass::AccountsRead};
+        const Comparison result =
+            compareEverywhere(db, {u"2026-12"_s, u"2027-06"_s, u"2027-01"_s}, passes);
+        QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
+        // A journal that gave every statement nothing but empty lines would
+        // prove little.
+        QVERIFY2(result.withAmounts > 12, qPrintable(QString::number(result.withAmounts)));
+    }
+
+    // The demo company's journal: every line of every statement, with the
+    // amounts of a real year.
+    void sameRowsOnTheDemoCompany_data() { backendRows(); }
+    void sameRowsOnTheDemoCompany() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        DemoOptions options;
+        options.entries = 3000;
+        options.fromYear = 2025;
+        options.today = QDate(2026, 12, 31);
+        DemoCompany(options).write(db.connection());
+        const Comparison result = compareEverywhere(db, {u"2026-12"_s, u"2026-06"_s});
+        QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
+        QVERIFY(result.withAmounts > 10);
+    }
+
+    // An empty journal still shows the heading lines; nothing to sum.
+    void sameRowsOnAnEmptyJournal_data() { backendRows(); }
+    void sameRowsOnAnEmptyJournal() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        db.addBranches({u"본사/서울"_s});
+        for (const DemoAccount& account : DemoChart::accounts())
+            db.addAccount({account.code, account.name});
+        const Comparison result = compareEverywhere(db, {u"2026-12"_s});
+        QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
+    }
+
+    // The three texts keep their meaning over the sums, so the one pass is
+    // what runs; the manufacturing cost statement can narrow its pass.
+    void statementTextsRunInOnePass() {
+        for (const StatementDescriptor* statement : statements()) {
+            const StatementQuery query(statement->branchSelects);
+            QVERIFY2(
+                query.onePassProblems().isEmpty(),
+                qPrintable(statement->program + u": "_s + query.onePassProblems().join(u"\n"_s)));
+            const auto accounts = JournalReads::accountsRead(query.text());
+            QVERIFY2(accounts, qPrintable(statement->program));
+        }
+    }
+
+    void findsWhatSummingAheadWouldChange_data() {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("problem"); // empty: none
+
+        const QString filters = u" FROM ACCOUNT_JEN_AA, TEST_AC_CODE WHERE AC_JENCODE = AC_CODE "
+                                u"AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) "
+                                u"AND KUBUN_BON = :tbKubun_Bon"_s;
+        QTest::newRow("sums of amounts")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT - DR_AMT), "
+               u"CR01 = SUM(ISNULL(DR_AMT, 0) - ISNULL(CR_AMT, 0)) * -1.0"_s +
+                   filters + u" GROUP BY AC_CODE HAVING SUM(CR_AMT + DR_AMT) + 0 <> 0"_s
+            << QString();
+        QTest::newRow("presence test and fixed line")
+            << u"SELECT AC_CODE = '40100000000', CR00 = ISNULL(SUM(DR_AMT), 0), CR01 = 0"_s +
+                   filters + u" AND KUBUN_AMT = '5' AND 0 <> (SELECT KUM = SUM(CR_AMT)"_s +
+                   filters + u")"_s
+            << QString();
+        QTest::newRow("a count of lines")
+            << u"SELECT AC_CODE, CR00 = COUNT(*), CR01 = 0"_s + filters + u" GROUP BY AC_CODE"_s
+            << u"COUNT"_s;
+        QTest::newRow("the largest amount")
+            << u"SELECT AC_CODE, CR00 = MAX(CR_AMT), CR01 = 0"_s + filters + u" GROUP BY AC_CODE"_s
+            << u"MAX"_s;
+        QTest::newRow("an amount in a condition")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND DR_AMT <> 0 GROUP BY AC_CODE"_s
+            << u"DR_AMT outside a sum"_s;
+        QTest::newRow("NULL counted as one")
+            << u"SELECT AC_CODE, CR00 = SUM(ISNULL(CR_AMT, 1)), CR01 = 0"_s + filters +
+                   u" GROUP BY AC_CODE"_s
+            << u"a sum that counts"_s;
+        QTest::newRow("a sum of ones")
+            << u"SELECT AC_CODE, CR00 = SUM(1), CR01 = 0"_s + filters + u" GROUP BY AC_CODE"_s
+            << u"a sum that counts"_s;
+        QTest::newRow("a product of amounts")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT * DR_AMT), CR01 = 0"_s + filters +
+                   u" GROUP BY AC_CODE"_s
+            << u"a sum that counts"_s;
+        QTest::newRow("one row per line")
+            << u"SELECT AC_CODE, CR00 = 1, CR01 = 0"_s + filters << u"without a sum or GROUP BY"_s;
+        QTest::newRow("the whole company")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0 FROM ACCOUNT_JEN_AA, TEST_AC_CODE "
+               u"WHERE AC_JENCODE = AC_CODE "
+               u"AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) GROUP BY AC_CODE"_s
+            << u"without the filters"_s;
+        QTest::newRow("the transaction number")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND JEN_NO > 5 GROUP BY AC_CODE"_s
+            << u"JEN_NO"_s;
+    }
+    void findsWhatSummingAheadWouldChange() {
+        QFETCH(QString, select);
+        QFETCH(QString, problem);
+        const StatementQuery query(select);
+        const QString found = query.onePassProblems().join(u"\n"_s);
+        if (problem.isEmpty()) {
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+            QVERIFY(query.script(SqlDialect::SQLite).contains(u"ACCOUNT_JEN_PASS"_s));
+        } else {
+            QVERIFY2(found.contains(problem), qPrintable(found));
+            // Such a text runs directly, as it always did.
+            QCOMPARE(query.steps(SqlDialect::SQLite).size(), size_t(1));
+            QCOMPARE(query.steps(SqlDialect::SQLite).front().written, query.text());
+            QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written, query.text());
+        }
+    }
+
+    void narrowsThePassToTheAccountsRead_data() {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("accounts"); // empty: not narrowed
+
+        const QString filters = u" AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) "
+                                u"AND KUBUN_BON = :tbKubun_Bon"_s;
+        QTest::newRow("class selection and linked account")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0 FROM ACCOUNT_JEN_AA, TEST_AC_CODE "
+               u"WHERE AC_JENCODE = AC_CODE AND A_KUBUN IN ('1') AND JAN_CHECK IN ('10', '30')"_s +
+                   filters +
+                   u" AND 0 <> (SELECT KUM = SUM(CR_AMT) FROM TEST_AC_CODE, ACCOUNT_JEN_AA "
+                   u"WHERE AC_CODE = '40401002000' AND CODE_MOVECODE = AC_JENCODE "
+                   u"AND KUBUN_AMT = '0'"_s +
+                   filters + u") GROUP BY AC_CODE"_s
+            << u"SELECT AC_CODE FROM TEST_AC_CODE WHERE A_KUBUN IN ( '1' ) AND JAN_CHECK IN "
+               u"( '10' , '30' )\nUNION\nSELECT CODE_MOVECODE FROM TEST_AC_CODE WHERE "
+               u"AC_CODE = '40401002000'"_s;
+        QTest::newRow("other conditions only widen")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0 FROM ACCOUNT_JEN_AA, TEST_AC_CODE "
+               u"WHERE AC_CODE = AC_JENCODE AND CODE_MOVECODE NOT IN ('1')"_s +
+                   filters + u" GROUP BY AC_CODE"_s
+            << u"SELECT AC_CODE FROM TEST_AC_CODE"_s;
+        QTest::newRow("the journal alone")
+            << u"SELECT AC_CODE = '41600000000', CR00 = 0, CR01 = SUM(CR_AMT) FROM ACCOUNT_JEN_AA "
+               u"WHERE KUBUN_AMT = '1'"_s +
+                   filters
+            << QString();
+        QTest::newRow("a join through an alias")
+            << u"SELECT A.AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0 FROM ACCOUNT_JEN_AA, "
+               u"TEST_AC_CODE A WHERE AC_JENCODE = A.AC_CODE"_s +
+                   filters + u" GROUP BY A.AC_CODE"_s
+            << QString();
+    }
+    void narrowsThePassToTheAccountsRead() {
+        QFETCH(QString, select);
+        QFETCH(QString, accounts);
+        const auto found = JournalReads::accountsRead(select);
+        QCOMPARE(found.value_or(QString()), accounts);
+        const QString fill = StatementQuery(select, JournalPass::AccountsRead)
+                                 .steps(SqlDialect::SQLite)
+                                 .at(1)
+                                 .written;
+        QCOMPARE(fill.contains(u"AC_JENCODE IN ("_s), !accounts.isEmpty());
+    }
+
+    // What --print-sql shows is every statement that runs, on each engine.
+    void theScriptShowsEveryStep_data() {
+        QTest::addColumn<int>("dialect");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("steps"); // the first words of each step, in order
+        QTest::newRow("sqlite") << int(SqlDialect::SQLite) << u"ACCOUNT_JEN_PASS"_s
+                                << QStringList{u"CREATE TEMP TABLE"_s, u"INSERT INTO"_s,
+                                               u"SELECT"_s, u"DROP TABLE"_s};
+        QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
+                                    << QStringList{u"SET LOCAL jit = off"_s,
+                                                   u"CREATE TEMPORARY TABLE"_s,
+                                                   u"INSERT INTO"_s,
+                                                   u"CREATE INDEX"_s,
+                                                   u"CREATE INDEX"_s,
+                                                   u"ANALYZE"_s,
+                                                   u"SELECT"_s,
+                                                   u"DROP TABLE"_s};
+        QTest::newRow("tsql") << int(SqlDialect::TransactSQL) << u"#ACCOUNT_JEN_PASS"_s
+                              << QStringList{u"SELECT"_s, u"CREATE INDEX"_s, u"SELECT"_s,
+                                             u"DROP TABLE"_s};
+    }
+    void theScriptShowsEveryStep() {
+        QFETCH(int, dialect);
+        QFETCH(QString, table);
+        QFETCH(QStringList, steps);
+        const SqlDialect d = SqlDialect(dialect);
+        for (const StatementDescriptor* statement : statements()) {
+            const StatementQuery query(statement->branchSelects);
+            const auto list = query.steps(d);
+            QCOMPARE(int(list.size()), int(steps.size()));
+            const QString script = query.script(d);
+            for (size_t i = 0; i < list.size(); ++i) {
+                const QString rendered = renderSql(list[i].written, d).trimmed();
+                QVERIFY2(rendered.startsWith(steps.at(qsizetype(i))),
+                         qPrintable(rendered.left(80)));
+                QVERIFY(script.contains(rendered));
+            }
+            // The statement step is the text over the pass table, nothing else.
+            const StatementStep& main = list.at(list.size() - 2);
+            QVERIFY(main.returnsRows);
+            QCOMPARE(main.written, renameTable(query.text(), u"ACCOUNT_JEN_AA"_s, table));
+            QVERIFY(!main.written.contains(u"ACCOUNT_JEN_AA"_s));
+            QVERIFY(list.front().written.contains(table) || list.at(1).written.contains(table));
+        }
+    }
+
+    void renamesOnlyTheTable() {
+        QCOMPARE(renameTable(u"SELECT ACCOUNT_JEN_AA.CR_AMT FROM account_jen_aa -- ACCOUNT_JEN_AA\n"
+                             u"WHERE X = 'ACCOUNT_JEN_AA' AND Y = ACCOUNT_JEN_AAB"_s,
+                             u"ACCOUNT_JEN_AA"_s, u"#P"_s),
+                 u"SELECT #P.CR_AMT FROM #P -- ACCOUNT_JEN_AA\n"
+                 u"WHERE X = 'ACCOUNT_JEN_AA' AND Y = ACCOUNT_JEN_AAB"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(OnePassTest)
+#include "OnePassTest.moc"
