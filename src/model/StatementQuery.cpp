@@ -12,6 +12,16 @@ QString withoutTrailingBlanks(QString text) {
     return text;
 }
 
+StatementRows readRows(const std::vector<QVariantList>& rows) {
+    StatementRows result;
+    result.reserve(rows.size());
+    for (const QVariantList& row : rows)
+        result.push_back({withoutTrailingBlanks(row.at(0).toString()),
+                          withoutTrailingBlanks(row.at(1).toString()), Amount::fromSql(row.at(2)),
+                          Amount::fromSql(row.at(3))});
+    return result;
+}
+
 } // namespace
 
 StatementQuery::StatementQuery(const QString& branchSelects) {
@@ -33,16 +43,16 @@ StatementQuery::StatementQuery(const QString& branchSelects) {
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
-    const auto rows = connection.select(m_text,
-                                        {{QStringLiteral("tbStar"), period.tbStar()},
-                                         {QStringLiteral("tbEnd"), period.tbEnd()},
-                                         {QStringLiteral("tbKubun_Bon"), branchCode}},
-                                        QStringLiteral("statement query"));
-    StatementRows result;
-    result.reserve(rows.size());
-    for (const QVariantList& row : rows)
-        result.push_back({withoutTrailingBlanks(row.at(0).toString()),
-                          withoutTrailingBlanks(row.at(1).toString()), Amount::fromSql(row.at(2)),
-                          Amount::fromSql(row.at(3))});
-    return result;
+    return readRows(connection.select(m_text,
+                                      {{QStringLiteral("tbStar"), period.tbStar()},
+                                       {QStringLiteral("tbEnd"), period.tbEnd()},
+                                       {QStringLiteral("tbKubun_Bon"), branchCode}},
+                                      QStringLiteral("statement query")));
+}
+
+StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
+    return readRows(connection.select(
+        withoutBranchFilter(m_text),
+        {{QStringLiteral("tbStar"), period.tbStar()}, {QStringLiteral("tbEnd"), period.tbEnd()}},
+        QStringLiteral("statement query of the whole company")));
 }

@@ -43,6 +43,9 @@ public:
     // reference to its arguments.
     StatementRows run(Connection& connection, const Period& period,
                       const QString& branchCode) const;
+    // The whole company: the same text with its branch filter left out
+    // (withoutBranchFilter), opened with the period alone.
+    StatementRows runWholeCompany(Connection& connection, const Period& period) const;
 
 private:
     QString m_text;
