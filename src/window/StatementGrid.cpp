@@ -5,6 +5,8 @@
 #include "WindowFont.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -79,13 +81,17 @@ StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTabl
     // A Run replaces the model's rows; the widths the user dragged stay.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_widthsBeforeReset.clear();
-        for (int c = 0; c < StatementTableModel::ColumnCount; ++c)
+        for (int c = 0; c < this->model()->columnCount(); ++c)
             m_widthsBeforeReset << columnWidth(c);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        for (int c = 0; c < int(m_widthsBeforeReset.size()); ++c)
-            if (c != StatementTableModel::CodeColumn)
+        for (int c = 0; c < this->model()->columnCount(); ++c)
+            if (c < int(m_widthsBeforeReset.size()) && c != StatementTableModel::CodeColumn)
                 setColumnWidth(c, m_widthsBeforeReset.at(c));
+            else if (c >= StatementTableModel::PreviousSubtotalColumn)
+                // The previous year's columns, new to the grid, are as wide
+                // as this year's.
+                setColumnWidth(c, m_statement.window.gridAmountWidth);
         setColumnHidden(StatementTableModel::CodeColumn, true);
         // Like the old grid, a new statement is shown from its first row.
         if (this->model()->rowCount() > 0)
@@ -99,6 +105,24 @@ void StatementGrid::applyColumnWidths() {
     setColumnWidth(StatementTableModel::NameColumn, m_statement.window.gridNameWidth);
     setColumnWidth(StatementTableModel::SubtotalColumn, m_statement.window.gridAmountWidth);
     setColumnWidth(StatementTableModel::TotalColumn, m_statement.window.gridAmountWidth);
+}
+
+void StatementGrid::keyPressEvent(QKeyEvent* event) {
+    // Enter on a line opens its journal lines, as a double click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentIndex().isValid()) {
+        Q_EMIT lineActivated(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void StatementGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (cell.isValid() && event->button() == Qt::LeftButton)
+        Q_EMIT lineActivated(cell.row());
 }
 
 void StatementGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
