@@ -74,11 +74,12 @@ ReportBand ComparativeBands::columnTitles(const StatementTable& table) {
 ReportBand ComparativeBands::detail(const ComparativeLine& line) {
     const StatementRow row{line.code, line.name, line.subtotal, line.total};
     ReportBand band = widened(ReportBands::detail(row));
-    const ReportText& subtotal = *band.text(QStringLiteral("QRDBText2"));
+    // The amounts' font as QRBand2BeforePrint set it for this line.
+    const ReportFont amountFont = band.text(QStringLiteral("QRDBText2"))->font;
     band.texts.push_back({QStringLiteral("QRDBText4"), displayText(line.previousSubtotal),
-                          amountBox(2), subtotal.font, TextAlignment::Right});
+                          amountBox(2), amountFont, TextAlignment::Right});
     band.texts.push_back({QStringLiteral("QRDBText5"), displayText(line.previousTotal),
-                          amountBox(3), subtotal.font, TextAlignment::Right});
+                          amountBox(3), amountFont, TextAlignment::Right});
     return band;
 }
 
