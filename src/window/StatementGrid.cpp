@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 
@@ -85,13 +86,17 @@ StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTabl
             m_widthsBeforeReset << columnWidth(c);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        for (int c = 0; c < this->model()->columnCount(); ++c)
-            if (c < int(m_widthsBeforeReset.size()) && c != StatementTableModel::CodeColumn)
-                setColumnWidth(c, m_widthsBeforeReset.at(c));
-            else if (c >= StatementTableModel::PreviousSubtotalColumn)
-                // The previous year's columns, new to the grid, are as wide
-                // as this year's.
-                setColumnWidth(c, m_statement.window.gridAmountWidth);
+        const int columns = this->model()->columnCount();
+        if (columns == int(m_widthsBeforeReset.size())) {
+            for (int c = 0; c < columns; ++c)
+                if (c != StatementTableModel::CodeColumn)
+                    setColumnWidth(c, m_widthsBeforeReset.at(c));
+        } else if (columns == StatementTableModel::ComparativeColumnCount) {
+            fitComparativeColumns();
+        } else {
+            // Back from the comparative view: the grid as designed.
+            applyColumnWidths();
+        }
         setColumnHidden(StatementTableModel::CodeColumn, true);
         // Like the old grid, a new statement is shown from its first row.
         if (this->model()->rowCount() > 0)
@@ -105,6 +110,24 @@ void StatementGrid::applyColumnWidths() {
     setColumnWidth(StatementTableModel::NameColumn, m_statement.window.gridNameWidth);
     setColumnWidth(StatementTableModel::SubtotalColumn, m_statement.window.gridAmountWidth);
     setColumnWidth(StatementTableModel::TotalColumn, m_statement.window.gridAmountWidth);
+}
+
+void StatementGrid::fitComparativeColumns() {
+    // Four amount columns in the width designed for two: they share what the
+    // name leaves, up to their designed width, so that both years show
+    // without scrolling.
+    constexpr int leastNameWidth = 200;
+    const int available = width() - verticalHeader()->width() - 2 * frameWidth() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int amount =
+        qBound(1, (available - leastNameWidth) / 4, m_statement.window.gridAmountWidth);
+    setColumnWidth(StatementTableModel::NameColumn,
+                   qMin(m_statement.window.gridNameWidth, available - 4 * amount));
+    for (const int c :
+         {int(StatementTableModel::SubtotalColumn), int(StatementTableModel::TotalColumn),
+          int(StatementTableModel::PreviousSubtotalColumn),
+          int(StatementTableModel::PreviousTotalColumn)})
+        setColumnWidth(c, amount);
 }
 
 void StatementGrid::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void applyColumnWidths();
+    void fitComparativeColumns();
 
     const StatementDescriptor& m_statement;
     QList<int> m_widthsBeforeReset;
