@@ -29,6 +29,14 @@ struct JournalLine {
     OptionalAmount debit;  // CR_AMT
     OptionalAmount credit; // DR_AMT
 
+    // JEN_NO as the whole number it is meant to be; nullopt for NULL or
+    // for a text the column happens to hold (SQLite does not refuse one).
+    std::optional<qint64> numberValue() const {
+        bool ok = false;
+        const qint64 value = number.toLongLong(&ok);
+        return ok ? std::optional<qint64>(value) : std::nullopt;
+    }
+
     bool operator==(const JournalLine&) const = default;
 };
 

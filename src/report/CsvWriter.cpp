@@ -58,8 +58,12 @@ QByteArray CsvWriter::writeDetail(const LineDetail& detail) {
         return out.toUtf8();
     }
     out = QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n");
-    for (const JournalLine& entry : detail.entries)
-        out += line({field(entry.year), field(entry.month), field(entry.branch), entry.number,
-                     field(entry.kind), plainText(entry.debit), plainText(entry.credit)});
+    for (const JournalLine& entry : detail.entries) {
+        // A number is written as it is; anything else in JEN_NO is text.
+        const std::optional<qint64> number = entry.numberValue();
+        out += line({field(entry.year), field(entry.month), field(entry.branch),
+                     number ? QString::number(*number) : field(entry.number), field(entry.kind),
+                     plainText(entry.debit), plainText(entry.credit)});
+    }
     return out.toUtf8();
 }

@@ -115,7 +115,9 @@ QByteArray JsonWriter::writeDetail(const LineDetail& detail) {
                                       "\"number\": %4, \"kind\": %5, \"debit\": %6, "
                                       "\"credit\": %7}")
                            .arg(string(e.year), string(e.month), string(e.branch),
-                                e.number.isEmpty() ? QStringLiteral("null") : e.number,
+                                e.numberValue()      ? QString::number(*e.numberValue())
+                                : e.number.isEmpty() ? QStringLiteral("null")
+                                                     : string(e.number),
                                 string(e.kind), number(e.debit), number(e.credit));
         out += QStringLiteral("    \"entries\": %1,\n")
                    .arg(array(entries, QStringLiteral("        ")));

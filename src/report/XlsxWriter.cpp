@@ -371,8 +371,10 @@ void fillDetail(lxw_worksheet* worksheet, const Formats& formats, const LineDeta
             sheet.text(row, 0, entry.year, formats.code[0]);
             sheet.text(row, 1, entry.month, formats.code[0]);
             sheet.text(row, 2, entry.branch, formats.code[0]);
-            if (const std::optional<Amount> number = Amount::parse(entry.number))
-                sheet.amount(row, 3, number, false);
+            if (const std::optional<qint64> number = entry.numberValue())
+                sheet.amount(row, 3, Amount(*number), false);
+            else if (!entry.number.isEmpty())
+                sheet.text(row, 3, entry.number, formats.code[0]);
             sheet.text(row, 4, entry.kind, formats.code[0]);
             sheet.amount(row, 5, entry.debit, false);
             sheet.amount(row, 6, entry.credit, false);

@@ -74,7 +74,7 @@ LineDetail accountDetail() {
     d.line = d.statement.rows[1]; // 상품매출, 1500
     d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
                  {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)},
-                 {"2026", "06", "00001", "31", "=1", Amount(20), Amount(0)}};
+                 {"2026", "06", "00001", "3,1", "=1", Amount(20), Amount(0)}};
     d.sums = JournalSums::of(d.entries);
     d.reconciliation = Reconciliation::of(d.line, d.sums);
     d.links = {QStringLiteral("연결 코드: 예")};
@@ -254,7 +254,7 @@ private Q_SLOTS:
                  QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n"
                                 "2026,02,00001,17,1,0,1000\r\n"
                                 "2026,05,00001,,1,,500\r\n"
-                                "2026,06,00001,31,'=1,20,0\r\n"));
+                                "2026,06,00001,\"3,1\",'=1,20,0\r\n"));
 
         const QJsonObject doc =
             QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
@@ -262,7 +262,9 @@ private Q_SLOTS:
                  QStringLiteral("40201001000"));
         const QJsonArray entries = doc.value("entries").toArray();
         QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[0].toObject().value("number").toInt(), 17);
         QVERIFY(entries[1].toObject().value("number").isNull());
+        QCOMPARE(entries[2].toObject().value("number").toString(), QStringLiteral("3,1"));
         QVERIFY(entries[1].toObject().value("debit").isNull());
         QCOMPARE(doc.value("sums").toObject().value("credit").toDouble(), 1500.0);
         QCOMPARE(doc.value("sums").toObject().value("debit").toDouble(), 20.0);
