@@ -253,6 +253,12 @@ QString Connection::lockStatement(SqlDialect dialect, const QString& table) {
     return {};
 }
 
+QString Connection::snapshotStatement(SqlDialect dialect) {
+    return dialect == SqlDialect::PostgreSQL
+               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")
+               : QString();
+}
+
 namespace {
 std::function<void(const QString&)>& statementObserver() {
     static std::function<void(const QString&)> observer;
@@ -426,14 +432,18 @@ void Connection::begin() {
     m_inTransaction = true;
 }
 
-void Connection::beginLocking(const QString& table) {
+void Connection::beginLocking(const QString& table, bool oneSnapshot) {
     // SQLite: BEGIN IMMEDIATE takes the database's write lock at once.
     begin();
+    const QString snapshot = oneSnapshot ? snapshotStatement(dialect()) : QString();
     const QString lock = lockStatement(dialect(), table);
-    if (lock.isEmpty())
-        return;
     try {
-        execute(lock, {}, QStringLiteral("locking %1").arg(table));
+        // The isolation level must come before any other statement; the
+        // lock takes no snapshot, so the first read after it does.
+        if (!snapshot.isEmpty())
+            execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
+        if (!lock.isEmpty())
+            execute(lock, {}, QStringLiteral("locking %1").arg(table));
     } catch (...) {
         rollback();
         throw;
@@ -463,8 +473,9 @@ void Connection::rollback() noexcept {
     }
 }
 
-TransactionGuard TransactionGuard::lockingTable(Connection& connection, const QString& table) {
-    connection.beginLocking(table);
+TransactionGuard TransactionGuard::lockingTable(Connection& connection, const QString& table,
+                                                bool oneSnapshot) {
+    connection.beginLocking(table, oneSnapshot);
     return TransactionGuard(connection);
 }
 

@@ -105,7 +105,12 @@ public:
     // the lock is the whole database's write lock. A connection that was
     // lost is opened again first, so that the next command after the
     // server is back works.
-    void beginLocking(const QString& table);
+    // With `oneSnapshot` every statement of the transaction reads the books
+    // as they were at its first read, where the engine would otherwise let
+    // each statement see what others committed meanwhile (see
+    // snapshotStatement): a command of several reads (two years, a
+    // statement and its journal lines) then reads one state of the books.
+    void beginLocking(const QString& table, bool oneSnapshot = false);
     // Starts a transaction without a table lock (SQLite still takes its
     // write lock at once, so that a later write cannot deadlock).
     void begin();
@@ -123,6 +128,13 @@ public:
     static QStringList sessionSetup(SqlDialect dialect, int lockTimeoutSeconds);
     // The statement that takes the lock of beginLocking.
     static QString lockStatement(SqlDialect dialect, const QString& table);
+    // The statement that gives a transaction one snapshot, run first in it:
+    // PostgreSQL's REPEATABLE READ. SQLite needs none (the write lock of
+    // BEGIN IMMEDIATE keeps every other writer out), and on SQL Server the
+    // isolation level that would do it (SNAPSHOT) must first be allowed in
+    // the database, so there each statement reads the committed state of
+    // its own start: empty for both.
+    static QString snapshotStatement(SqlDialect dialect);
 
     // Called with the written form of every statement before it runs; for
     // tests that compare what runs with what --print-sql shows.
@@ -150,7 +162,8 @@ private:
 class TransactionGuard {
 public:
     // A transaction that first locks `table` against other writers.
-    static TransactionGuard lockingTable(Connection& connection, const QString& table);
+    static TransactionGuard lockingTable(Connection& connection, const QString& table,
+                                         bool oneSnapshot = false);
     // A transaction that takes no table lock.
     static TransactionGuard withoutTableLock(Connection& connection);
 

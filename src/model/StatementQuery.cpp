@@ -26,9 +26,10 @@ const QString keyColumns =
 
 // The filters every journal read of the texts applies, and the accounts
 // the statement can read when the pass is narrowed to them.
-QString passFilter(const std::optional<QString>& accounts) {
-    QString sql = QStringLiteral("WHERE   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
-                                 "AND     KUBUN_BON = :tbKubun_Bon\n");
+QString passFilter(const std::optional<QString>& accounts, StatementQuery::Scope scope) {
+    QString sql = QStringLiteral("WHERE   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n");
+    if (scope == StatementQuery::Scope::OneBranch)
+        sql += QStringLiteral("AND     KUBUN_BON = :tbKubun_Bon\n");
     if (accounts) {
         QString list = *accounts;
         list.replace(u'\n', QStringLiteral("\n                        "));
@@ -42,7 +43,7 @@ QString passFilter(const std::optional<QString>& accounts) {
 // like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
 // the lines, and a key whose amounts are all NULL keeps a row of NULLs.
 QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
-                   const QString& into) {
+                   StatementQuery::Scope scope, const QString& into) {
     // PostgreSQL counts two values for a condition, where it would guess
     // two hundred for an expression, and so expects as many groups as there
     // are: with the guess it sorted every line instead of hashing them.
@@ -56,7 +57,7 @@ QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
            QStringLiteral(",\n"
                           "        CR_AMT = SUM(CR_AMT),\n"
                           "        DR_AMT = SUM(DR_AMT)\n") +
-           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts) +
+           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts, scope) +
            QStringLiteral("GROUP BY ") + keyColumns + QStringLiteral(",\n        ") + nullFlags;
 }
 
@@ -86,8 +87,15 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
         m_accounts = JournalReads::accountsRead(m_text);
 }
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
-    const StatementStep statement{m_text, QStringLiteral("statement query"), true, true};
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
+    // The whole company's text keeps the branch in the pass's key, so the
+    // text over the pass reads the same lines the direct text would.
+    const QString text = scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text;
+    const StatementStep statement{text,
+                                  scope == Scope::WholeCompany
+                                      ? QStringLiteral("statement query of the whole company")
+                                      : QStringLiteral("statement query"),
+                                  true, true};
     std::vector<StatementStep> steps;
     if (dialect == SqlDialect::PostgreSQL)
         // Compiling the large statement query just in time costs far more
@@ -127,7 +135,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
                                         "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
                                         "FROM    ACCOUNT_JEN_AA\n")
                              .arg(table, keyColumns) +
-                         passFilter(m_accounts) +
+                         passFilter(m_accounts, scope) +
                          QStringLiteral("ON CONFLICT DO UPDATE\n"
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
                                         "        DR_AMT = DR_AMT + excluded.DR_AMT");
@@ -147,15 +155,16 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
                             QStringLiteral("creating the period's journal table")));
         steps.push_back(
             {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(dialect, m_accounts, {}),
+                 passSelect(dialect, m_accounts, scope, {}),
              fill, true, false});
         break;
     case SqlDialect::TransactSQL:
         // SELECT INTO takes the journal's column types and collations, so
         // the joins to TEST_AC_CODE compare as before whatever tempdb's
         // collation is.
-        steps.push_back({passSelect(dialect, m_accounts, QStringLiteral("INTO    %1\n").arg(table)),
-                         fill, true, false});
+        steps.push_back(
+            {passSelect(dialect, m_accounts, scope, QStringLiteral("INTO    %1\n").arg(table)),
+             fill, true, false});
         break;
     }
     // SQLite's table is ordered by its key, which starts with the account.
@@ -176,15 +185,15 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect) const {
             ddl(QStringLiteral("ANALYZE %1").arg(table),
                 QStringLiteral("gathering the statistics of the period's journal table")));
     }
-    steps.push_back({renameTable(m_text, journal, table), statement.purpose, true, true});
+    steps.push_back({renameTable(text, journal, table), statement.purpose, true, true});
     steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
                         QStringLiteral("dropping the period's journal table")));
     return steps;
 }
 
-QString StatementQuery::script(SqlDialect dialect) const {
+QString StatementQuery::script(SqlDialect dialect, Scope scope) const {
     QString out;
-    for (const StatementStep& step : steps(dialect)) {
+    for (const StatementStep& step : steps(dialect, scope)) {
         if (!out.isEmpty())
             out += u'\n';
         out += QStringLiteral("-- ") + step.purpose + u'\n' +
@@ -205,27 +214,37 @@ StatementRows readRows(const std::vector<QVariantList>& rows) {
     return result;
 }
 
-QVariantMap parameters(const Period& period, const QString& branchCode) {
-    return {{QStringLiteral("tbStar"), period.tbStar()},
-            {QStringLiteral("tbEnd"), period.tbEnd()},
-            {QStringLiteral("tbKubun_Bon"), branchCode}};
+QVariantMap parameters(const Period& period, const std::optional<QString>& branchCode) {
+    QVariantMap values{{QStringLiteral("tbStar"), period.tbStar()},
+                       {QStringLiteral("tbEnd"), period.tbEnd()}};
+    if (branchCode)
+        values.insert(QStringLiteral("tbKubun_Bon"), *branchCode);
+    return values;
 }
 
 } // namespace
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
+    return runSteps(connection, parameters(period, branchCode), Scope::OneBranch);
+}
+
+StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
+    return runSteps(connection, parameters(period, std::nullopt), Scope::WholeCompany);
+}
+
+StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap& values,
+                                       Scope scope) const {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        StatementRows rows = run(connection, period, branchCode);
+        StatementRows rows = runSteps(connection, values, scope);
         transaction.commit();
         return rows;
     }
-    const QVariantMap values = parameters(period, branchCode);
     StatementRows rows;
-    for (const StatementStep& step : steps(connection.dialect())) {
+    for (const StatementStep& step : steps(connection.dialect(), scope)) {
         if (step.returnsRows)
             rows = readRows(connection.select(step.written, values, step.purpose));
         else
@@ -236,7 +255,9 @@ StatementRows StatementQuery::run(Connection& connection, const Period& period,
 }
 
 StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
-                                        const QString& branchCode) const {
-    return readRows(connection.select(m_text, parameters(period, branchCode),
-                                      QStringLiteral("statement query")));
+                                        const std::optional<QString>& branchCode) const {
+    return readRows(connection.select(
+        branchCode ? m_text : withoutBranchFilter(m_text), parameters(period, branchCode),
+        branchCode ? QStringLiteral("statement query")
+                   : QStringLiteral("statement query of the whole company")));
 }

@@ -55,6 +55,8 @@ public:
     // seeks account by account in the journal's account index and skips
     // the lines no statement line adds up; it is what runs.
     enum class JournalPass { AllAccounts, AccountsRead };
+    // One branch's statement, or the whole company's.
+    enum class Scope { OneBranch, WholeCompany };
 
     // `branchSelects` is the UNION ALL of the statement's branch selects,
     // each yielding AC_CODE, CR00, CR01, in our written SQL form.
@@ -68,9 +70,9 @@ public:
     // the one pass and then the text over its table, or the text alone when
     // summing ahead would change its meaning (see JournalReads); on
     // PostgreSQL after turning just-in-time compilation off.
-    std::vector<StatementStep> steps(SqlDialect dialect) const;
+    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
     // Every step rendered for `dialect`, as --print-sql shows them.
-    QString script(SqlDialect dialect) const;
+    QString script(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
     // Why the text runs directly; empty when it runs in one pass.
     const QStringList& onePassProblems() const { return m_problems; }
 
@@ -81,12 +83,19 @@ public:
     // temporary table away with the caller's rollback.
     StatementRows run(Connection& connection, const Period& period,
                       const QString& branchCode) const;
+    // The whole company: the same steps with the branch filter left out of
+    // the pass and of the text (withoutBranchFilter), opened with the
+    // period alone.
+    StatementRows runWholeCompany(Connection& connection, const Period& period) const;
     // The text alone over ACCOUNT_JEN_AA, as it was run before the one
-    // pass; kept to prove that both give the same rows.
+    // pass; kept to prove that both give the same rows. Without a branch
+    // code, the whole company's text.
     StatementRows runDirect(Connection& connection, const Period& period,
-                            const QString& branchCode) const;
+                            const std::optional<QString>& branchCode) const;
 
 private:
+    StatementRows runSteps(Connection& connection, const QVariantMap& values, Scope scope) const;
+
     QString m_text;
     QStringList m_problems;
     std::optional<QString> m_accounts; // narrows the pass when set

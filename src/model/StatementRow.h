@@ -16,7 +16,10 @@ struct StatementRow {
     // A heading line (class, section, group or result line) has "000000"
     // in characters 6 to 11 of its code. A code too short or with anything
     // else there is an ordinary line.
-    bool isHeading() const { return code.mid(5, 6) == QLatin1String("000000"); }
+    bool isHeading() const { return isHeadingCode(code); }
+    static bool isHeadingCode(const QString& code) {
+        return code.mid(5, 6) == QLatin1String("000000");
+    }
 
     bool operator==(const StatementRow&) const = default;
 };

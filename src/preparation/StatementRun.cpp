@@ -3,23 +3,41 @@
 #include "AccountAttributeHolder.h"
 #include "BranchList.h"
 #include "Connection.h"
+#include "Error.h"
+#include "JournalLineQuery.h"
 #include "StatementQuery.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
+
 const QString lockedTable = QStringLiteral("TEST_AC_CODE");
+
+// A request that reads more than one statement (two years, or a statement
+// and journal lines) reads them from one snapshot.
+bool readsSeveral(const StatementRequest& request, bool details) {
+    return request.previousYear || details;
 }
 
-StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
-                                 const Period& period, int branchIndex) {
+// Everything of a run between its lock and its commit: the attributes
+// prepared, the request's rows read, the attributes reset. `previous` is
+// the previous year's period when the request asks for it.
+StatementTable readStatement(Connection& connection, const StatementDescriptor& statement,
+                             const StatementRequest& request,
+                             const std::optional<Period>& previous) {
     const StatementQuery query(statement.branchSelects);
     StatementTable table;
     table.statement = &statement;
-    table.period = period;
-    table.branchIndex = branchIndex;
+    table.period = request.period;
+    table.branchIndex = request.wholeCompany ? -1 : request.branchIndex;
+    table.wholeCompany = request.wholeCompany;
+    const auto rowsOf = [&](const Period& period) {
+        return request.wholeCompany
+                   ? query.runWholeCompany(connection, period)
+                   : query.run(connection, period, branchCode(request.branchIndex));
+    };
 
-    auto transaction = TransactionGuard::lockingTable(connection, lockedTable);
     AccountAttributeHolder holder(connection);
     // What another client left behind (heading rows of a run that died,
     // balance types and links of a reset that half failed) must not change
@@ -28,27 +46,117 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
     if (!holder.isAtRest())
         holder.pDelete_Update();
     holder.pRun_CodeUpdate();
-    table.rows = query.run(connection, period, branchCode(branchIndex));
+    table.rows = rowsOf(request.period);
+    if (previous) {
+        table.previousPeriod = previous;
+        table.previousRows = rowsOf(*previous);
+    }
     holder.pDelete_Update();
-    const QStringList branches = BranchList::load(connection);
-    if (branchIndex >= 0 && branchIndex < branches.size())
-        table.branchText = branches.at(branchIndex);
+    if (request.wholeCompany) {
+        table.branchText = wholeCompanyText();
+    } else {
+        const QStringList branches = BranchList::load(connection);
+        if (request.branchIndex >= 0 && request.branchIndex < branches.size())
+            table.branchText = branches.at(request.branchIndex);
+    }
+    return table;
+}
+
+// The previous year's period of a request that asks for it; throws Error
+// (usage) for a year that has none, before anything runs.
+std::optional<Period> previousPeriod(const StatementRequest& request) {
+    return request.previousYear ? std::optional<Period>(request.period.previousYear())
+                                : std::nullopt;
+}
+
+LineDetail detailOf(Connection& connection, const StatementTable& table,
+                    const StatementRequest& request, const QString& code) {
+    const auto found = std::find_if(table.rows.begin(), table.rows.end(),
+                                    [&code](const StatementRow& row) { return row.code == code; });
+    if (found == table.rows.end())
+        throw Error::usage(QStringLiteral("%1 is not a line of the %2 for %3-%4 (%5)")
+                               .arg(quotedInput(code), table.title(), table.period.year(),
+                                    table.period.month(), table.branchText));
+    LineDetail detail;
+    detail.statement = table;
+    detail.line = *found;
+    if (detail.isHeading()) {
+        detail.accounts = accountsUnderHeading(table.rows, code);
+        return detail;
+    }
+    detail.entries = JournalLineQuery::read(connection, code, request);
+    detail.sums = JournalSums::of(detail.entries);
+    detail.reconciliation = Reconciliation::of(detail.line, detail.sums);
+    detail.links = JournalLineQuery::linkNotes(code);
+    return detail;
+}
+
+} // namespace
+
+StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
+                                 const Period& period, int branchIndex) {
+    StatementRequest request;
+    request.period = period;
+    request.branchIndex = branchIndex;
+    return run(connection, statement, request);
+}
+
+StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
+                                 const StatementRequest& request) {
+    const std::optional<Period> previous = previousPeriod(request);
+    auto transaction =
+        TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, false));
+    StatementTable table = readStatement(connection, statement, request, previous);
     transaction.commit();
     return table;
 }
 
+std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
+                                                 const StatementDescriptor& statement,
+                                                 const StatementRequest& request,
+                                                 const QStringList& codes) {
+    const std::optional<Period> previous = previousPeriod(request);
+    auto transaction =
+        TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, true));
+    const StatementTable table = readStatement(connection, statement, request, previous);
+    std::vector<LineDetail> details;
+    details.reserve(std::size_t(codes.size()));
+    for (const QString& code : codes)
+        details.push_back(detailOf(connection, table, request, code));
+    transaction.commit();
+    return details;
+}
+
 QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement,
                                             SqlDialect dialect) {
+    return statementTexts(statement, dialect, StatementRequest(), false);
+}
+
+QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement,
+                                            SqlDialect dialect, const StatementRequest& request,
+                                            bool details) {
     QList<SqlText> texts;
     for (const QString& setup :
          Connection::sessionSetup(dialect, Connection::defaultLockTimeoutSeconds))
         texts.append({QStringLiteral("session set-up"), setup});
     texts.append({QStringLiteral("branch list"), BranchList::sql()});
+    if (readsSeveral(request, details))
+        if (const QString snapshot = Connection::snapshotStatement(dialect); !snapshot.isEmpty())
+            texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
     if (const QString lock = Connection::lockStatement(dialect, lockedTable); !lock.isEmpty())
         texts.append({QStringLiteral("lock against other writers"), lock});
     texts.append(AccountAttributeHolder::statementTexts(dialect));
-    for (const StatementStep& step : StatementQuery(statement.branchSelects).steps(dialect))
-        texts.append({statement.program + QStringLiteral(": ") + step.purpose, step.written});
+    const auto scope = request.wholeCompany ? StatementQuery::Scope::WholeCompany
+                                            : StatementQuery::Scope::OneBranch;
+    // The comparative statement runs the same steps once more, for the
+    // previous year's period.
+    const QString each = request.previousYear ? QStringLiteral(" (for each year)") : QString();
+    for (const StatementStep& step : StatementQuery(statement.branchSelects).steps(dialect, scope))
+        texts.append(
+            {statement.program + QStringLiteral(": ") + step.purpose + each, step.written});
+    if (details)
+        texts.append({QStringLiteral("journal lines of one account (drill-down)"),
+                      JournalLineQuery::sqlFor(request)});
     return texts;
 }
 

@@ -7,10 +7,15 @@
 // other client ever sees the prepared form and nothing is left behind.
 #pragma once
 
+#include "LineDetail.h"
 #include "Period.h"
 #include "SqlDialect.h"
 #include "StatementDescriptor.h"
+#include "StatementRequest.h"
 #include "StatementTable.h"
+
+#include <QStringList>
+#include <vector>
 
 class Connection;
 
@@ -24,11 +29,29 @@ namespace StatementRun {
 // programs' descriptors live as long as the program).
 StatementTable run(Connection& connection, const StatementDescriptor& statement,
                    const Period& period, int branchIndex);
+// The same for a request: one branch or the whole company, and with the
+// previous year when asked. Both years come from the one transaction, the
+// one preparation and the one reset, so they read the same state of the
+// books.
+StatementTable run(Connection& connection, const StatementDescriptor& statement,
+                   const StatementRequest& request);
+
+// The statement of `request` and, in the same transaction, the journal
+// lines behind each of its lines `codes`, one detail each in that order.
+// Throws Error (usage) naming a code that is not a line of the statement
+// (the previous year's lines are not read for details), and Error
+// (database) as run.
+std::vector<LineDetail> runDetails(Connection& connection, const StatementDescriptor& statement,
+                                   const StatementRequest& request, const QStringList& codes);
 
 // Every statement a run executes on `dialect`, in our written form (the
 // session set-up and the lock already in that dialect's own), for
 // --print-sql --all-statements and the Transact-SQL grammar check.
 QList<SqlText> statementTexts(const StatementDescriptor& statement, SqlDialect dialect);
+// Those of a run of `request`: the statement query of the whole company
+// without its branch filter, and with `details` the drill-down's journal read.
+QList<SqlText> statementTexts(const StatementDescriptor& statement, SqlDialect dialect,
+                              const StatementRequest& request, bool details);
 
 } // namespace StatementRun
 

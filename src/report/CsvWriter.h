@@ -3,11 +3,18 @@
 // @, a tab or a carriage return) is written with a leading apostrophe.
 #pragma once
 
+#include "LineDetail.h"
 #include "StatementTable.h"
 
 #include <QByteArray>
 
 namespace CsvWriter {
-// Never fails; keeps no reference to `table`.
+// Never fails; keeps no reference to `table`. A comparative table has two
+// more columns, CROO_PREV and CR01_PREV.
 QByteArray write(const StatementTable& table);
+// An account line's journal lines, one a line under the journal's column
+// names (YEAR_CHAR, ..., CR_AMT, DR_AMT); a heading line's accounts under
+// the statement's header. Sums and notes are left to the other formats, so
+// that every line of the file is a line of the list.
+QByteArray writeDetail(const LineDetail& detail);
 } // namespace CsvWriter

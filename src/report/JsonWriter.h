@@ -1,6 +1,7 @@
 // The json export of one statement, amounts as numbers or null.
 #pragma once
 
+#include "LineDetail.h"
 #include "StatementTable.h"
 
 #include <QByteArray>
@@ -8,4 +9,8 @@
 namespace JsonWriter {
 // Never fails; keeps no reference to `table`.
 QByteArray write(const StatementTable& table);
+// The journal lines behind one line: {"program", "title", "period",
+// "branch", "line", "entries" (an account line) with "sums" and
+// "reconciliation", or "accounts" (a heading line), "notes"}.
+QByteArray writeDetail(const LineDetail& detail);
 } // namespace JsonWriter

@@ -13,7 +13,7 @@ void ReportPreview::exec(QWidget* parent, const StatementTable& table) {
     printer.setDocName(table.title());
     printer.setCopyCount(1);
     printer.setDuplex(QPrinter::DuplexNone);
-    ReportPainter::setUpPaper(printer, ReportLayout::paper());
+    ReportPainter::setUpPaper(printer, ReportLayout::paperFor(table));
 
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(table.title());

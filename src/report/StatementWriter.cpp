@@ -23,3 +23,20 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
     throw Error::usage(
         QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
 }
+
+QByteArray StatementWriter::writeDetail(OutputFormat format, const LineDetail& detail) {
+    switch (format) {
+    case OutputFormat::Txt:
+        return TextTableWriter::writeDetail(detail);
+    case OutputFormat::Csv:
+        return CsvWriter::writeDetail(detail);
+    case OutputFormat::Json:
+        return JsonWriter::writeDetail(detail);
+    case OutputFormat::Xlsx:
+        return XlsxWriter::writeDetail(detail);
+    case OutputFormat::Pdf:
+        break;
+    }
+    throw Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not %1")
+                           .arg(outputFormatName(format)));
+}

@@ -2,6 +2,7 @@
 // format, through the one writer of that format.
 #pragma once
 
+#include "LineDetail.h"
 #include "OutputFormat.h"
 #include "StatementTable.h"
 
@@ -10,4 +11,7 @@
 namespace StatementWriter {
 // Throws Error (usage) for a format this build cannot write.
 QByteArray write(OutputFormat format, const StatementTable& table);
+// The journal lines behind one line, in every format but pdf (the printed
+// report is the statement's); throws Error (usage) for pdf.
+QByteArray writeDetail(OutputFormat format, const LineDetail& detail);
 } // namespace StatementWriter

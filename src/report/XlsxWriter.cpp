@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
+#include <functional>
 #include <string>
 #include <xlsxwriter.h>
 
@@ -215,6 +216,218 @@ void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementTable
     }
 }
 
+// Column letters of the comparative sheet: this year's amounts, then last
+// year's.
+enum ComparativeColumn : lxw_col_t {
+    CurrentSubtotalColumn = SubtotalColumn,
+    CurrentTotalColumn = TotalColumn,
+    PreviousSubtotalColumn,
+    PreviousTotalColumn
+};
+constexpr lxw_row_t yearHeadingRow = 3;
+constexpr lxw_row_t comparativeTitleRow = 4;
+constexpr lxw_row_t firstComparativeLineRow = 5;
+
+// The title, period, branch and unit lines over the columns up to `last`.
+void writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& sheet,
+                 const StatementTable& table, lxw_col_t last) {
+    const QByteArray title = table.title().toUtf8();
+    check(worksheet_merge_range(worksheet, firstTitleRow, NameColumn, firstTitleRow, last,
+                                title.constData(), formats.title),
+          QStringLiteral("title"));
+    const QByteArray period =
+        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
+    check(worksheet_merge_range(worksheet, periodRow, NameColumn, periodRow, last,
+                                period.constData(), formats.period),
+          QStringLiteral("period"));
+    sheet.text(branchRow, NameColumn, QStringLiteral("구 분 : ") + table.branchText,
+               formats.branch);
+    sheet.text(branchRow, last, QStringLiteral("(단위 : 원)"), formats.unit);
+}
+
+void setColumns(lxw_worksheet* worksheet, const StatementDescriptor& statement,
+                lxw_col_t lastAmount) {
+    lxw_row_col_options hidden{};
+    hidden.hidden = LXW_TRUE;
+    check(worksheet_set_column_opt(worksheet, CodeColumn, CodeColumn, 12, nullptr, &hidden),
+          QStringLiteral("code column"));
+    check(worksheet_set_column_pixels(worksheet, NameColumn, NameColumn,
+                                      statement.window.gridNameWidth, nullptr),
+          QStringLiteral("name column"));
+    check(worksheet_set_column_pixels(worksheet, SubtotalColumn, lastAmount,
+                                      statement.window.gridAmountWidth, nullptr),
+          QStringLiteral("amount columns"));
+}
+
+// The comparative statement: the same sheet with last year's two amount
+// columns beside this year's, each pair under its year's heading. A line
+// that one of the years does not have leaves that year's cells empty.
+void fillComparative(lxw_worksheet* worksheet, const Formats& formats,
+                     const StatementTable& table) {
+    const StatementDescriptor& statement = *table.statement;
+    Sheet sheet(worksheet, formats);
+    setColumns(worksheet, statement, PreviousTotalColumn);
+    writeHeader(worksheet, formats, sheet, table, PreviousTotalColumn);
+
+    const QByteArray current = currentPeriodHeading(table).toUtf8();
+    check(worksheet_merge_range(worksheet, yearHeadingRow, CurrentSubtotalColumn, yearHeadingRow,
+                                CurrentTotalColumn, current.constData(), formats.columnTitle),
+          QStringLiteral("year heading"));
+    const QByteArray previous = previousPeriodHeading(table).toUtf8();
+    check(worksheet_merge_range(worksheet, yearHeadingRow, PreviousSubtotalColumn, yearHeadingRow,
+                                PreviousTotalColumn, previous.constData(), formats.columnTitle),
+          QStringLiteral("year heading"));
+    sheet.text(comparativeTitleRow, CodeColumn, QStringLiteral("AC_CODE"), formats.columnTitle);
+    sheet.text(comparativeTitleRow, NameColumn, statement.nameLabel, formats.columnTitle);
+    sheet.text(comparativeTitleRow, CurrentSubtotalColumn, statement.subtotalLabel,
+               formats.columnTitle);
+    sheet.text(comparativeTitleRow, CurrentTotalColumn, statement.totalLabel, formats.columnTitle);
+    sheet.text(comparativeTitleRow, PreviousSubtotalColumn,
+               previousYearLabel(statement.subtotalLabel), formats.columnTitle);
+    sheet.text(comparativeTitleRow, PreviousTotalColumn, previousYearLabel(statement.totalLabel),
+               formats.columnTitle);
+    worksheet_freeze_panes(worksheet, firstComparativeLineRow, 0);
+
+    lxw_row_t row = firstComparativeLineRow;
+    for (const ComparativeLine& line : comparativeLines(table)) {
+        const bool heading = line.isHeading();
+        sheet.text(row, CodeColumn, line.code, formats.code[heading]);
+        sheet.text(row, NameColumn, line.name, formats.name[heading]);
+        sheet.amount(row, CurrentSubtotalColumn, line.subtotal, heading);
+        sheet.amount(row, CurrentTotalColumn, line.total, heading);
+        sheet.amount(row, PreviousSubtotalColumn, line.previousSubtotal, heading);
+        sheet.amount(row, PreviousTotalColumn, line.previousTotal, heading);
+        ++row;
+    }
+}
+
+// The drill-down list: the statement's header, the line, then an account
+// line's journal lines with their sums, or a heading line's accounts, and
+// the notes under them.
+void fillDetail(lxw_worksheet* worksheet, const Formats& formats, const LineDetail& detail) {
+    const StatementTable& table = detail.statement;
+    Sheet sheet(worksheet, formats);
+    const bool heading = detail.isHeading();
+    const lxw_col_t last = heading ? 3 : 6;
+    check(worksheet_set_column(worksheet, 0, last, 12, nullptr), QStringLiteral("columns"));
+    if (heading) {
+        check(worksheet_set_column_pixels(worksheet, 1, 1, table.statement->window.gridNameWidth,
+                                          nullptr),
+              QStringLiteral("name column"));
+        check(worksheet_set_column_pixels(worksheet, 2, 3, table.statement->window.gridAmountWidth,
+                                          nullptr),
+              QStringLiteral("amount columns"));
+    } else {
+        check(worksheet_set_column_pixels(worksheet, 5, 6, table.statement->window.gridAmountWidth,
+                                          nullptr),
+              QStringLiteral("amount columns"));
+    }
+    const QByteArray title = table.title().toUtf8();
+    check(worksheet_merge_range(worksheet, 0, 0, 0, last, title.constData(), formats.title),
+          QStringLiteral("title"));
+    const QByteArray period =
+        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
+    check(worksheet_merge_range(worksheet, 1, 0, 1, last, period.constData(), formats.period),
+          QStringLiteral("period"));
+    sheet.text(2, 0, QStringLiteral("구 분 : ") + table.branchText, formats.branch);
+    sheet.text(2, last, QStringLiteral("(단위 : 원)"), formats.unit);
+    // The line itself: under a heading line its amounts stand in the
+    // accounts' amount columns; over journal lines, beside their labels.
+    sheet.text(3, 0, detail.line.code, formats.code[heading]);
+    sheet.text(3, 1, detail.line.name, formats.name[heading]);
+    if (heading) {
+        sheet.amount(3, 2, detail.line.subtotal, true);
+        sheet.amount(3, 3, detail.line.total, true);
+    } else {
+        sheet.text(3, 4, QStringLiteral("소계"), formats.unit);
+        sheet.amount(3, 5, detail.line.subtotal, false);
+        sheet.text(4, 4, QStringLiteral("누계"), formats.unit);
+        sheet.amount(4, 5, detail.line.total, false);
+    }
+
+    constexpr lxw_row_t titles = 5;
+    lxw_row_t row = titles + 1;
+    if (heading) {
+        const StatementDescriptor& statement = *table.statement;
+        const QStringList names{QStringLiteral("계정 코드"), statement.nameLabel,
+                                statement.subtotalLabel, statement.totalLabel};
+        for (lxw_col_t c = 0; c < lxw_col_t(names.size()); ++c)
+            sheet.text(titles, c, names.at(c), formats.columnTitle);
+        for (const StatementRow& account : detail.accounts) {
+            sheet.text(row, 0, account.code, formats.code[0]);
+            sheet.text(row, 1, account.name, formats.branch);
+            sheet.amount(row, 2, account.subtotal, false);
+            sheet.amount(row, 3, account.total, false);
+            ++row;
+        }
+    } else {
+        const QStringList names{QStringLiteral("년도"),   QStringLiteral("월"),
+                                QStringLiteral("본지점"), QStringLiteral("전표번호"),
+                                QStringLiteral("구분"),   QStringLiteral("차변"),
+                                QStringLiteral("대변")};
+        for (lxw_col_t c = 0; c < lxw_col_t(names.size()); ++c)
+            sheet.text(titles, c, names.at(c), formats.columnTitle);
+        for (const JournalLine& entry : detail.entries) {
+            sheet.text(row, 0, entry.year, formats.code[0]);
+            sheet.text(row, 1, entry.month, formats.code[0]);
+            sheet.text(row, 2, entry.branch, formats.code[0]);
+            if (const std::optional<qint64> number = entry.numberValue())
+                sheet.amount(row, 3, Amount(*number), false);
+            else if (!entry.number.isEmpty())
+                sheet.text(row, 3, entry.number, formats.code[0]);
+            sheet.text(row, 4, entry.kind, formats.code[0]);
+            sheet.amount(row, 5, entry.debit, false);
+            sheet.amount(row, 6, entry.credit, false);
+            ++row;
+        }
+        sheet.text(row, 0, QStringLiteral("합계"), formats.columnTitle);
+        sheet.amount(row, 5, detail.sums.debits, true);
+        sheet.amount(row, 6, detail.sums.credits, true);
+        ++row;
+        sheet.text(row, 4, QStringLiteral("차변 − 대변"), formats.unit);
+        sheet.amount(row, 5, detail.sums.balance, false);
+        ++row;
+    }
+    worksheet_freeze_panes(worksheet, titles + 1, 0);
+    ++row;
+    for (const QString& note : detail.notes())
+        sheet.text(row++, 0, note, formats.branch);
+}
+
+// The bytes of a workbook of one sheet named `sheetName` (where a sheet may
+// have that name) and filled by `fill`.
+QByteArray workbookBytes(const QString& sheetName,
+                         const std::function<void(lxw_worksheet*, const Formats&)>& fill) {
+    // libxlsxwriter writes to a file only (its in-memory output came later
+    // than the version Debian ships); the file lives in a folder of its own.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw Error::output(
+            QStringLiteral("cannot make the Excel workbook: no temporary folder (%1)")
+                .arg(scratch.errorString()));
+    const QString path = scratch.filePath(QStringLiteral("statement.xlsx"));
+    {
+        const ClassicNumericLocale classic;
+        Workbook workbook(path, scratch.path());
+        const Formats formats(workbook.get());
+        // A name a sheet may have: 31 characters, none of []:*?/\.
+        const QByteArray name = sheetName.toUtf8();
+        const bool nameFits =
+            workbook_validate_sheet_name(workbook.get(), name.constData()) == LXW_NO_ERROR;
+        lxw_worksheet* worksheet =
+            workbook_add_worksheet(workbook.get(), nameFits ? name.constData() : nullptr);
+        if (!worksheet)
+            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+        fill(worksheet, formats);
+        workbook.close();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error::output(
+            QStringLiteral("cannot read the Excel workbook back: %1").arg(file.errorString()));
+    return file.readAll();
+}
+
 QString safeForFileName(QString text) {
     for (QChar& c : text)
         if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
@@ -237,35 +450,20 @@ bool XlsxWriter::fitsSpreadsheetNumber(const Amount& amount) {
 }
 
 QByteArray XlsxWriter::write(const StatementTable& table) {
-    // libxlsxwriter writes to a file only (its in-memory output came later
-    // than the version Debian ships); the file lives in a folder of its own.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw Error::output(
-            QStringLiteral("cannot make the Excel workbook: no temporary folder (%1)")
-                .arg(scratch.errorString()));
-    const QString path = scratch.filePath(QStringLiteral("statement.xlsx"));
-    {
-        const ClassicNumericLocale classic;
-        Workbook workbook(path, scratch.path());
-        const Formats formats(workbook.get());
-        // The sheet is named after the statement where the name is one a
-        // sheet may have (31 characters, none of []:*?/\).
-        const QByteArray sheetName = table.title().toUtf8();
-        const bool nameFits =
-            workbook_validate_sheet_name(workbook.get(), sheetName.constData()) == LXW_NO_ERROR;
-        lxw_worksheet* worksheet =
-            workbook_add_worksheet(workbook.get(), nameFits ? sheetName.constData() : nullptr);
-        if (!worksheet)
-            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
-        fill(worksheet, formats, table);
-        workbook.close();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error::output(
-            QStringLiteral("cannot read the Excel workbook back: %1").arg(file.errorString()));
-    return file.readAll();
+    // The sheet is named after the statement.
+    return workbookBytes(table.title(), [&table](lxw_worksheet* worksheet, const Formats& formats) {
+        if (table.isComparative())
+            fillComparative(worksheet, formats, table);
+        else
+            fill(worksheet, formats, table);
+    });
+}
+
+QByteArray XlsxWriter::writeDetail(const LineDetail& detail) {
+    return workbookBytes(detail.line.code,
+                         [&detail](lxw_worksheet* worksheet, const Formats& formats) {
+                             fillDetail(worksheet, formats, detail);
+                         });
 }
 
 QString XlsxWriter::suggestedFileName(const StatementTable& table) {
@@ -273,5 +471,17 @@ QString XlsxWriter::suggestedFileName(const StatementTable& table) {
                        .arg(table.title(), table.period.year(), table.period.month());
     if (!table.branchText.isEmpty())
         name += u' ' + table.branchText;
+    if (table.isComparative())
+        name += QStringLiteral(" 전기 대비");
     return safeForFileName(name) + QStringLiteral(".xlsx");
+}
+
+QString XlsxWriter::suggestedDetailName(const LineDetail& detail, const QString& suffix) {
+    const StatementTable& table = detail.statement;
+    QString name =
+        QStringLiteral("%1 %2 %3년 %4월")
+            .arg(table.title(), detail.line.code, table.period.year(), table.period.month());
+    if (!table.branchText.isEmpty())
+        name += u' ' + table.branchText;
+    return safeForFileName(name) + u'.' + suffix;
 }

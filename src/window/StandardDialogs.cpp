@@ -1,10 +1,12 @@
 #include "StandardDialogs.h"
 
+#include "LineDetailDialog.h"
 #include "LoginDialog.h"
 #include "ReportPreview.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 void StandardDialogs::warning(QWidget* parent, const QString& message) {
@@ -36,6 +38,26 @@ QString StandardDialogs::workbookPath(QWidget* parent, const QString& suggestedP
 
 void StandardDialogs::preview(QWidget* parent, const StatementTable& table) {
     ReportPreview::exec(parent, table);
+}
+
+void StandardDialogs::lineDetail(QWidget* parent, const LineDetail& detail) {
+    LineDetailDialog dialog(detail, *this, parent);
+    dialog.exec();
+}
+
+QString StandardDialogs::exportPath(QWidget* parent, const QString& suggestedPath) {
+    const QString suffix = QFileInfo(suggestedPath).suffix();
+    QFileDialog dialog(parent, QStringLiteral("분개 내역 저장"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(suffix == QLatin1String("csv")
+                             ? QStringLiteral("CSV (쉼표로 분리) (*.csv)")
+                             : QStringLiteral("Excel 통합 문서 (*.xlsx)"));
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<AccountConnection::Login>

@@ -5,8 +5,11 @@
 #include "WindowFont.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 
@@ -79,13 +82,21 @@ StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTabl
     // A Run replaces the model's rows; the widths the user dragged stay.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_widthsBeforeReset.clear();
-        for (int c = 0; c < StatementTableModel::ColumnCount; ++c)
+        for (int c = 0; c < this->model()->columnCount(); ++c)
             m_widthsBeforeReset << columnWidth(c);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        for (int c = 0; c < int(m_widthsBeforeReset.size()); ++c)
-            if (c != StatementTableModel::CodeColumn)
-                setColumnWidth(c, m_widthsBeforeReset.at(c));
+        const int columns = this->model()->columnCount();
+        if (columns == int(m_widthsBeforeReset.size())) {
+            for (int c = 0; c < columns; ++c)
+                if (c != StatementTableModel::CodeColumn)
+                    setColumnWidth(c, m_widthsBeforeReset.at(c));
+        } else if (columns == StatementTableModel::ComparativeColumnCount) {
+            fitComparativeColumns();
+        } else {
+            // Back from the comparative view: the grid as designed.
+            applyColumnWidths();
+        }
         setColumnHidden(StatementTableModel::CodeColumn, true);
         // Like the old grid, a new statement is shown from its first row.
         if (this->model()->rowCount() > 0)
@@ -99,6 +110,42 @@ void StatementGrid::applyColumnWidths() {
     setColumnWidth(StatementTableModel::NameColumn, m_statement.window.gridNameWidth);
     setColumnWidth(StatementTableModel::SubtotalColumn, m_statement.window.gridAmountWidth);
     setColumnWidth(StatementTableModel::TotalColumn, m_statement.window.gridAmountWidth);
+}
+
+void StatementGrid::fitComparativeColumns() {
+    // Four amount columns in the width designed for two: they share what the
+    // name leaves, up to their designed width, so that both years show
+    // without scrolling.
+    constexpr int leastNameWidth = 200;
+    const int available = width() - verticalHeader()->width() - 2 * frameWidth() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int amount =
+        qBound(1, (available - leastNameWidth) / 4, m_statement.window.gridAmountWidth);
+    setColumnWidth(StatementTableModel::NameColumn,
+                   qMin(m_statement.window.gridNameWidth, available - 4 * amount));
+    for (const int c :
+         {int(StatementTableModel::SubtotalColumn), int(StatementTableModel::TotalColumn),
+          int(StatementTableModel::PreviousSubtotalColumn),
+          int(StatementTableModel::PreviousTotalColumn)})
+        setColumnWidth(c, amount);
+}
+
+void StatementGrid::keyPressEvent(QKeyEvent* event) {
+    // Enter on a line opens its journal lines, as a double click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentIndex().isValid()) {
+        Q_EMIT lineActivated(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void StatementGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (cell.isValid() && event->button() == Qt::LeftButton)
+        Q_EMIT lineActivated(cell.row());
 }
 
 void StatementGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

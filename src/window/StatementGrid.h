@@ -1,7 +1,8 @@
 // The result grid DBGrid1: the statement's rows, read-only, with the line
 // code column hidden, the field labels as bold centred titles, the column
 // widths of the program, a row indicator at the left, and heading lines
-// drawn aqua and bold in every cell, the current cell included.
+// drawn aqua and bold in every cell, the current cell included. A double
+// click or Enter on a line asks for the journal lines behind it.
 #pragma once
 
 #include "StatementDescriptor.h"
@@ -17,11 +18,18 @@ public:
     StatementGrid(const StatementDescriptor& statement, StatementTableModel* model,
                   QWidget* parent = nullptr);
 
+Q_SIGNALS:
+    // A double click or Enter on the line at `row`: its journal lines.
+    void lineActivated(int row);
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void applyColumnWidths();
+    void fitComparativeColumns();
 
     const StatementDescriptor& m_statement;
     QList<int> m_widthsBeforeReset;

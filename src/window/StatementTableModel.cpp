@@ -10,13 +10,21 @@ namespace {
 constexpr int columnPixels = 13;
 constexpr int headingPoints = 9;
 
-const OptionalAmount& amountOf(const StatementRow& row, int column) {
-    return column == StatementTableModel::SubtotalColumn ? row.subtotal : row.total;
+const OptionalAmount& amountOf(const ComparativeLine& row, int column) {
+    switch (column) {
+    case StatementTableModel::SubtotalColumn:
+        return row.subtotal;
+    case StatementTableModel::TotalColumn:
+        return row.total;
+    case StatementTableModel::PreviousSubtotalColumn:
+        return row.previousSubtotal;
+    default:
+        return row.previousTotal;
+    }
 }
 
 bool isAmountColumn(int column) {
-    return column == StatementTableModel::SubtotalColumn ||
-           column == StatementTableModel::TotalColumn;
+    return column >= StatementTableModel::SubtotalColumn;
 }
 
 } // namespace
@@ -27,21 +35,25 @@ StatementTableModel::StatementTableModel(const StatementDescriptor& statement, Q
 void StatementTableModel::setTable(StatementTable table) {
     beginResetModel();
     m_table = std::move(table);
+    m_lines = comparativeLines(*m_table);
     endResetModel();
 }
 
 void StatementTableModel::clear() {
     beginResetModel();
     m_table.reset();
+    m_lines.clear();
     endResetModel();
 }
 
 int StatementTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !m_table ? 0 : int(m_table->rows.size());
+    return parent.isValid() || !m_table ? 0 : int(m_lines.size());
 }
 
 int StatementTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    if (parent.isValid())
+        return 0;
+    return m_table && m_table->isComparative() ? ComparativeColumnCount : ColumnCount;
 }
 
 QColor StatementTableModel::headingBackground() {
@@ -55,7 +67,7 @@ QFont StatementTableModel::columnFont(int column) const {
     return WindowFont::pixels(columnPixels, bold);
 }
 
-QVariant StatementTableModel::displayText(const StatementRow& row, int column) const {
+QVariant StatementTableModel::displayText(const ComparativeLine& row, int column) const {
     switch (column) {
     case CodeColumn:
         return row.code;
@@ -66,7 +78,7 @@ QVariant StatementTableModel::displayText(const StatementRow& row, int column) c
     }
 }
 
-QVariant StatementTableModel::rawValue(const StatementRow& row, int column) const {
+QVariant StatementTableModel::rawValue(const ComparativeLine& row, int column) const {
     switch (column) {
     case CodeColumn:
         return row.code;
@@ -80,9 +92,10 @@ QVariant StatementTableModel::rawValue(const StatementRow& row, int column) cons
 }
 
 QVariant StatementTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !m_table || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!index.isValid() || !m_table || index.row() >= rowCount() ||
+        index.column() >= columnCount())
         return {};
-    const StatementRow& row = m_table->rows.at(std::size_t(index.row()));
+    const ComparativeLine& row = m_lines.at(std::size_t(index.row()));
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -109,7 +122,7 @@ QVariant StatementTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant StatementTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     // The rows carry no titles: the grid's row indicator marks the current one.
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
     const bool plainCodeTitle = section == CodeColumn && !m_statement.window.codeColumnBold;
     switch (role) {
@@ -121,9 +134,19 @@ QVariant StatementTableModel::headerData(int section, Qt::Orientation orientatio
             return m_statement.nameLabel;
         case SubtotalColumn:
             return m_statement.subtotalLabel;
-        default:
+        case TotalColumn:
             return m_statement.totalLabel;
+        case PreviousSubtotalColumn:
+            return previousYearLabel(m_statement.subtotalLabel);
+        default:
+            return previousYearLabel(m_statement.totalLabel);
         }
+    case Qt::ToolTipRole:
+        // Which year an amount column of the comparative view holds.
+        if (!m_table || !m_table->isComparative() || section < SubtotalColumn)
+            return {};
+        return section < PreviousSubtotalColumn ? currentPeriodHeading(*m_table)
+                                                : previousPeriodHeading(*m_table);
     case Qt::FontRole:
         return WindowFont::pixels(columnPixels, !plainCodeTitle);
     case Qt::TextAlignmentRole:

@@ -1,7 +1,9 @@
 // The rows of one StatementTable as a read-only table for the grid: the
 // display text in "#,###", the raw amount under its own role, and the
 // grid's presentation (heading lines aqua and bold, names centred, amounts
-// right) as roles, so that the view only draws what the model says.
+// right) as roles, so that the view only draws what the model says. A
+// comparative table shows the lines of both years with the previous year's
+// amounts in two more columns.
 #pragma once
 
 #include "StatementTable.h"
@@ -13,8 +15,18 @@ class StatementTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The fields of the statement query, in the grid's order.
-    enum Column { CodeColumn, NameColumn, SubtotalColumn, TotalColumn, ColumnCount };
+    // The fields of the statement query, in the grid's order; the
+    // comparative view has the previous year's two amounts after them.
+    enum Column {
+        CodeColumn,
+        NameColumn,
+        SubtotalColumn,
+        TotalColumn,
+        ColumnCount,
+        PreviousSubtotalColumn = ColumnCount,
+        PreviousTotalColumn,
+        ComparativeColumnCount
+    };
     enum Role {
         // The value itself: the code or name text, or the Amount (an
         // invalid QVariant for NULL).
@@ -32,6 +44,9 @@ public:
     bool hasTable() const { return m_table.has_value(); }
     // Only with hasTable().
     const StatementTable& table() const { return *m_table; }
+    // The line at `row`: the table's row, or in the comparative view the
+    // line of either year. Only with hasTable() and a row in range.
+    const ComparativeLine& line(int row) const { return m_lines.at(std::size_t(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,10 +59,11 @@ public:
     static QColor headingBackground();
 
 private:
-    QVariant displayText(const StatementRow& row, int column) const;
-    QVariant rawValue(const StatementRow& row, int column) const;
+    QVariant displayText(const ComparativeLine& row, int column) const;
+    QVariant rawValue(const ComparativeLine& row, int column) const;
     QFont columnFont(int column) const;
 
     const StatementDescriptor& m_statement;
     std::optional<StatementTable> m_table;
+    std::vector<ComparativeLine> m_lines;
 };

@@ -16,6 +16,7 @@
 #include "XlsxWriter.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -152,10 +153,71 @@ void StatementWindow::createComponents(const StatementWindowStart& start) {
     DBGrid1 = new StatementGrid(m_statement, m_model, this);
     DBGrid1->setGeometry(0, layout.grid.top, layout.grid.width, layout.grid.height);
 
+    createViewActions();
+
     connect(BitBtn1, &QPushButton::clicked, this, &StatementWindow::BitBtn1Click);
     connect(PrintBtn, &QPushButton::clicked, this, &StatementWindow::PrintBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &StatementWindow::CancelBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &StatementWindow::CloseBtnClick);
+}
+
+void StatementWindow::createViewActions() {
+    // The grid's context menu: its views and the journal lines of a line.
+    m_previousYearAction =
+        new QAction(QStringLiteral("전기 대비 (전년 같은 기간과 나란히)"), DBGrid1);
+    m_previousYearAction->setObjectName(QStringLiteral("previousYearAction"));
+    m_previousYearAction->setCheckable(true);
+    m_wholeCompanyAction = new QAction(QStringLiteral("전체 (모든 본지점 합계)"), DBGrid1);
+    m_wholeCompanyAction->setObjectName(QStringLiteral("wholeCompanyAction"));
+    m_wholeCompanyAction->setCheckable(true);
+    auto* separator = new QAction(DBGrid1);
+    separator->setSeparator(true);
+    auto* detail = new QAction(QStringLiteral("분개 내역 보기 (Enter)"), DBGrid1);
+    detail->setObjectName(QStringLiteral("detailAction"));
+    DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, separator, detail});
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_previousYearAction, &QAction::toggled, this, &StatementWindow::setPreviousYear);
+    connect(m_wholeCompanyAction, &QAction::toggled, this, &StatementWindow::setWholeCompany);
+    connect(detail, &QAction::triggered, this, [this] {
+        if (DBGrid1->currentIndex().isValid())
+            DBGrid1DblClick(DBGrid1->currentIndex().row());
+    });
+    connect(DBGrid1, &StatementGrid::lineActivated, this, &StatementWindow::DBGrid1DblClick);
+}
+
+QString StatementWindow::captionNow() const {
+    QStringList views;
+    if (m_wholeCompany)
+        views << wholeCompanyText();
+    if (m_previousYear)
+        views << QStringLiteral("전기 대비");
+    return views.isEmpty() ? m_statement.window.title
+                           : m_statement.window.title + QStringLiteral(" - ") +
+                                 views.join(QStringLiteral(", "));
+}
+
+void StatementWindow::setPreviousYear(bool on) {
+    if (m_previousYear == on)
+        return;
+    m_previousYear = on;
+    m_previousYearAction->setChecked(on);
+    viewChanged();
+}
+
+void StatementWindow::setWholeCompany(bool on) {
+    if (m_wholeCompany == on)
+        return;
+    m_wholeCompany = on;
+    m_wholeCompanyAction->setChecked(on);
+    viewChanged();
+}
+
+void StatementWindow::viewChanged() {
+    setWindowTitle(captionNow());
+    // What the grid shows follows the view at once; before the first Run
+    // the view waits for it.
+    if (m_model->hasTable())
+        BitBtn1Click();
 }
 
 void StatementWindow::setTabOrder() {
@@ -184,6 +246,9 @@ void StatementWindow::FormCreate(const StatementWindowStart& start) {
         start.today.toString(QStringLiteral("yyyy")), start.today.toString(QStringLiteral("MM"))));
     cbYear->showText(period.year());
     cbMonth->showText(period.month());
+    // The grid's views asked for on the command line; the first Run shows them.
+    setWholeCompany(start.wholeCompany);
+    setPreviousYear(start.previousYear);
 
     // 3. The branch list; a failure leaves it empty and the flag unset, and
     // the window opens all the same.
@@ -241,8 +306,35 @@ void StatementWindow::CloseBtnClick() {
 
 StatementTable StatementWindow::runStatement() {
     // The selectors' texts as they stand: the exit check is their guard.
-    const Period period = Period::fromSelectorTexts(cbYear->currentText(), cbMonth->currentText());
-    return StatementRun::run(m_account.get(), m_statement, period, cbKubun->itemIndex());
+    StatementRequest request;
+    request.period = Period::fromSelectorTexts(cbYear->currentText(), cbMonth->currentText());
+    request.branchIndex = cbKubun->itemIndex();
+    request.wholeCompany = m_wholeCompany;
+    request.previousYear = m_previousYear;
+    return StatementRun::run(m_account.get(), m_statement, request);
+}
+
+void StatementWindow::DBGrid1DblClick(int row) {
+    if (!m_model->hasTable() || row < 0 || row >= m_model->rowCount())
+        return;
+    const StatementTable& shown = m_model->table();
+    const ComparativeLine& line = m_model->line(row);
+    // The grid's own period and branch, not the selectors', which may have
+    // changed since the Run.
+    StatementRequest request;
+    request.period = line.inCurrent ? shown.period : *shown.previousPeriod;
+    request.branchIndex = shown.branchIndex;
+    request.wholeCompany = shown.wholeCompany;
+    std::optional<LineDetail> detail;
+    try {
+        const WaitCursor wait;
+        detail =
+            StatementRun::runDetails(m_account.get(), m_statement, request, {line.code}).front();
+    } catch (const std::exception& failure) {
+        showFailure(failure);
+        return;
+    }
+    m_dialogs->lineDetail(this, *detail);
 }
 
 void StatementWindow::Query_Search() {
@@ -410,7 +502,7 @@ bool StatementWindow::cbYearKeyPress(SelectorBox* box, const QKeyEvent* key) {
         moveFocusOn(box, true);
         consumed = true;
     }
-    setWindowTitle(m_statement.window.title);
+    setWindowTitle(captionNow());
     return consumed;
 }
 

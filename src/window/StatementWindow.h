@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -29,6 +30,8 @@ struct StatementWindowStart {
     QDate today = QDate::currentDate(); // gives the default year and month
     std::optional<Period> period;       // --year and --month instead of today
     int branchIndex = 0;                // --branch: the item selected at first
+    bool wholeCompany = false;          // --branch all: the grid's whole-company view
+    bool previousYear = false;          // --compare previous-year: its comparative view
 };
 
 class StatementWindow : public QWidget {
@@ -49,11 +52,24 @@ public:
     void Query_Search();
     StatementTable Query_Search_Print();
 
+    // The grid's views, from its context menu: the previous year beside
+    // this one, and the whole company instead of the selected branch. Run,
+    // Print and Excel follow them; a grid that shows a statement shows it
+    // again at once in the view chosen.
+    bool previousYear() const { return m_previousYear; }
+    bool wholeCompany() const { return m_wholeCompany; }
+
 public Q_SLOTS:
     void BitBtn1Click();   // Run
     void PrintBtnClick();  // Print
     void CancelBtnClick(); // Excel
     void CloseBtnClick();
+    void setPreviousYear(bool on);
+    void setWholeCompany(bool on);
+    // The journal lines behind the grid's line at `row` (a double click or
+    // Enter on it), for the period and branch the grid shows: this year's,
+    // or the previous year's for a line only that year has.
+    void DBGrid1DblClick(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +91,10 @@ private:
 
     StatementTable runStatement();
     void showFailure(const std::exception& failure);
+    void createViewActions();
+    // The caption with the views that are on: "손익 계산서 입니다. - 전체, 전기 대비".
+    QString captionNow() const;
+    void viewChanged();
 
     const StatementDescriptor& m_statement;
     std::unique_ptr<WindowDialogs> m_dialogs;
@@ -83,6 +103,10 @@ private:
     QString m_runState;
     QString m_workbookFolder;
     bool m_closing = false;
+    bool m_previousYear = false;
+    bool m_wholeCompany = false;
+    QAction* m_previousYearAction = nullptr;
+    QAction* m_wholeCompanyAction = nullptr;
 
     // The components, named as in the window's definition.
     QLabel* Label1 = nullptr;

@@ -1,10 +1,12 @@
 // Every dialog the statement window shows goes through here: its messages,
-// the error box, the save dialog, the print preview and the login. The
+// the error box, the save dialogs, the print preview, the drill-down list
+// and the login. The
 // window owns one; the programs use the standard dialogs, and the tests a
 // recorder that answers at once, so that nothing waits for a user.
 #pragma once
 
 #include "AccountConnection.h"
+#include "LineDetail.h"
 #include "StatementTable.h"
 
 #include <QString>
@@ -28,6 +30,13 @@ public:
     virtual QString workbookPath(QWidget* parent, const QString& suggestedPath) = 0;
     // The print preview of `table`; returns when the preview is closed.
     virtual void preview(QWidget* parent, const StatementTable& table) = 0;
+    // The drill-down list of one line; returns when it is closed. The list
+    // asks through these same dialogs where to save it.
+    virtual void lineDetail(QWidget* parent, const LineDetail& detail) = 0;
+    // Where to save an export of the drill-down list, starting from
+    // `suggestedPath`, whose suffix (csv, xlsx) says the kind of file;
+    // empty when the user cancels.
+    virtual QString exportPath(QWidget* parent, const QString& suggestedPath) = 0;
     // A login for a server that wants a password; nullopt when cancelled.
     virtual std::optional<AccountConnection::Login> login(QWidget* parent, const QString& server,
                                                           const QString& user) = 0;

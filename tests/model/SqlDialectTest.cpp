@@ -1,6 +1,10 @@
 // The mechanical rewrite of our written SQL into the three engines' syntax.
 #include "SqlDialect.h"
+#include "BalanceSheet.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class SqlDialectTest : public QObject {
@@ -58,6 +62,87 @@ private Q_SLOTS:
         QCOMPARE(renderSql(written, SqlDialect::SQLite), sqlite);
         QCOMPARE(renderSql(written, SqlDialect::PostgreSQL), sqlite);
         QCOMPARE(renderSql(written, SqlDialect::TransactSQL), tsql);
+    }
+
+    // The whole company's text: the branch filter goes with its AND, or
+    // with its WHERE when alone, and nothing else changes.
+    void leavesOutTheBranchFilter_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("after the period filter, on a line of its own")
+            << "SELECT A FROM J\nWHERE  (Y || M BETWEEN :tbStar AND :tbEnd)\n  AND  KUBUN_BON = :tbKubun_Bon\nGROUP BY A"
+            << "SELECT A FROM J\nWHERE  (Y || M BETWEEN :tbStar AND :tbEnd)\nGROUP BY A";
+        QTest::newRow("last condition of a sub-select")
+            << "WHERE 0 <> (SELECT S = SUM(X) FROM J\n    WHERE A = B\n      AND KUBUN_BON = :tbKubun_Bon)"
+            << "WHERE 0 <> (SELECT S = SUM(X) FROM J\n    WHERE A = B)";
+        QTest::newRow("first condition") << "WHERE KUBUN_BON = :tbKubun_Bon AND A = 1"
+                                         << "WHERE A = 1";
+        QTest::newRow("only condition") << "SELECT A FROM J\nWHERE KUBUN_BON = :tbKubun_Bon\nGROUP BY A"
+                                        << "SELECT A FROM J\nGROUP BY A";
+        QTest::newRow("only condition, end of text") << "SELECT A FROM J WHERE KUBUN_BON = :tbKubun_Bon"
+                                                     << "SELECT A FROM J";
+        QTest::newRow("the other way round, qualified, in parentheses")
+            << "WHERE A = 1 AND (:tbKubun_Bon = J.KUBUN_BON) AND B = 2"
+            << "WHERE A = 1 AND B = 2";
+        QTest::newRow("any case") << "where a = 1 and kubun_bon = :TBKUBUN_BON"
+                                  << "where a = 1";
+        QTest::newRow("between an OR and an AND")
+            << "WHERE A = 1 OR KUBUN_BON = :tbKubun_Bon AND B = 2"
+            << "WHERE A = 1 OR B = 2";
+        QTest::newRow("literals and comments stay")
+            << "SELECT 'KUBUN_BON = :tbKubun_Bon' FROM J -- KUBUN_BON\nWHERE A = 1\n  AND KUBUN_BON = :tbKubun_Bon"
+            << "SELECT 'KUBUN_BON = :tbKubun_Bon' FROM J -- KUBUN_BON\nWHERE A = 1";
+        QTest::newRow("a line comment keeps its line end")
+            << "WHERE A = 1 -- 기간\n  AND KUBUN_BON = :tbKubun_Bon\nGROUP BY A"
+            << "WHERE A = 1 -- 기간\n  \nGROUP BY A";
+        QTest::newRow("the column elsewhere stays") << "SELECT KUBUN_BON FROM J GROUP BY KUBUN_BON"
+                                                    << "SELECT KUBUN_BON FROM J GROUP BY KUBUN_BON";
+        // clang-format on
+    }
+    void leavesOutTheBranchFilter() {
+        QFETCH(QString, written);
+        QFETCH(QString, expected);
+        QCOMPARE(withoutBranchFilter(written), expected);
+    }
+
+    // Where taking the condition out would change more than the branch, the
+    // rewrite refuses rather than guess.
+    void refusesAFilterItCannotTakeOutAlone_data() {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("joined by OR") << "WHERE A = 1 OR KUBUN_BON = :tbKubun_Bon";
+        QTest::newRow("under NOT") << "WHERE A = 1 AND NOT KUBUN_BON = :tbKubun_Bon";
+        QTest::newRow("another comparison") << "WHERE A = 1 AND KUBUN_BON <> :tbKubun_Bon";
+        QTest::newRow("inside an expression") << "WHERE A = 1 AND KUBUN_BON = :tbKubun_Bon || 'x'";
+        QTest::newRow("bound of a BETWEEN") << "WHERE KUBUN_BON BETWEEN :tbStar AND :tbKubun_Bon";
+        QTest::newRow("in a select list") << "SELECT B = :tbKubun_Bon FROM J";
+        QTest::newRow("in a CASE") << "SELECT CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 END FROM J";
+    }
+    void refusesAFilterItCannotTakeOutAlone() {
+        QFETCH(QString, written);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, withoutBranchFilter(written));
+    }
+
+    // On the three statements: every filter goes, each with its line (or,
+    // closing a sub-select, with its line break), and nothing else changes.
+    void leavesOutEveryBranchFilterOfTheStatements_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("filters");
+        QTest::newRow("incstmt") << incomeStatement().branchSelects << 86;
+        QTest::newRow("balstmt") << balanceSheet().branchSelects << 80;
+        QTest::newRow("mfgstmt") << manufacturingCostStatement().branchSelects << 51;
+    }
+    void leavesOutEveryBranchFilterOfTheStatements() {
+        QFETCH(QString, written);
+        QFETCH(int, filters);
+        QCOMPARE(written.count(QStringLiteral(":tbKubun_Bon")), qsizetype(filters));
+        const QString whole = withoutBranchFilter(written);
+        QVERIFY(!whole.contains(QStringLiteral("tbKubun_Bon"), Qt::CaseInsensitive));
+        QString expected = written;
+        expected.replace(QRegularExpression(QStringLiteral("\\n *AND +KUBUN_BON = :tbKubun_Bon")),
+                         QString());
+        QCOMPARE(whole, expected);
+        QCOMPARE(written.count(u'\n') - whole.count(u'\n'), qsizetype(filters));
     }
 
     void dialectNames() {

@@ -72,7 +72,8 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& spec) {
 }
 
 // The rows of one statement, the direct text and the one pass, in one
-// transaction after one preparation run, rolled back at the end.
+// transaction after one preparation run, rolled back at the end. Branch -1
+// is the whole company.
 struct BothWays {
     StatementRows direct;
     StatementRows onePass;
@@ -83,13 +84,18 @@ BothWays runBothWays(Connection& connection, const StatementQuery& query, const 
     auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
     AccountAttributeHolder(connection).pRun_CodeUpdate();
     BothWays rows;
-    rows.direct = query.runDirect(connection, period, branchCode(branch));
-    rows.onePass = query.run(connection, period, branchCode(branch));
+    if (branch < 0) {
+        rows.direct = query.runDirect(connection, period, std::nullopt);
+        rows.onePass = query.runWholeCompany(connection, period);
+    } else {
+        rows.direct = query.runDirect(connection, period, branchCode(branch));
+        rows.onePass = query.run(connection, period, branchCode(branch));
+    }
     return rows;
 }
 
 // Every statement with `passes`, for each period of `periods` ("2026-12")
-// and every branch, one of them without lines. Tells the first difference
+// and every branch, one of them without lines, and the whole company. Tells the first difference
 // and how many runs showed an amount.
 struct Comparison {
     QString difference;
@@ -103,7 +109,7 @@ Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
         for (JournalPass pass : passes) {
             const StatementQuery query(statement->branchSelects, pass);
             for (const QString& period : periods)
-                for (int branch = 0; branch < 4; ++branch) {
+                for (int branch = -1; branch < 4; ++branch) {
                     const Period p = Period::parse(period.left(4), period.mid(5, 2));
                     const BothWays rows = runBothWays(db.connection(), query, p, branch);
                     const QString where =

@@ -4,6 +4,7 @@
 #include "BranchList.h"
 #include "Error.h"
 #include "FixtureDatabase.h"
+#include "StatementQuery.h"
 #include "StatementRun.h"
 
 #include <QtTest>
@@ -265,29 +266,78 @@ private Q_SLOTS:
 
     // What --print-sql --all-statements lists (and the Transact-SQL check
     // parses) is what a run executes: a run from a table that needs the
-    // reset first sends every listed text and no other.
-    void listingHoldsEveryStatementOfARun_data() { backendRows(); }
+    // reset first sends every listed text and no other; so do a run of
+    // the whole company beside the previous year, and a drill-down run.
+    void listingHoldsEveryStatementOfARun_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("wholeCompany");
+        QTest::addColumn<bool>("previousYear");
+        QTest::addColumn<bool>("details");
+        for (const QString& backend : testBackends()) {
+            QTest::addRow("%s ordinary", qPrintable(backend)) << backend << false << false << false;
+            QTest::addRow("%s whole company, previous year", qPrintable(backend))
+                << backend << true << true << false;
+            QTest::addRow("%s journal lines of a line", qPrintable(backend))
+                << backend << false << false << true;
+            QTest::addRow("%s journal lines, whole company", qPrintable(backend))
+                << backend << true << false << true;
+        }
+    }
     void listingHoldsEveryStatementOfARun() {
         QFETCH(QString, backend);
+        QFETCH(bool, wholeCompany);
+        QFETCH(bool, previousYear);
+        QFETCH(bool, details);
+        // An account line, whose journal lines a drill-down reads.
+        static const StatementDescriptor salaries = statementOf(QStringLiteral(
+            "SELECT AC_CODE = '40701001000', CR00 = SUM(CR_AMT), CR01 = 0\n"
+            "FROM   ACCOUNT_JEN_AA\n"
+            "WHERE  (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) AND KUBUN_BON = "
+            ":tbKubun_Bon\n"));
+        const StatementDescriptor& statement = details ? salaries : probe;
         FixtureDatabase db(backend);
         addChart(db);
         db.connection().execute(QStringLiteral(
             "UPDATE TEST_AC_CODE SET JAN_CHECK = '10' WHERE AC_CODE = '10101002000'"));
+        StatementRequest request;
+        request.period = Period::fromSelectorTexts(QStringLiteral("2026"), "12");
+        request.wholeCompany = wholeCompany;
+        request.previousYear = previousYear;
         QStringList seen;
         Connection::setStatementObserver([&](const QString& written) { seen << written; });
         {
             Connection connection(DatabaseUrl::parse(db.url()), QStringLiteral("test"));
             BranchList::load(connection);
-            StatementRun::run(connection, probe,
-                              Period::fromSelectorTexts(QStringLiteral("2026"), "12"), 0);
+            if (details)
+                StatementRun::runDetails(connection, statement, request,
+                                         {QStringLiteral("40701001000")});
+            else
+                StatementRun::run(connection, statement, request);
         }
         Connection::setStatementObserver({});
         QSet<QString> listed;
-        for (const SqlText& text : StatementRun::statementTexts(probe, db.connection().dialect()))
+        for (const SqlText& text :
+             StatementRun::statementTexts(statement, db.connection().dialect(), request, details))
             listed << text.written;
         QSet<QString> sent(seen.begin(), seen.end());
         sent.remove(QStringLiteral("BEGIN IMMEDIATE"));
         QCOMPARE(sent, listed);
+        // One preparation run, however many reads: the heading accounts go in once.
+        for (const SqlText& text :
+             AccountAttributeHolder::statementTexts(db.connection().dialect()))
+            if (text.purpose.contains(QLatin1String("heading accounts in")))
+                QCOMPARE(seen.count(text.written), 1);
+        // The statement query once per year, on the whole company without
+        // its branch filter.
+        const auto steps =
+            StatementQuery(statement.branchSelects)
+                .steps(db.connection().dialect(), wholeCompany ? StatementQuery::Scope::WholeCompany
+                                                               : StatementQuery::Scope::OneBranch);
+        const auto query = std::find_if(steps.begin(), steps.end(),
+                                        [](const StatementStep& step) { return step.returnsRows; });
+        QVERIFY(query != steps.end());
+        QCOMPARE(query->written.contains(QLatin1String(":tbKubun_Bon")), !wholeCompany);
+        QCOMPARE(seen.count(query->written), previousYear ? 2 : 1);
     }
 
     void stepsWithCountZeroDoNothing_data() { backendRows(); }

@@ -53,6 +53,42 @@ StatementTable sampleTable() {
     return table;
 }
 
+// The sample with last year's lines: a line of each year only, one of both.
+StatementTable comparativeTable() {
+    StatementTable table = sampleTable();
+    table.previousPeriod = table.period.previousYear();
+    // clang-format off
+    table.previousRows = {
+        {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),  Amount(0), Amount(900)},
+        {QStringLiteral("40201001500"), QStringLiteral("지난해만"),   Amount(400), std::nullopt},
+        {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"), std::nullopt, std::nullopt},
+    };
+    // clang-format on
+    return table;
+}
+
+// An account line's journal lines, and the accounts under a heading line.
+LineDetail accountDetail() {
+    LineDetail d;
+    d.statement = sampleTable();
+    d.line = d.statement.rows[1]; // 상품매출, 1500
+    d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
+                 {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)},
+                 {"2026", "06", "00001", "3,1", "=1", Amount(20), Amount(0)}};
+    d.sums = JournalSums::of(d.entries);
+    d.reconciliation = Reconciliation::of(d.line, d.sums);
+    d.links = {QStringLiteral("연결 코드: 예")};
+    return d;
+}
+
+LineDetail headingDetail() {
+    LineDetail d;
+    d.statement = sampleTable();
+    d.line = d.statement.rows[0];
+    d.accounts = accountsUnderHeading(d.statement.rows, d.line.code);
+    return d;
+}
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -137,6 +173,130 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QChar(0x07)));
         QVERIFY(text.contains(QStringLiteral("상품\\x1b]0;pwned\\x07매출\\n다음")));
         QCOMPARE(text.count(u'\n'), 10);
+    }
+
+    // The comparative statement: last year's two columns after this year's,
+    // empty where that year has no such line.
+    void comparativeCsvAndJson() {
+        const QString csv =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, comparativeTable()));
+        QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV\r\n"
+                                     "40200000000,Ⅰ. 매출액,0,1234567,0,900\r\n"
+                                     "40201001000,상품매출,1500,,,\r\n"
+                                     "40201001500,지난해만,,,400,\r\n"
+                                     "40201002000,\"매출, \"\"환입\"\"\",-300,0,,\r\n"
+                                     "40601000000,Ⅲ. 매출총이익,,1234.5,,\r\n"
+                                     "40701001000,큰 금액,999999999999999.99,,,\r\n"));
+
+        const QJsonObject doc =
+            QJsonDocument::fromJson(StatementWriter::write(OutputFormat::Json, comparativeTable()))
+                .object();
+        QCOMPARE(doc.value("previousPeriod").toObject().value("to").toString(),
+                 QStringLiteral("2025-07"));
+        const QJsonArray rows = doc.value("rows").toArray();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[0].toObject().value("previous").toObject().value("total").toDouble(), 900.0);
+        QVERIFY(rows[1].toObject().value("previous").isNull());
+        QCOMPARE(rows[2].toObject().value("code").toString(), QStringLiteral("40201001500"));
+        QVERIFY(rows[2].toObject().value("subtotal").isNull());
+        QCOMPARE(rows[2].toObject().value("previous").toObject().value("subtotal").toDouble(),
+                 400.0);
+        // A NULL of last year is not an absent line.
+        QVERIFY(rows[4].toObject().value("previous").isObject());
+        QVERIFY(rows[4].toObject().value("previous").toObject().value("total").isNull());
+    }
+
+    void comparativeTextHasBothYearsUnderTheirHeadings() {
+        const QStringList lines =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, comparativeTable()))
+                .split(u'\n');
+        // Title, rule, years, column heads, rule, six lines, rule, final newline.
+        QCOMPARE(lines.size(), 13);
+        const QString years = lines[2];
+        const int current = TextTableWriter::displayWidth(
+            years.left(years.indexOf(QStringLiteral("당기 2026년 07월"))));
+        const int previous = TextTableWriter::displayWidth(
+            years.left(years.indexOf(QStringLiteral("전기 2025년 07월"))));
+        QVERIFY(current > 0 && previous > current);
+        QVERIFY(lines[3].contains(QStringLiteral("전기분   소  계")));
+        // The previous year's total of the sales line ends where its title does.
+        const QString titles = lines[3], sales = lines[5];
+        QCOMPARE(TextTableWriter::displayWidth(sales), TextTableWriter::displayWidth(titles));
+        QVERIFY(sales.endsWith(QStringLiteral("900")));
+        QVERIFY(lines[7].startsWith(QStringLiteral("    지난해만")));
+        QVERIFY(lines[7].endsWith(QStringLiteral("400")));
+        // ... and its subtotal under last year's subtotal title.
+        const QString previousSubtotal = QStringLiteral("전기분   소  계");
+        QCOMPARE(TextTableWriter::displayWidth(lines[7]),
+                 TextTableWriter::displayWidth(
+                     titles.left(titles.indexOf(previousSubtotal) + previousSubtotal.size())));
+    }
+
+    void wholeCompanyHasNoBranchIndex() {
+        StatementTable table = sampleTable();
+        table.wholeCompany = true;
+        table.branchIndex = -1;
+        table.branchText = QStringLiteral("전체");
+        const QJsonObject branch =
+            QJsonDocument::fromJson(StatementWriter::write(OutputFormat::Json, table))
+                .object()
+                .value("branch")
+                .toObject();
+        QVERIFY(branch.value("index").isNull());
+        QCOMPARE(branch.value("text").toString(), QStringLiteral("전체"));
+    }
+
+    // The drill-down list: the journal lines under the journal's own column
+    // names in csv, with their sums and the reconciliation in json and txt.
+    void detailOfAnAccountLine() {
+        const LineDetail d = accountDetail();
+        QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),
+                 QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n"
+                                "2026,02,00001,17,1,0,1000\r\n"
+                                "2026,05,00001,,1,,500\r\n"
+                                "2026,06,00001,\"3,1\",'=1,20,0\r\n"));
+
+        const QJsonObject doc =
+            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
+        QCOMPARE(doc.value("line").toObject().value("code").toString(),
+                 QStringLiteral("40201001000"));
+        const QJsonArray entries = doc.value("entries").toArray();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[0].toObject().value("number").toInt(), 17);
+        QVERIFY(entries[1].toObject().value("number").isNull());
+        QCOMPARE(entries[2].toObject().value("number").toString(), QStringLiteral("3,1"));
+        QVERIFY(entries[1].toObject().value("debit").isNull());
+        QCOMPARE(doc.value("sums").toObject().value("credit").toDouble(), 1500.0);
+        QCOMPARE(doc.value("sums").toObject().value("debit").toDouble(), 20.0);
+        // SUM(CR_AMT - DR_AMT) leaves out the line without a debit.
+        QCOMPARE(doc.value("sums").toObject().value("balance").toDouble(), -980.0);
+        QCOMPARE(doc.value("reconciliation").toObject().value("verdict").toString(),
+                 QStringLiteral("reconciled"));
+        QCOMPARE(doc.value("reconciliation").toObject().value("subtotal").toString(),
+                 QStringLiteral("credits"));
+        QCOMPARE(doc.value("notes").toArray().size(), 2);
+
+        const QStringList text =
+            QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d)).split(u'\n');
+        QVERIFY(text[1].startsWith(QStringLiteral("40201001000  상품매출  소계 1,500")));
+        QVERIFY(text.contains(QStringLiteral("맞음: 소계 1,500 = 대변 합계.")));
+        const QString sums = text.filter(QStringLiteral("합계 3줄")).value(0);
+        QVERIFY2(sums.endsWith(QStringLiteral("20  1,500")), qPrintable(sums));
+        QVERIFY_THROWS_EXCEPTION(Error, StatementWriter::writeDetail(OutputFormat::Pdf, d));
+    }
+
+    void detailOfAHeadingLine() {
+        const LineDetail d = headingDetail();
+        QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),
+                 QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"
+                                "40201001000,상품매출,1500,\r\n"
+                                "40201002000,\"매출, \"\"환입\"\"\",-300,0\r\n"));
+        const QJsonObject doc =
+            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
+        QCOMPARE(doc.value("accounts").toArray().size(), 2);
+        QVERIFY(!doc.contains("entries"));
+        const QString text = QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d));
+        QVERIFY(text.contains(QStringLiteral("  40201002000  매출, \"환입\"")));
     }
 
     void fileIsReplacedOnlyByAWholeOne() {

@@ -2,12 +2,17 @@
 // page (poppler's pdftotext), so that a test can look for what each page says.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 // The text of every page, in order; empty when pdftotext failed (its
 // message then goes to the test log).
 QStringList pdfPageTexts(const QString& path);
+
+// The size of the first page in points (pdfinfo), width by height; an
+// empty size when pdfinfo failed.
+QSizeF pdfPageSize(const QString& path);
 
 // `text` without any white space: the PDF keeps the glyphs' places, not the
 // blanks between them, so words are compared without blanks.

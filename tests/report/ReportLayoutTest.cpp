@@ -3,6 +3,7 @@
 // font it prints.
 #include "ReportLayout.h"
 #include "BalanceSheet.h"
+#include "ComparativeBands.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
 #include "ReportBands.h"
@@ -322,6 +323,92 @@ private Q_SLOTS:
         QCOMPARE(band.text(QStringLiteral("QRDBText3"))->text, totalText);
         QCOMPARE(band.text(QStringLiteral("QRDBText2"))->alignment, TextAlignment::Right);
         QCOMPARE(band.text(QStringLiteral("QRDBText3"))->alignment, TextAlignment::Right);
+    }
+
+    // The comparative statement on A4 landscape: the ordinary bands with
+    // their fonts and places kept, the title and period still in the middle
+    // of the page, last year's amounts in their own columns at the width of
+    // this year's, and a line of one year only printing nothing for the other.
+    void comparativeReportOnLandscape() {
+        StatementTable table = tableOf(60);
+        table.previousPeriod = table.period.previousYear();
+        table.previousRows = {table.rows[0], table.rows[1]};
+        table.previousRows[1].subtotal = Amount(77);
+        table.previousRows.push_back(
+            {QStringLiteral("10000001500"), QStringLiteral("지난해만"), Amount(5), std::nullopt});
+        const LaidOutReport report = ReportLayout::layOut(table, printedAt);
+        const ReportPaper& paper = report.paper;
+        QCOMPARE(paper.width, 297.0);
+        QCOMPARE(paper.height, 210.0);
+        // 210 mm less 30 of margins, 26.5 of header, 10.6 of column titles
+        // and 5.3 of footer: 137.6 mm, 25 lines of 5.3.
+        QCOMPARE(report.pages.size(), std::size_t(3));
+        QCOMPARE(bandNames(report.pages[0]).count(QStringLiteral("QRBand2")), 25);
+
+        const LaidOutReport ordinary = ReportLayout::layOut(tableOf(60), printedAt);
+        const ReportPage& page = report.pages[0];
+        const ReportBand* header = bandNamed(page, QStringLiteral("QRBand1"));
+        const ReportBand* plainHeader = bandNamed(ordinary.pages[0], QStringLiteral("QRBand1"));
+        for (const ReportBand& band : page.bands)
+            QVERIFY2(qAbs(band.rect.width - (paper.width - paper.marginLeft - paper.marginRight)) <
+                         0.01,
+                     qPrintable(band.name));
+        for (const char* name : {"QRLabel3", "qrlYear"}) {
+            const ReportText* text = header->text(QLatin1String(name));
+            const ReportText* plain = plainHeader->text(QLatin1String(name));
+            QCOMPARE(text->font, plain->font);
+            QCOMPARE(text->text, plain->text);
+            const double middle = paper.marginLeft + text->rect.left + text->rect.width / 2;
+            QVERIFY2(qAbs(middle - paper.width / 2) < 0.5, name);
+        }
+
+        const ReportBand* titles = bandNamed(page, QStringLiteral("ChildBand1"));
+        QCOMPARE(titles->text(QStringLiteral("qrlCurrentYear"))->text,
+                 QStringLiteral("당기 2002년 12월"));
+        QCOMPARE(titles->text(QStringLiteral("qrlPreviousYear"))->text,
+                 QStringLiteral("전기 2001년 12월"));
+        QCOMPARE(titles->lines.size(), std::size_t(2));
+        QCOMPARE(titles->lines.back().top, titles->rect.height);
+
+        // The first lines: a heading of both years, an item of both, and
+        // last year's own line after it.
+        std::vector<const ReportBand*> details;
+        for (const ReportBand& band : page.bands)
+            if (band.name == QLatin1String("QRBand2"))
+                details.push_back(&band);
+        const auto texts = [](const ReportBand* band) {
+            QStringList out;
+            for (const char* name :
+                 {"QRDBText1", "QRDBText2", "QRDBText3", "QRDBText4", "QRDBText5"})
+                out << band->text(QLatin1String(name))->text;
+            return out;
+        };
+        QCOMPARE(texts(details[0]), (QStringList{"계정 0", "", "", "", ""}));
+        QCOMPARE(texts(details[1]), (QStringList{"계정 1", "1,000", "", "77", ""}));
+        QCOMPARE(texts(details[2]), (QStringList{"지난해만", "", "", "5", ""}));
+        QCOMPARE(texts(details[3]), (QStringList{"계정 2", "2,000", "", "", ""}));
+        for (const ReportBand* band : {details[0], details[1]}) {
+            const ReportText* subtotal = band->text(QStringLiteral("QRDBText2"));
+            const ReportText* previous = band->text(QStringLiteral("QRDBText4"));
+            QCOMPARE(previous->font, subtotal->font);
+            QCOMPARE(previous->rect.width, subtotal->rect.width);
+            QVERIFY(previous->rect.left + previous->rect.width <= band->rect.width);
+        }
+        // Every text in the font the ordinary report gives it, heading or not.
+        for (const QString& code : {QStringLiteral("10100000000"), QStringLiteral("10101001000")}) {
+            const ReportBand plain =
+                ReportBands::detail({code, QStringLiteral("계정"), Amount(1), Amount(2)});
+            const ReportBand both =
+                ComparativeBands::detail({code, QStringLiteral("계정"), true, true, Amount(1),
+                                          Amount(2), Amount(3), Amount(4)});
+            for (const char* name : {"QRDBText1", "QRDBText2", "QRDBText3"})
+                QCOMPARE(both.text(QLatin1String(name))->font,
+                         plain.text(QLatin1String(name))->font);
+            QCOMPARE(both.text(QStringLiteral("QRDBText5"))->font,
+                     plain.text(QStringLiteral("QRDBText3"))->font);
+            QCOMPARE(both.text(QStringLiteral("QRDBText5"))->text, QStringLiteral("4"));
+        }
+        QCOMPARE(ReportLayout::paperFor(tableOf(1)).width, 210.0);
     }
 };
 

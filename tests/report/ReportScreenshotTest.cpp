@@ -1,4 +1,5 @@
-// Page 1 of each program's printed statement on the demo company, as a PNG
+// Page 1 of each program's printed statement on the demo company, and of
+// the income statement beside last year, as a PNG
 // for people to look at (the suite never compares pixels): into docs/ when
 // JAEMU_SCREENSHOTS=1, else into the build folder.
 #include "BalanceSheet.h"
@@ -55,15 +56,19 @@ private Q_SLOTS:
 
     void firstPageOfEachProgram_data() {
         QTest::addColumn<const StatementDescriptor*>("statement");
-        QTest::newRow("incstmt") << &incomeStatement();
-        QTest::newRow("balstmt") << &balanceSheet();
-        QTest::newRow("mfgstmt") << &manufacturingCostStatement();
+        QTest::addColumn<bool>("comparative");
+        QTest::newRow("incstmt") << &incomeStatement() << false;
+        QTest::newRow("balstmt") << &balanceSheet() << false;
+        QTest::newRow("mfgstmt") << &manufacturingCostStatement() << false;
+        QTest::newRow("incstmt beside last year") << &incomeStatement() << true;
     }
     void firstPageOfEachProgram() {
         QFETCH(const StatementDescriptor*, statement);
-        const StatementTable table =
-            StatementRun::run(m_db->connection(), *statement,
-                              Period::parse(QStringLiteral("2026"), QStringLiteral("12")), 0);
+        QFETCH(bool, comparative);
+        StatementRequest request;
+        request.period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
+        request.previousYear = comparative;
+        const StatementTable table = StatementRun::run(m_db->connection(), *statement, request);
         QVERIFY(!table.rows.empty());
         const LaidOutReport report =
             ReportLayout::layOut(table, QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
@@ -75,7 +80,9 @@ private Q_SLOTS:
 
         QVERIFY(QDir().mkpath(screenshotFolder()));
         const QString file =
-            screenshotFolder() + QStringLiteral("/report-%1.png").arg(statement->program);
+            screenshotFolder() +
+            QStringLiteral("/report-%1%2.png")
+                .arg(comparative ? QStringLiteral("compare-") : QString(), statement->program);
         QVERIFY2(page.save(file), qPrintable(file));
         QCOMPARE(QImage(file).size(), page.size());
         qInfo("%s", qPrintable(file));

@@ -43,6 +43,14 @@ StatementTable sampleTable() {
     return table;
 }
 
+XlsxContent written(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    file.close();
+    return XlsxContent(path);
+}
+
 } // namespace
 
 class XlsxWriterTest : public QObject {
@@ -156,6 +164,66 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(bool, fits);
         QCOMPARE(XlsxWriter::fitsSpreadsheetNumber(*Amount::parse(amount)), fits);
+    }
+
+    // The comparative workbook: last year's columns E and F beside this
+    // year's, each pair under its year's heading; a line of one year only
+    // has no cells in the other year's columns.
+    void comparativeWorkbook() {
+        StatementTable table = sampleTable();
+        table.previousPeriod = table.period.previousYear();
+        table.previousRows = {
+            {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"), Amount(0), Amount(900)},
+            {QStringLiteral("40201001500"), QStringLiteral("지난해만"), Amount(400), std::nullopt}};
+        const XlsxContent book = written(StatementWriter::write(OutputFormat::Xlsx, table),
+                                         m_dir.filePath(QStringLiteral("comparative.xlsx")));
+        QVERIFY2(book.error().isEmpty(), qPrintable(book.error()));
+        QCOMPARE(book.cell("B1").value, QStringLiteral("손익 계산서"));
+        QCOMPARE(book.cell("F3").value, QStringLiteral("(단위 : 원)"));
+        QCOMPARE(book.cell("C4").value, QStringLiteral("당기 2026년 07월"));
+        QCOMPARE(book.cell("E4").value, QStringLiteral("전기 2025년 07월"));
+        QCOMPARE(book.cell("E5").value, QStringLiteral("전기분   소  계"));
+        QCOMPARE(book.cell("F5").value, QStringLiteral("전기분   누  계"));
+        QCOMPARE(book.column("A", 6), (QStringList{"40200000000", "40201001000", "40201001500",
+                                                   "40201002000", "40601000000", "40701001000"}));
+        QCOMPARE(book.cell("D6").value, QStringLiteral("1234567"));
+        QCOMPARE(book.cell("F6").value, QStringLiteral("900"));
+        QCOMPARE(book.cell("F6").style.fill, QStringLiteral("FF00FFFF"));
+        QCOMPARE(book.cell("C7").value, QStringLiteral("1500"));
+        QVERIFY(!book.has("E7") && !book.has("F7")); // this year only
+        QVERIFY(!book.has("C8") && !book.has("D8")); // last year only
+        QCOMPARE(book.cell("E8").value, QStringLiteral("400"));
+        QCOMPARE(book.cell("E8").style.numberFormat, QStringLiteral("#,###"));
+        QCOMPARE(book.hiddenColumns(), QStringList{"A"});
+        QCOMPARE(XlsxWriter::suggestedFileName(table),
+                 QStringLiteral("손익 계산서 2026년 07월 부산지점-부산 전기 대비.xlsx"));
+    }
+
+    // The drill-down list as a workbook: the line, the journal lines with
+    // their sums, and the notes.
+    void detailWorkbook() {
+        LineDetail d;
+        d.statement = sampleTable();
+        d.line = d.statement.rows[1];
+        d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
+                     {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)}};
+        d.sums = JournalSums::of(d.entries);
+        d.reconciliation = Reconciliation::of(d.line, d.sums);
+        const XlsxContent book = written(StatementWriter::writeDetail(OutputFormat::Xlsx, d),
+                                         m_dir.filePath(QStringLiteral("detail.xlsx")));
+        QVERIFY2(book.error().isEmpty(), qPrintable(book.error()));
+        QCOMPARE(book.cell("A4").value, QStringLiteral("40201001000"));
+        QCOMPARE(book.cell("F4").value, QStringLiteral("1500"));
+        QCOMPARE(book.cell("A6").value, QStringLiteral("년도"));
+        QCOMPARE(book.cell("G6").value, QStringLiteral("대변"));
+        QCOMPARE(book.cell("D7").value, QStringLiteral("17"));
+        QCOMPARE(book.cell("G7").value, QStringLiteral("1000"));
+        QVERIFY(!book.has("F8")); // a NULL debit
+        QCOMPARE(book.cell("A9").value, QStringLiteral("합계"));
+        QCOMPARE(book.cell("G9").value, QStringLiteral("1500"));
+        QCOMPARE(book.cell("A12").value, QStringLiteral("맞음: 소계 1,500 = 대변 합계."));
+        QCOMPARE(XlsxWriter::suggestedDetailName(d, QStringLiteral("csv")),
+                 QStringLiteral("손익 계산서 40201001000 2026년 07월 부산지점-부산.csv"));
     }
 
     void fileNameOfTitlePeriodAndBranch() {

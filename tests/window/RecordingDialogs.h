@@ -11,7 +11,7 @@
 #include <vector>
 
 struct DialogCall {
-    QString kind; // warning, message, error, workbook, preview, login
+    QString kind; // warning, message, error, workbook, preview, detail, export, login
     QString text;
     bool waitCursor = false;
 };
@@ -20,8 +20,11 @@ class RecordingDialogs : public WindowDialogs {
 public:
     std::vector<DialogCall> calls;
     std::vector<StatementTable> previews;
+    std::vector<LineDetail> details;
     QString workbookAnswer; // what the save dialog returns; empty: cancelled
     QString suggestedWorkbook;
+    QString exportAnswer; // what the drill-down's save dialog returns
+    QString suggestedExport;
     std::optional<AccountConnection::Login> loginAnswer;
 
     void warning(QWidget*, const QString& message) override { record("warning", message); }
@@ -35,6 +38,15 @@ public:
     void preview(QWidget*, const StatementTable& table) override {
         record("preview", table.title());
         previews.push_back(table);
+    }
+    void lineDetail(QWidget*, const LineDetail& detail) override {
+        record("detail", detail.line.code);
+        details.push_back(detail);
+    }
+    QString exportPath(QWidget*, const QString& suggestedPath) override {
+        record("export", suggestedPath);
+        suggestedExport = suggestedPath;
+        return exportAnswer;
     }
     std::optional<AccountConnection::Login> login(QWidget*, const QString& server,
                                                   const QString&) override {

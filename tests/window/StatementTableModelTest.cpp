@@ -176,6 +176,47 @@ private Q_SLOTS:
                      .contains(used),
                  qPrintable(used));
     }
+
+    // The comparative view: both years' lines, last year's amounts in two
+    // more columns titled 전기분, each amount title saying its year.
+    void comparativeViewHasLastYearsColumns() {
+        StatementTable table = tableOf(incomeStatement(), {row("40200000000"), row("40201001000")});
+        table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("3"));
+        table.previousPeriod = table.period.previousYear();
+        table.previousRows = {row("40200000000", 0, 7), row("40201003000", 5, {})};
+        StatementTableModel model(incomeStatement());
+        model.setTable(table);
+        QCOMPARE(model.columnCount(), int(StatementTableModel::ComparativeColumnCount));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.headerData(StatementTableModel::PreviousSubtotalColumn, Qt::Horizontal)
+                     .toString(),
+                 QStringLiteral("전기분   소  계"));
+        QCOMPARE(model.headerData(StatementTableModel::TotalColumn, Qt::Horizontal, Qt::ToolTipRole)
+                     .toString(),
+                 QStringLiteral("당기 2026년 03월"));
+        QCOMPARE(model
+                     .headerData(StatementTableModel::PreviousTotalColumn, Qt::Horizontal,
+                                 Qt::ToolTipRole)
+                     .toString(),
+                 QStringLiteral("전기 2025년 03월"));
+        QCOMPARE(model.index(0, StatementTableModel::PreviousTotalColumn).data().toString(),
+                 QStringLiteral("7"));
+        // Last year's own line: this year's cells empty, no amount behind them.
+        QCOMPARE(model.line(2).code, QStringLiteral("40201003000"));
+        QVERIFY(!model.index(2, StatementTableModel::SubtotalColumn)
+                     .data(StatementTableModel::RawValueRole)
+                     .isValid());
+        QCOMPARE(model.index(2, StatementTableModel::PreviousSubtotalColumn).data().toString(),
+                 QStringLiteral("5"));
+        QCOMPARE(model.index(2, StatementTableModel::PreviousSubtotalColumn)
+                     .data(Qt::TextAlignmentRole)
+                     .toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+        model.setTable(tableOf(incomeStatement(), {row("40201001000")}));
+        QCOMPARE(model.columnCount(), int(StatementTableModel::ColumnCount));
+        QVERIFY(!model.headerData(StatementTableModel::TotalColumn, Qt::Horizontal, Qt::ToolTipRole)
+                     .isValid());
+    }
 };
 
 QTEST_MAIN(StatementTableModelTest)

@@ -7,17 +7,24 @@
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
+#include "LineDetailDialog.h"
+#include "LineDetailModel.h"
 #include "ManufacturingCostStatement.h"
 #include "RecordingDialogs.h"
 #include "Schema.h"
 #include "SelectorBox.h"
+#include "StatementRun.h"
 #include "StatementTableModel.h"
+#include "StatementWriter.h"
 #include "WindowPlacement.h"
 #include "XlsxContent.h"
 #include "XlsxWriter.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +104,33 @@ public:
         entry.cr = program.debit ? 1234567 : 0;
         entry.dr = program.debit ? 0 : 1234567;
         db.addEntry(entry);
+    }
+
+    // The program's account posted in last year's same months too, half
+    // this year's amount.
+    void seedLastYear() {
+        FixtureEntry entry;
+        entry.code = program.account.code;
+        entry.cr = program.debit ? 617283 : 0;
+        entry.dr = program.debit ? 0 : 617283;
+        entry.year = QStringLiteral("2025");
+        entry.month = QStringLiteral("02");
+        db.addEntry(entry);
+    }
+
+    QAction* action(const QString& name) const {
+        for (QAction* a : part<QTableView>("DBGrid1")->actions())
+            if (a->objectName() == name)
+                return a;
+        return nullptr;
+    }
+
+    // The grid's row of the line `code`, or -1.
+    int rowOf(const QString& code) const {
+        for (int row = 0; row < grid().rowCount(); ++row)
+            if (grid().line(row).code == code)
+                return row;
+        return -1;
     }
 
     StatementWindow& open(StatementWindowStart start = {}) {
@@ -618,6 +652,210 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("statement.xlsx"))));
     }
 
+    // The grid's context menu: the previous year beside this one and the
+    // whole company, each shown at once after a Run; Print and Excel follow
+    // what the grid shows; switched off, the grid is as before.
+    void gridViewsFromTheContextMenu_data() { programRows(); }
+    void gridViewsFromTheContextMenu() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        f.seedLastYear();
+        StatementWindow& w = f.open();
+        const StatementDescriptor& d = f.program.statement();
+        auto* grid = f.part<QTableView>("DBGrid1");
+        QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QAction* compare = f.action(QStringLiteral("previousYearAction"));
+        QAction* whole = f.action(QStringLiteral("wholeCompanyAction"));
+        QVERIFY(compare && whole && f.action(QStringLiteral("detailAction")));
+
+        // Before a Run the view only waits for it.
+        compare->trigger();
+        QVERIFY(w.previousYear());
+        QVERIFY(!f.grid().hasTable());
+        QCOMPARE(w.windowTitle(), d.window.title + QStringLiteral(" - 전기 대비"));
+        f.button("BitBtn1")->click();
+        QVERIFY(f.grid().table().isComparative());
+        QCOMPARE(f.grid().columnCount(), 6);
+        QCOMPARE(f.grid()
+                     .headerData(StatementTableModel::PreviousTotalColumn, Qt::Horizontal)
+                     .toString(),
+                 previousYearLabel(d.totalLabel));
+        // Both years fit the grid's width, the amount columns alike.
+        int widths = grid->verticalHeader()->width();
+        for (int c = StatementTableModel::NameColumn; c < f.grid().columnCount(); ++c)
+            widths += grid->columnWidth(c);
+        QVERIFY2(widths <= grid->width(), qPrintable(QString::number(widths)));
+        QCOMPARE(grid->columnWidth(StatementTableModel::PreviousTotalColumn),
+                 grid->columnWidth(StatementTableModel::SubtotalColumn));
+        QVERIFY(grid->columnWidth(StatementTableModel::NameColumn) >= 200);
+        const ComparativeLine& line = f.grid().line(f.rowOf(f.program.line));
+        QVERIFY(line.inCurrent && line.inPrevious);
+        const OptionalAmount thisYear = f.program.column == 2 ? line.subtotal : line.total;
+        const OptionalAmount lastYear =
+            f.program.column == 2 ? line.previousSubtotal : line.previousTotal;
+        QCOMPARE(thisYear, OptionalAmount(1234567));
+        QCOMPARE(lastYear, OptionalAmount(617283));
+
+        f.button("PrintBtn")->click();
+        QCOMPARE(f.dialogs->previews.size(), size_t(1));
+        QVERIFY(f.dialogs->previews.back().isComparative());
+        QTemporaryDir dir;
+        f.dialogs->workbookAnswer = dir.filePath(QStringLiteral("compare.xlsx"));
+        f.button("CancelBtn")->click();
+        const XlsxContent workbook(f.dialogs->workbookAnswer);
+        QCOMPARE(workbook.cell("E4").value, QStringLiteral("전기 2025년 03월"));
+        QVERIFY(f.dialogs->suggestedWorkbook.endsWith(QStringLiteral("전기 대비.xlsx")));
+
+        // The whole company as well, at once.
+        whole->trigger();
+        QVERIFY(f.grid().table().wholeCompany);
+        QCOMPARE(f.grid().table().branchText, QStringLiteral("전체"));
+        QCOMPARE(w.windowTitle(), d.window.title + QStringLiteral(" - 전체, 전기 대비"));
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+
+        compare->trigger();
+        whole->trigger();
+        QCOMPARE(w.windowTitle(), d.window.title);
+        QVERIFY(!f.grid().table().isComparative() && !f.grid().table().wholeCompany);
+        QCOMPARE(f.grid().columnCount(), StatementTableModel::ColumnCount);
+        QCOMPARE(grid->columnWidth(StatementTableModel::TotalColumn), d.window.gridAmountWidth);
+        QCOMPARE(grid->columnWidth(StatementTableModel::NameColumn), d.window.gridNameWidth);
+        QCOMPARE(f.grid().table().branchText, QStringLiteral("본사/서울"));
+        QCOMPARE(f.dialogs->calls.size(), size_t(2)); // the preview and the save dialog
+    }
+
+    // The views the command line asks for are on when the window opens.
+    void viewsFromTheCommandLine() {
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        StatementWindowStart start;
+        start.wholeCompany = true;
+        start.previousYear = true;
+        StatementWindow& w = f.open(start);
+        QVERIFY(f.action(QStringLiteral("previousYearAction"))->isChecked());
+        QVERIFY(f.action(QStringLiteral("wholeCompanyAction"))->isChecked());
+        f.button("BitBtn1")->click();
+        QVERIFY(f.grid().table().isComparative() && f.grid().table().wholeCompany);
+        QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - 전체, 전기 대비")));
+    }
+
+    // A double click or Enter on a line opens its journal lines for the
+    // grid's period and branch, read anew with the statement.
+    void doubleClickOrEnterOpensTheJournalLines_data() { programRows(); }
+    void doubleClickOrEnterOpensTheJournalLines() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        f.open();
+        QVERIFY(f.show());
+        auto* grid = f.part<QTableView>("DBGrid1");
+        f.button("BitBtn1")->click();
+        const int row = f.rowOf(f.program.line);
+        QVERIFY(row >= 0);
+        // Selectors changed after the Run do not change what the list shows.
+        f.box("cbMonth")->setCurrentIndex(0);
+        const QRect cell = grid->visualRect(f.grid().index(row, StatementTableModel::NameColumn));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(f.dialogs->log(), QStringList{QStringLiteral("detail: ") + f.program.line});
+        const LineDetail& clicked = f.dialogs->details.back();
+        QCOMPARE(clicked.statement.period.month(), QStringLiteral("03"));
+        QCOMPARE(clicked.line, f.grid().table().rows.at(size_t(row)));
+        if (clicked.isHeading()) {
+            QCOMPARE(clicked.accounts, accountsUnderHeading(f.grid().table().rows, f.program.line));
+        } else {
+            QCOMPARE(clicked.entries.size(), size_t(1));
+            QCOMPARE(clicked.reconciliation.verdict, Reconciliation::Verdict::Reconciled);
+        }
+
+        grid->setCurrentIndex(f.grid().index(0, StatementTableModel::NameColumn));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(f.dialogs->details.size(), size_t(2));
+        QCOMPARE(f.dialogs->details.back().line.code, f.grid().line(0).code);
+        QVERIFY(f.dialogs->details.back().isHeading());
+    }
+
+    // In the comparative view a line that only last year has opens last
+    // year's journal lines.
+    void lastYearsOwnLineOpensLastYear() {
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        f.db.addAccount({QStringLiteral("40201013000"), QStringLiteral("용역매출")});
+        FixtureEntry before;
+        before.code = QStringLiteral("40201013000");
+        before.dr = 5000;
+        before.year = QStringLiteral("2025");
+        f.db.addEntry(before);
+        StatementWindow& w = f.open();
+        w.setPreviousYear(true);
+        f.button("BitBtn1")->click();
+        const int row = f.rowOf(QStringLiteral("40201013000"));
+        QVERIFY(row >= 0 && !f.grid().line(row).inCurrent);
+        w.DBGrid1DblClick(row);
+        QCOMPARE(f.dialogs->details.size(), size_t(1));
+        const LineDetail& detail = f.dialogs->details.back();
+        QCOMPARE(detail.statement.period.year(), QStringLiteral("2025"));
+        QCOMPARE(detail.sums.credits, OptionalAmount(5000));
+    }
+
+    // The list copies to the clipboard and saves as csv and xlsx through
+    // the --detail writers; a cancelled save writes nothing.
+    void journalLinesCopyAndSave() {
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        FixtureEntry second;
+        second.code = QStringLiteral("40201001000");
+        second.dr = 1000;
+        second.month = QStringLiteral("02");
+        f.db.addEntry(second);
+        StatementRequest request;
+        request.period = Period::parse(QStringLiteral("2026"), QStringLiteral("03"));
+        const LineDetail detail =
+            StatementRun::runDetails(f.db.connection(), incomeStatement(), request, {"40201001000"})
+                .front();
+        RecordingDialogs dialogs;
+        LineDetailDialog list(detail, dialogs);
+        QCOMPARE(list.model().rowCount(), 2);
+        // The second line has no debit (NULL): the balance leaves it out.
+        QCOMPARE(list.findChild<QLabel*>(QStringLiteral("sumsLabel"))->text(),
+                 QStringLiteral("합계 2줄      차변 0      대변 1,235,567      차변 − 대변 "
+                                "-1,234,567"));
+        QVERIFY(list.findChild<QLabel*>(QStringLiteral("notesLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("맞음: 소계 1,235,567 = 대변 합계.")));
+
+        list.findChild<QPushButton*>(QStringLiteral("copyButton"))->click();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("년도\t월\t본지점\t전표번호\t구분\t차변\t대변\n"
+                                "2026\t01\t00000\t0\t1\t0\t1234567\n"
+                                "2026\t02\t00000\t0\t1\t\t1000\n"
+                                "합계\t\t\t\t\t0\t1235567\n"));
+        auto* table = list.findChild<QTableView*>(QStringLiteral("detailGrid"));
+        table->selectRow(1);
+        list.copy();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("년도\t월\t본지점\t전표번호\t구분\t차변\t대변\n"
+                                "2026\t02\t00000\t0\t1\t\t1000\n"));
+
+        QTemporaryDir dir;
+        dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.csv"));
+        list.findChild<QPushButton*>(QStringLiteral("csvButton"))->click();
+        QVERIFY(dialogs.suggestedExport.endsWith(
+            QStringLiteral("손익 계산서 40201001000 2026년 03월 본사-서울.csv")));
+        QFile csv(dialogs.exportAnswer);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), StatementWriter::writeDetail(OutputFormat::Csv, detail));
+        dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.xlsx"));
+        list.findChild<QPushButton*>(QStringLiteral("xlsxButton"))->click();
+        QVERIFY(dialogs.suggestedExport.endsWith(QStringLiteral(".xlsx")));
+        QCOMPARE(XlsxContent(dialogs.exportAnswer).cell("G8").value, QStringLiteral("1000"));
+        dialogs.exportAnswer.clear();
+        list.saveCsv();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("lines.csv"), QStringLiteral("lines.xlsx")}));
+        QCOMPARE(dialogs.log().filter(QStringLiteral("error")), QStringList());
+    }
+
     // Closing resets the account attributes: what an old client left behind
     // after its preparation run goes away.
     void closeResetsTheAttributes_data() {
@@ -695,6 +933,61 @@ private Q_SLOTS:
         QCOMPARE(shot.size() / shot.devicePixelRatio(), w.size());
         QVERIFY2(shot.save(file), qPrintable(file));
         qInfo("screenshot: %s", qPrintable(file));
+    }
+
+    // The comparative view of the income statement and the journal lines
+    // behind its salaries, on the demo company, for the README
+    // (JAEMU_SCREENSHOTS=1 writes into docs/, else into the build).
+    void screenshotsOfTheComparativeViewAndAJournalList() {
+        QTemporaryDir dir;
+        const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
+                                  Connection::Mode::MayCreate);
+            Schema::create(connection);
+            DemoOptions options;
+            options.entries = 3000;
+            options.fromYear = 2025;
+            options.today = QDate(2026, 3, 20);
+            DemoCompany(options).write(connection);
+        }
+        StatementWindowStart start;
+        start.databaseUrl = url;
+        start.today = QDate(2026, 3, 20);
+        start.previousYear = true;
+        auto recorder = std::make_unique<RecordingDialogs>();
+        RecordingDialogs* dialogs = recorder.get();
+        StatementWindow w(incomeStatement(), start, std::move(recorder));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const auto* model = qobject_cast<StatementTableModel*>(grid->model());
+        QVERIFY(model->table().isComparative());
+        int salaries = -1;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->line(row).code == QLatin1String("40701001000"))
+                salaries = row;
+        QVERIFY(salaries >= 0);
+        grid->setCurrentIndex(model->index(salaries, StatementTableModel::NameColumn));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY2(dialogs->log() == QStringList{QStringLiteral("detail: 40701001000")},
+                 qPrintable(dialogs->log().join(u'\n')));
+        LineDetailDialog list(dialogs->details.back(), *dialogs);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.model().rowCount() > 0);
+
+        const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
+                                   ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
+                                   : QCoreApplication::applicationDirPath();
+        QDir().mkpath(folder);
+        for (const auto& [widget, name] : {std::pair<QWidget*, const char*>{&w, "window-compare"},
+                                           std::pair<QWidget*, const char*>{&list, "journal"}}) {
+            const QString file = QStringLiteral("%1/%2-incstmt.png").arg(folder, name);
+            QVERIFY2(widget->grab().save(file), qPrintable(file));
+            qInfo("screenshot: %s", qPrintable(file));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ProgramOptions.h"
 
 #include "Error.h"
+#include "LineDetail.h"
 
 #include <QDate>
 
@@ -62,8 +63,22 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
             month = takeValue();
             periodGiven = true;
         } else if (arg == QLatin1String("--branch")) {
-            o.branch = parseBranchIndex(takeValue());
+            const QString branch = takeValue();
+            o.wholeCompany = branch.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+            o.branch = o.wholeCompany ? -1 : parseBranchIndex(branch);
             o.branchGiven = true;
+        } else if (arg == QLatin1String("--compare")) {
+            const QString what = takeValue();
+            if (what != QLatin1String("previous-year"))
+                throw Error::usage(QStringLiteral("--compare %1 is unknown; use previous-year")
+                                       .arg(quotedInput(what)));
+            o.previousYear = true;
+        } else if (arg == QLatin1String("--detail")) {
+            const QString code = takeValue();
+            if (!isLineCode(code))
+                throw Error::usage(QStringLiteral("--detail %1 is not a line code of 11 digits")
+                                       .arg(quotedInput(code)));
+            o.detail = code;
         } else if (arg == QLatin1String("--format")) {
             const QString name = takeValue();
             const std::optional<OutputFormat> format = outputFormatFromName(name.toLower());
@@ -95,6 +110,23 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         }
     }
     o.period = Period::parse(year, month);
+    // --detail is a command of its own, in txt unless --format says else.
+    if (o.detail && o.action == Action::Window)
+        o.action = Action::Export;
+    if (o.detail && o.previousYear)
+        throw Error::usage(QStringLiteral("--detail lists the journal lines of one period; it does "
+                                          "not go with --compare"));
+    if (o.detail && o.format == OutputFormat::Pdf)
+        throw Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not pdf"));
+    if (o.detail && o.action != Action::Export && o.action != Action::PrintSql)
+        throw Error::usage(QStringLiteral("--detail goes with --format or --print-sql"));
+    if (o.previousYear && o.action != Action::Export && o.action != Action::Window &&
+        o.action != Action::PrintSql)
+        throw Error::usage(
+            QStringLiteral("--compare goes with --format, --print-sql or the window"));
+    if (o.wholeCompany && o.action == Action::ListBranches)
+        throw Error::usage(QStringLiteral("--branch all goes with --format, --detail, --print-sql "
+                                          "or the window"));
     if (o.action == Action::Export && needsFile(o.format) &&
         (o.output.isEmpty() || o.output == QLatin1String("-")))
         throw Error::usage(
@@ -105,7 +137,10 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         throw Error::usage(QStringLiteral("--all-statements goes with --print-sql"));
     if (outputGiven && o.action != Action::Export)
         throw Error::usage(QStringLiteral("--output goes with --format"));
-    if ((periodGiven || o.branchGiven) && o.action != Action::Export && o.action != Action::Window)
+    // The whole company changes the text that runs, which --print-sql shows.
+    const bool branchIndexGiven = o.branchGiven && !o.wholeCompany;
+    if ((periodGiven || branchIndexGiven || (o.wholeCompany && o.action != Action::PrintSql)) &&
+        o.action != Action::Export && o.action != Action::Window)
         throw Error::usage(QStringLiteral("--year, --month and --branch go with --format"));
     return o;
 }
@@ -116,6 +151,8 @@ QString ProgramOptions::helpText(const QString& program) {
                "  %1                                   open the statement window\n"
                "  %1 --year YYYY --month M [--branch N] --format txt|csv|json|xlsx|pdf [--output "
                "FILE]\n"
+               "  %1 --year YYYY --month M [--branch N|all] --detail CODE [--format FORMAT]\n"
+               "                                       the journal lines behind one line\n"
                "  %1 --list-branches                   branch list, one \"index<TAB>text\" a line\n"
                "  %1 --print-sql [--dialect sqlite|postgresql|tsql]\n"
                "                                       the statement query text\n"
@@ -126,7 +163,12 @@ QString ProgramOptions::helpText(const QString& program) {
                "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname[?options] "
                "or odbc:CONNECTION;\n"
                "                   overrides the alias \"Account\"\n"
-               "  --branch N       zero-based index in the branch list (default 0)\n"
+               "  --branch N       zero-based index in the branch list (default 0);\n"
+               "                   all: the whole company, every branch together\n"
+               "  --compare previous-year\n"
+               "                   the same months of the year before beside each line\n"
+               "  --detail CODE    the journal lines behind the line CODE (11 digits), in\n"
+               "                   txt, csv, json or xlsx\n"
                "  --output FILE    where to write; - or none for standard output (not for xlsx, "
                "pdf)\n"
                "  --help, --version\n"

@@ -23,6 +23,9 @@ struct ProgramOptions {
     QString output;                    // file, "-" or empty for standard output
     std::optional<SqlDialect> dialect; // for --print-sql; none: the alias's own
     bool allStatements = false;        // --print-sql --all-statements
+    bool wholeCompany = false;         // --branch all: the branch filter left out
+    bool previousYear = false;         // --compare previous-year
+    std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
 
     // Throws Error (usage) for anything the user typed wrongly, naming it
     // with control characters escaped. `today` gives the default year and

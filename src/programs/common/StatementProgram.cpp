@@ -44,20 +44,39 @@ void refuseOutputOverDatabase(const QString& output, const Connection& connectio
             QStringLiteral("--output %1 names the database being read").arg(quotedInput(output)));
 }
 
+StatementRequest requestOf(const ProgramOptions& options) {
+    StatementRequest request;
+    request.period = options.period;
+    request.branchIndex = options.branch;
+    request.wholeCompany = options.wholeCompany;
+    request.previousYear = options.previousYear;
+    return request;
+}
+
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
     auto connection = openAccount(options, statement.program);
     refuseOutputOverDatabase(options.output, *connection);
-    const QStringList branches = BranchList::load(*connection);
-    if (options.branch >= branches.size())
-        throw Error::usage(branches.isEmpty()
-                               ? QStringLiteral("branch %1 is not in the branch list, which is "
-                                                "empty")
-                                     .arg(options.branch)
-                               : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
-                                     .arg(options.branch)
-                                     .arg(branches.size() - 1));
-    const StatementTable table =
-        StatementRun::run(*connection, statement, options.period, options.branch);
+    // The whole company needs no branch of the list.
+    if (!options.wholeCompany) {
+        const QStringList branches = BranchList::load(*connection);
+        if (options.branch >= branches.size())
+            throw Error::usage(branches.isEmpty()
+                                   ? QStringLiteral("branch %1 is not in the branch list, which is "
+                                                    "empty")
+                                         .arg(options.branch)
+                                   : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
+                                         .arg(options.branch)
+                                         .arg(branches.size() - 1));
+    }
+    const StatementRequest request = requestOf(options);
+    if (options.detail) {
+        const std::vector<LineDetail> details =
+            StatementRun::runDetails(*connection, statement, request, {*options.detail});
+        OutputFile::write(options.output,
+                          StatementWriter::writeDetail(options.format, details.front()));
+        return 0;
+    }
+    const StatementTable table = StatementRun::run(*connection, statement, request);
     OutputFile::write(options.output, StatementWriter::write(options.format, table));
     return 0;
 }
@@ -86,9 +105,14 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
     // Without --all-statements: every statement of the statement query's
     // own steps (the journal pass and the text over it), so that a database
     // administrator sees all that reads the journal.
-    const QString text = options.allStatements
-                             ? sqlListing(StatementRun::statementTexts(statement, dialect), dialect)
-                             : StatementQuery(statement.branchSelects).script(dialect);
+    const QString text =
+        options.allStatements
+            ? sqlListing(StatementRun::statementTexts(statement, dialect, requestOf(options),
+                                                      options.detail.has_value()),
+                         dialect)
+            : StatementQuery(statement.branchSelects)
+                  .script(dialect, options.wholeCompany ? StatementQuery::Scope::WholeCompany
+                                                        : StatementQuery::Scope::OneBranch);
     OutputFile::writeStandardOutput(text.toUtf8());
     return 0;
 }
@@ -168,7 +192,9 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement) {
     StatementWindowStart start;
     start.databaseUrl = options.databaseUrl.value_or(QString());
     start.period = options.period; // --year and --month, else today's
-    start.branchIndex = options.branch;
+    start.branchIndex = options.wholeCompany ? 0 : options.branch;
+    start.wholeCompany = options.wholeCompany;
+    start.previousYear = options.previousYear;
     StatementWindow window(statement, start, std::make_unique<StandardDialogs>());
     window.show();
     return QApplication::exec();

@@ -1,6 +1,9 @@
 #include "ReportLayout.h"
 
+#include "ComparativeBands.h"
 #include "ReportBands.h"
+
+#include <functional>
 
 namespace {
 
@@ -26,39 +29,71 @@ ReportPaper ReportLayout::paper() {
             .marginRight = 10};
 }
 
-LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime& printedAt) {
-    LaidOutReport report;
-    report.title = table.title();
-    report.paper = paper();
-    const ReportPaper& sheet = report.paper;
+ReportPaper ReportLayout::landscapePaper() {
+    const ReportPaper portrait = paper();
+    ReportPaper landscape = portrait;
+    landscape.width = portrait.height;
+    landscape.height = portrait.width;
+    return landscape;
+}
 
-    const ReportBand header = ReportBands::pageHeader(table);
-    const ReportBand titles = ReportBands::columnTitles();
+ReportPaper ReportLayout::paperFor(const StatementTable& table) {
+    return table.isComparative() ? landscapePaper() : paper();
+}
+
+namespace {
+
+// Pages of `details` under `header` and `titles`, with the footer that
+// `footer` makes for each page number at the bottom of the printable area.
+std::vector<ReportPage> paginate(const ReportPaper& sheet, const ReportBand& header,
+                                 const ReportBand& titles, std::vector<ReportBand> details,
+                                 const std::function<ReportBand(int)>& footer) {
+    std::vector<ReportPage> pages;
     const double detailsTop = sheet.marginTop + header.rect.height + titles.rect.height;
     // The footer stands at the bottom of the printable area; the details
     // fill the room above it with whole lines.
-    const double footerHeight = ReportBands::pageFooter(printedAt, 1).rect.height;
-    const double footerTop = sheet.height - sheet.marginBottom - footerHeight;
-
-    const StatementRows& rows = table.rows;
+    const double footerTop = sheet.height - sheet.marginBottom - footer(1).rect.height;
     std::size_t next = 0;
     do {
         ReportPage page;
-        page.number = static_cast<int>(report.pages.size()) + 1;
+        page.number = static_cast<int>(pages.size()) + 1;
         page.bands.push_back(placed(header, sheet, sheet.marginTop));
         page.bands.push_back(placed(titles, sheet, sheet.marginTop + header.rect.height));
         double top = detailsTop;
-        for (; next < rows.size(); ++next) {
-            ReportBand line = ReportBands::detail(rows[next]);
-            const double height = line.rect.height;
+        for (; next < details.size(); ++next) {
+            const double height = details[next].rect.height;
             if (top + height > footerTop + tolerance)
                 break;
-            page.bands.push_back(placed(std::move(line), sheet, top));
+            page.bands.push_back(placed(std::move(details[next]), sheet, top));
             top += height;
         }
-        page.bands.push_back(
-            placed(ReportBands::pageFooter(printedAt, page.number), sheet, footerTop));
-        report.pages.push_back(std::move(page));
-    } while (next < rows.size());
+        page.bands.push_back(placed(footer(page.number), sheet, footerTop));
+        pages.push_back(std::move(page));
+    } while (next < details.size());
+    return pages;
+}
+
+} // namespace
+
+LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime& printedAt) {
+    LaidOutReport report;
+    report.title = table.title();
+    report.paper = paperFor(table);
+    std::vector<ReportBand> details;
+    if (table.isComparative()) {
+        for (const ComparativeLine& line : comparativeLines(table))
+            details.push_back(ComparativeBands::detail(line));
+        report.pages = paginate(
+            report.paper, ComparativeBands::pageHeader(table),
+            ComparativeBands::columnTitles(table), std::move(details),
+            [&printedAt](int number) { return ComparativeBands::pageFooter(printedAt, number); });
+        return report;
+    }
+    for (const StatementRow& row : table.rows)
+        details.push_back(ReportBands::detail(row));
+    report.pages =
+        paginate(report.paper, ReportBands::pageHeader(table), ReportBands::columnTitles(),
+                 std::move(details),
+                 [&printedAt](int number) { return ReportBands::pageFooter(printedAt, number); });
     return report;
 }

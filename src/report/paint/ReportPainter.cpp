@@ -81,8 +81,14 @@ void ReportPainter::drawBand(const ReportBand& band) const {
 }
 
 bool ReportPainter::setUpPaper(QPagedPaintDevice& device, const ReportPaper& paper) {
+    // A sheet wider than high is the portrait paper turned, so that a
+    // printer is asked for A4 landscape rather than a paper of its own size.
+    const bool landscape = paper.width > paper.height;
+    const QSizeF portrait =
+        landscape ? QSizeF(paper.height, paper.width) : QSizeF(paper.width, paper.height);
     const QPageLayout layout(
-        QPageSize(QSizeF(paper.width, paper.height), QPageSize::Millimeter), QPageLayout::Portrait,
+        QPageSize(portrait, QPageSize::Millimeter),
+        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(paper.marginLeft, paper.marginTop, paper.marginRight, paper.marginBottom),
         QPageLayout::Millimeter);
     return device.setPageLayout(layout);

@@ -1,0 +1,171 @@
+#include "LineDetail.h"
+
+namespace {
+
+bool isEmpty(const OptionalAmount& amount) {
+    return !amount || amount->isZero();
+}
+
+// The sum that an SQL SUM gives of `values`: NULLs skipped, NULL when none
+// is left.
+void addTo(OptionalAmount& sum, const OptionalAmount& value) {
+    if (value)
+        sum = sum ? *sum + *value : *value;
+}
+
+// Written out in full for the list, with zero as 0 (the display format
+// would show it as empty text).
+QString shown(const OptionalAmount& amount) {
+    if (!amount)
+        return QStringLiteral("없음");
+    return amount->isZero() ? QStringLiteral("0") : amount->displayText();
+}
+
+const SumRelation::Sum allSums[] = {SumRelation::Sum::Debits, SumRelation::Sum::Credits,
+                                    SumRelation::Sum::Balance};
+
+std::optional<SumRelation> explain(const OptionalAmount& amount, const JournalSums& sums) {
+    for (const bool negated : {false, true})
+        for (const SumRelation::Sum sum : allSums) {
+            const SumRelation relation{sum, negated};
+            const OptionalAmount value = relation.valueOf(sums);
+            if (isEmpty(amount) ? isEmpty(value) : value && *value == *amount)
+                return relation;
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+JournalSums JournalSums::of(const std::vector<JournalLine>& lines) {
+    JournalSums sums;
+    for (const JournalLine& line : lines) {
+        addTo(sums.debits, line.debit);
+        addTo(sums.credits, line.credit);
+        if (line.debit && line.credit)
+            addTo(sums.balance, *line.debit - *line.credit);
+    }
+    return sums;
+}
+
+OptionalAmount SumRelation::valueOf(const JournalSums& sums) const {
+    OptionalAmount value;
+    switch (sum) {
+    case Sum::Debits:
+        value = sums.debits;
+        break;
+    case Sum::Credits:
+        value = sums.credits;
+        break;
+    case Sum::Balance:
+        value = sums.balance;
+        break;
+    }
+    if (value && negated)
+        value = -*value;
+    return value;
+}
+
+QString SumRelation::text() const {
+    switch (sum) {
+    case Sum::Debits:
+        return negated ? QStringLiteral("−(차변 합계)") : QStringLiteral("차변 합계");
+    case Sum::Credits:
+        return negated ? QStringLiteral("−(대변 합계)") : QStringLiteral("대변 합계");
+    case Sum::Balance:
+        return negated ? QStringLiteral("대변 − 차변") : QStringLiteral("차변 − 대변");
+    }
+    return {};
+}
+
+QString SumRelation::key() const {
+    switch (sum) {
+    case Sum::Debits:
+        return negated ? QStringLiteral("-debits") : QStringLiteral("debits");
+    case Sum::Credits:
+        return negated ? QStringLiteral("-credits") : QStringLiteral("credits");
+    case Sum::Balance:
+        return negated ? QStringLiteral("credits-debits") : QStringLiteral("debits-credits");
+    }
+    return {};
+}
+
+Reconciliation Reconciliation::of(const StatementRow& line, const JournalSums& sums) {
+    Reconciliation r;
+    const bool noAmount = isEmpty(line.subtotal) && isEmpty(line.total);
+    if (noAmount) {
+        if (isEmpty(sums.debits) && isEmpty(sums.credits) && isEmpty(sums.balance))
+            return r; // Nothing
+        // An empty line over lines with money: it still reconciles when one
+        // of the sums is empty too (an expense account with credits only
+        // shows its debits, which are nil).
+        r.subtotal = r.total = explain(std::nullopt, sums);
+        r.verdict = r.subtotal ? Verdict::Reconciled : Verdict::NotReconciled;
+        return r;
+    }
+    // An empty column is one the statement leaves empty for this line; the
+    // other column must then be one of the sums.
+    if (!isEmpty(line.subtotal))
+        r.subtotal = explain(line.subtotal, sums);
+    if (!isEmpty(line.total))
+        r.total = explain(line.total, sums);
+    const bool subtotalExplained = isEmpty(line.subtotal) || r.subtotal;
+    const bool totalExplained = isEmpty(line.total) || r.total;
+    r.verdict = subtotalExplained && totalExplained ? Verdict::Reconciled : Verdict::NotReconciled;
+    return r;
+}
+
+QString Reconciliation::text(const StatementRow& line) const {
+    switch (verdict) {
+    case Verdict::Nothing:
+        return QStringLiteral("이 줄에는 금액이 없고, 이 계정의 전표에도 금액이 없습니다.");
+    case Verdict::NotReconciled:
+        return QStringLiteral("맞지 않음: 이 줄의 금액은 이 계정 자신의 전표의 합이 아닙니다. "
+                              "연결 코드로 다른 계정의 전표를 읽거나, 여러 선택의 합(다른 "
+                              "계정에서 옮겨 온 금액, 대차 차액)으로 계산되는 줄입니다.");
+    case Verdict::Reconciled:
+        break;
+    }
+    if (isEmpty(line.subtotal) && isEmpty(line.total))
+        return QStringLiteral("맞음: 이 줄에 금액이 없고, %1도 %2입니다.")
+            .arg(subtotal->text(), QStringLiteral("0"));
+    QStringList parts;
+    if (subtotal)
+        parts << QStringLiteral("소계 %1 = %2").arg(shown(line.subtotal), subtotal->text());
+    if (total)
+        parts << QStringLiteral("누계 %1 = %2").arg(shown(line.total), total->text());
+    return QStringLiteral("맞음: ") + parts.join(QStringLiteral(", ")) + u'.';
+}
+
+QStringList LineDetail::notes() const {
+    if (!isHeading())
+        return QStringList{reconciliation.text(line)} + links;
+    if (accounts.empty())
+        return {QStringLiteral("이 줄 아래에는 계정 줄이 없습니다. 위의 여러 구역의 전표에서 "
+                               "다시 계산되는 결과 줄입니다.")};
+    return {QStringLiteral("이 줄의 금액은 아래 계정들의 전표에서 계정 구분, 잔액 구분과 연결 "
+                           "코드에 따라 다시 계산됩니다. 아래 금액의 단순한 합과 다를 수 "
+                           "있습니다.")};
+}
+
+StatementRows accountsUnderHeading(const StatementRows& rows, const QString& code) {
+    qsizetype prefix = 5;
+    if (code.mid(1) == QString(10, u'0'))
+        prefix = 1;
+    else if (code.mid(3) == QString(8, u'0'))
+        prefix = 3;
+    StatementRows accounts;
+    for (const StatementRow& row : rows)
+        if (!row.isHeading() && row.code.startsWith(code.left(prefix)))
+            accounts.push_back(row);
+    return accounts;
+}
+
+bool isLineCode(const QString& code) {
+    if (code.size() != 11)
+        return false;
+    for (const QChar c : code)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}

@@ -1,0 +1,73 @@
+#include "JournalLineQuery.h"
+
+#include "Connection.h"
+#include "PreparationTables.h"
+#include "SqlDialect.h"
+
+namespace {
+
+QString trimmed(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString().trimmed();
+}
+
+struct LinkColumn {
+    const char* name;
+    QString LinkedAccount::*code;
+};
+
+const LinkColumn linkColumns[] = {
+    {"CODE_MOVECODE", &LinkedAccount::moveCode},
+    {"CODE_TWOMOVE", &LinkedAccount::twoMove},
+};
+
+} // namespace
+
+const QString& JournalLineQuery::sql() {
+    static const QString text = QStringLiteral(
+        "SELECT  YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, DR_AMT\n"
+        "FROM    ACCOUNT_JEN_AA\n"
+        "WHERE   AC_JENCODE = :tbAc_Code\n"
+        "  AND   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
+        "  AND   KUBUN_BON = :tbKubun_Bon\n"
+        "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
+        "DR_AMT\n");
+    return text;
+}
+
+QString JournalLineQuery::sqlFor(const StatementRequest& request) {
+    return request.wholeCompany ? withoutBranchFilter(sql()) : sql();
+}
+
+std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QString& code,
+                                                const StatementRequest& request) {
+    QVariantMap values{{QStringLiteral("tbAc_Code"), code},
+                       {QStringLiteral("tbStar"), request.period.tbStar()},
+                       {QStringLiteral("tbEnd"), request.period.tbEnd()}};
+    if (!request.wholeCompany)
+        values.insert(QStringLiteral("tbKubun_Bon"), branchCode(request.branchIndex));
+    std::vector<JournalLine> lines;
+    for (const QVariantList& row : connection.select(
+             sqlFor(request), values, QStringLiteral("journal lines of account ") + code))
+        lines.push_back({trimmed(row.at(0)), trimmed(row.at(1)), trimmed(row.at(2)),
+                         trimmed(row.at(3)), trimmed(row.at(4)), Amount::fromSql(row.at(5)),
+                         Amount::fromSql(row.at(6))});
+    return lines;
+}
+
+QStringList JournalLineQuery::linkNotes(const QString& code) {
+    QStringList notes;
+    for (const LinkedAccount& account : linkedAccounts())
+        for (const LinkColumn& column : linkColumns) {
+            const QString target = (account.*column.code).trimmed();
+            if (target == linkFiller())
+                continue;
+            const QString source = account.code.trimmed();
+            if (source == code)
+                notes << QStringLiteral("연결 코드: 이 계정의 %1는 %2입니다.")
+                             .arg(QLatin1String(column.name), target);
+            else if (target == code)
+                notes << QStringLiteral("연결 코드: 계정 %1의 %2가 이 계정입니다.")
+                             .arg(source, QLatin1String(column.name));
+        }
+    return notes;
+}

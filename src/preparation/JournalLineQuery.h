@@ -1,0 +1,34 @@
+// The drill-down's read of the journal: one account's own journal lines for
+// a period and a branch (or the whole company), by a fixed text whose
+// values are bound, never pasted in; and what the preparation's link codes
+// say about the account.
+#pragma once
+
+#include "LineDetail.h"
+#include "StatementRequest.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class Connection;
+
+namespace JournalLineQuery {
+
+// The text in our written form, with the branch filter of one branch.
+const QString& sql();
+// The text the request runs: for the whole company without the branch
+// filter (withoutBranchFilter), as the statement itself.
+QString sqlFor(const StatementRequest& request);
+
+// The lines of account `code` in the request's period and branch, by year,
+// month, branch and number. Throws Error (database).
+std::vector<JournalLine> read(Connection& connection, const QString& code,
+                              const StatementRequest& request);
+
+// One sentence per link code of the preparation that ties `code` to another
+// account, either way: its own CODE_MOVECODE or CODE_TWOMOVE, or another
+// account's that names it.
+QStringList linkNotes(const QString& code);
+
+} // namespace JournalLineQuery

@@ -1,0 +1,309 @@
+// The comparative statement, the whole company and the journal lines
+// behind a line, on the command line as a user runs it, on every engine:
+// usage errors, and every output read back (the comparative report's PDF
+// through pdftotext, its workbook through its XML).
+#include "Amount.h"
+#include "FixtureDatabase.h"
+#include "PdfText.h"
+#include "ProgramRun.h"
+#include "XlsxContent.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ProgramRun incstmt(const QStringList& arguments) {
+    return runProgram(QStringLiteral(INCSTMT_PATH), arguments);
+}
+
+const QStringList june{"--year", "2026", "--month", "6"};
+
+// Sales in both years, in this year only and in last year only, salaries
+// on two branches, and a line after June that no statement shows.
+void addCompany(FixtureDatabase& db) {
+    db.addBranches({QStringLiteral("본사/서울"), QStringLiteral("부산지점/부산"),
+                    QStringLiteral("대구지점/대구")});
+    db.addAccounts({{QStringLiteral("40201001000"), QStringLiteral("상품매출")},
+                    {QStringLiteral("40201007000"), QStringLiteral("제품매출")},
+                    {QStringLiteral("40201013000"), QStringLiteral("용역매출")},
+                    {QStringLiteral("40701001000"), QStringLiteral("급여")}});
+    struct Line {
+        const char* code;
+        int debit, credit;
+        const char *year, *month, *branch;
+    };
+    // clang-format off
+    const Line lines[] = {
+        {"40201001000", 0, 1500, "2026", "02", "00000"}, {"40201001000", 0, 700, "2026", "03", "00001"},
+        {"40201001000", 0,  900, "2025", "04", "00000"}, {"40201007000", 0, 2500, "2026", "05", "00000"},
+        {"40201013000", 0, 3300, "2025", "01", "00000"}, {"40701001000", 400, 0, "2026", "01", "00000"},
+        {"40701001000", 250,   0, "2026", "06", "00000"}, {"40701001000", 90, 0, "2026", "06", "00002"},
+        {"40701001000", 600,   0, "2025", "02", "00000"}, {"40701001000", 77, 0, "2026", "07", "00000"},
+    };
+    // clang-format on
+    int number = 1;
+    for (const Line& l : lines)
+        db.addEntry({QLatin1String(l.code), l.debit, l.credit, QStringLiteral("1"),
+                     QLatin1String(l.year), QLatin1String(l.month), QLatin1String(l.branch),
+                     number++});
+}
+
+QString shown(const QJsonValue& amount) {
+    return amount.isNull() || amount.isUndefined() ? QString()
+                                                   : Amount(amount.toDouble()).displayText();
+}
+
+QString plain(const QJsonValue& amount) {
+    return amount.isNull() || amount.isUndefined() ? QString()
+                                                   : Amount(amount.toDouble()).plainText();
+}
+
+} // namespace
+
+class ViewsCommandLineTest : public QObject {
+    Q_OBJECT
+
+    std::map<QString, std::unique_ptr<FixtureDatabase>> m_companies;
+    QTemporaryDir m_dir;
+
+    QStringList database(const QString& backend) const {
+        return {QStringLiteral("--database"), m_companies.at(backend)->url()};
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        for (const QString& backend : testBackends()) {
+            auto db = std::make_unique<FixtureDatabase>(backend, QStringLiteral("views"));
+            addCompany(*db);
+            m_companies[backend] = std::move(db);
+        }
+    }
+
+    void usageErrorsExitWithTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("compare what")        << QStringList{"--compare", "last-year", "--format", "csv"} << "use previous-year";
+        QTest::newRow("code of ten digits")  << QStringList{"--detail", "4070100100"} << "not a line code of 11 digits";
+        QTest::newRow("code with a letter")  << QStringList{"--detail", "4070100100x"} << "not a line code of 11 digits";
+        QTest::newRow("code not a line")     << june + QStringList{"--detail", "40799999000"} << "\"40799999000\" is not a line of the 손익 계산서";
+        QTest::newRow("line of another year")<< QStringList{"--year", "2025", "--month", "6", "--detail", "40201007000"} << "is not a line";
+        QTest::newRow("detail and compare")  << QStringList{"--detail", "40701001000", "--compare", "previous-year"} << "not go with --compare";
+        QTest::newRow("detail as pdf")       << QStringList{"--detail", "40701001000", "--format", "pdf", "--output", "x.pdf"} << "not pdf";
+        QTest::newRow("detail as branches")  << QStringList{"--detail", "40701001000", "--list-branches"} << "--detail goes with";
+        QTest::newRow("all the branches listed") << QStringList{"--branch", "all", "--list-branches"} << "--branch all goes with";
+        QTest::newRow("compare the branches") << QStringList{"--compare", "previous-year", "--list-branches"} << "--compare goes with";
+        QTest::newRow("branch neither index nor all") << QStringList{"--branch", "alle", "--format", "csv"} << "not an index";
+        QTest::newRow("year without one before") << QStringList{"--year", "0000", "--compare", "previous-year", "--format", "csv"} << "has no previous year";
+        // clang-format on
+    }
+    void usageErrorsExitWithTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const ProgramRun r = incstmt(database(QStringLiteral("sqlite")) + arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Both years in every format: csv and json carry them as data, txt,
+    // the workbook and the printed report under the years' headings; a
+    // line of one year only is empty in the other year's columns.
+    void comparativeInEveryFormat_data() { backendRows(); }
+    void comparativeInEveryFormat() {
+        QFETCH(QString, backend);
+        const QStringList compare =
+            database(backend) + june + QStringList{"--compare", "previous-year", "--format"};
+        const ProgramRun json = incstmt(compare + QStringList{"json"});
+        QVERIFY2(json.exitCode == 0, qPrintable(json.err));
+        const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(doc.value("previousPeriod").toObject().value("to").toString(),
+                 QStringLiteral("2025-06"));
+        const QJsonArray rows = doc.value("rows").toArray();
+        std::map<QString, QJsonObject> byCode;
+        for (const QJsonValue& row : rows)
+            byCode[row.toObject().value("code").toString()] = row.toObject();
+        QVERIFY(byCode.at("40201007000").value("previous").isNull());
+        QVERIFY(byCode.at("40201013000").value("subtotal").isNull());
+        QCOMPARE(byCode.at("40201013000").value("previous").toObject().value("subtotal").toDouble(),
+                 3300.0);
+        QCOMPARE(byCode.at("40701001000").value("subtotal").toDouble(), 650.0);
+        QCOMPARE(byCode.at("40701001000").value("previous").toObject().value("subtotal").toDouble(),
+                 600.0);
+
+        const ProgramRun csv = incstmt(compare + QStringList{"csv"});
+        QStringList expected{QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV")};
+        for (const QJsonValue& value : rows) {
+            const QJsonObject row = value.toObject();
+            const QJsonObject previous = row.value("previous").toObject();
+            expected << QStringList{row.value("code").toString(),
+                                    row.value("name").toString(),
+                                    plain(row.value("subtotal")),
+                                    plain(row.value("total")),
+                                    plain(previous.value("subtotal")),
+                                    plain(previous.value("total"))}
+                            .join(u',');
+        }
+        QCOMPARE(csv.out, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+        const ProgramRun txt = incstmt(compare + QStringList{"txt"});
+        QVERIFY(txt.out.contains(QStringLiteral("당기 2026년 06월")));
+        QVERIFY(txt.out.contains(QStringLiteral("전기 2025년 06월")));
+
+        const QString workbook = m_dir.filePath(backend + QStringLiteral(".xlsx"));
+        QCOMPARE(incstmt(compare + QStringList{"xlsx", "--output", workbook}).exitCode, 0);
+        const XlsxContent sheet(workbook);
+        QVERIFY2(sheet.error().isEmpty(), qPrintable(sheet.error()));
+        QCOMPARE(sheet.cell("C4").value, QStringLiteral("당기 2026년 06월"));
+        QCOMPARE(sheet.cell("E4").value, QStringLiteral("전기 2025년 06월"));
+        QStringList codes;
+        for (const QJsonValue& row : rows)
+            codes << row.toObject().value("code").toString();
+        QCOMPARE(sheet.column("A", 6), codes);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = rows[i].toObject();
+            const QJsonObject previous = row.value("previous").toObject();
+            const QString r = QString::number(6 + i);
+            QCOMPARE(sheet.cell(QStringLiteral("C") + r).value, plain(row.value("subtotal")));
+            QCOMPARE(sheet.cell(QStringLiteral("D") + r).value, plain(row.value("total")));
+            QCOMPARE(sheet.cell(QStringLiteral("E") + r).value, plain(previous.value("subtotal")));
+            QCOMPARE(sheet.cell(QStringLiteral("F") + r).value, plain(previous.value("total")));
+        }
+
+        const QString report = m_dir.filePath(backend + QStringLiteral(".pdf"));
+        QCOMPARE(incstmt(compare + QStringList{"pdf", "--output", report}).exitCode, 0);
+        const QSizeF page = pdfPageSize(report);
+        QVERIFY2(page.width() > 840 && page.width() < 843 && page.height() > 594 &&
+                     page.height() < 597,
+                 qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+        const QStringList pages = pdfPageTexts(report);
+        QCOMPARE(pages.size(), 1);
+        const QString text = withoutBlanks(pages.first());
+        QVERIFY(text.contains(QStringLiteral("당기2026년06월")));
+        QVERIFY(text.contains(QStringLiteral("전기2025년06월")));
+        // Every line, as printed from left to right: its name and the
+        // amounts of both years, the empty ones printing nothing.
+        qsizetype at = 0;
+        for (const QJsonValue& value : rows) {
+            const QJsonObject row = value.toObject();
+            const QJsonObject previous = row.value("previous").toObject();
+            const QString line =
+                withoutBlanks(row.value("name").toString() + shown(row.value("subtotal")) +
+                              shown(row.value("total")) + shown(previous.value("subtotal")) +
+                              shown(previous.value("total")));
+            const qsizetype found = text.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(line + u'\n' + pages.first()));
+            at = found + line.size();
+        }
+    }
+
+    // The whole company: the branch filter left out, titled 전체; a plain
+    // sales line is the sum of the branches' lines.
+    void wholeCompany_data() { backendRows(); }
+    void wholeCompany() {
+        QFETCH(QString, backend);
+        const QStringList all = database(backend) + june + QStringList{"--branch", "all"};
+        const ProgramRun json = incstmt(all + QStringList{"--format", "json"});
+        QVERIFY2(json.exitCode == 0, qPrintable(json.err));
+        const QJsonObject branch =
+            QJsonDocument::fromJson(json.out.toUtf8()).object().value("branch").toObject();
+        QVERIFY(branch.value("index").isNull());
+        QCOMPARE(branch.value("text").toString(), QStringLiteral("전체"));
+        const auto salesOf = [&](const QStringList& arguments) {
+            for (const QString& line : incstmt(arguments + QStringList{"--format", "csv"})
+                                           .out.split(QStringLiteral("\r\n")))
+                if (line.startsWith(QLatin1String("40201001000,")))
+                    return line.section(u',', 2, 2);
+            return QString();
+        };
+        QCOMPARE(salesOf(all), QStringLiteral("2200"));
+        QCOMPARE(salesOf(database(backend) + june + QStringList{"--branch", "0"}),
+                 QStringLiteral("1500"));
+        QCOMPARE(salesOf(database(backend) + june + QStringList{"--branch", "1"}),
+                 QStringLiteral("700"));
+        const ProgramRun txt = incstmt(all + QStringList{"--format", "txt"});
+        QVERIFY(txt.out.section(u'\n', 0, 0).endsWith(QStringLiteral("  전체")));
+
+        const ProgramRun sql = incstmt({"--print-sql", "--branch", "all", "--dialect", "tsql"});
+        QCOMPARE(sql.exitCode, 0);
+        QVERIFY(!sql.out.contains(QStringLiteral("tbKubun_Bon")));
+        QVERIFY(sql.out.contains(QStringLiteral(":tbEnd")));
+        QVERIFY(incstmt({"--print-sql"}).out.contains(QStringLiteral("KUBUN_BON = :tbKubun_Bon")));
+    }
+
+    // --detail in every format: the salaries' own journal lines of the
+    // period and branch, their sums, and that they make the line.
+    void journalLinesOfALine_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("debits");
+        for (const QString& backend : testBackends()) {
+            QTest::addRow("%s head office", qPrintable(backend)) << backend << "0" << 2 << 650.0;
+            QTest::addRow("%s whole company", qPrintable(backend))
+                << backend << "all" << 3 << 740.0;
+        }
+    }
+    void journalLinesOfALine() {
+        QFETCH(QString, backend);
+        QFETCH(QString, branch);
+        QFETCH(int, lines);
+        QFETCH(double, debits);
+        const QStringList detail =
+            database(backend) + june + QStringList{"--branch", branch, "--detail", "40701001000"};
+        const ProgramRun json = incstmt(detail + QStringList{"--format", "json"});
+        QVERIFY2(json.exitCode == 0, qPrintable(json.err));
+        const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(doc.value("entries").toArray().size(), lines);
+        QCOMPARE(doc.value("sums").toObject().value("debit").toDouble(), debits);
+        QCOMPARE(doc.value("line").toObject().value("subtotal").toDouble(), debits);
+        QCOMPARE(doc.value("reconciliation").toObject().value("verdict").toString(),
+                 QStringLiteral("reconciled"));
+
+        const ProgramRun csv = incstmt(detail + QStringList{"--format", "csv"});
+        QStringList expected{
+            QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT")};
+        for (const QJsonValue& value : doc.value("entries").toArray()) {
+            const QJsonObject e = value.toObject();
+            expected << QStringList{e.value("year").toString(),   e.value("month").toString(),
+                                    e.value("branch").toString(), plain(e.value("number")),
+                                    e.value("kind").toString(),   plain(e.value("debit")),
+                                    plain(e.value("credit"))}
+                            .join(u',');
+        }
+        QCOMPARE(csv.out, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+        const ProgramRun txt = incstmt(detail); // txt without --format
+        QCOMPARE(txt.exitCode, 0);
+        QVERIFY2(
+            txt.out.contains(
+                QStringLiteral("맞음: 소계 %1 = 차변 합계.").arg(Amount(debits).displayText())),
+            qPrintable(txt.out));
+        QVERIFY(txt.out.contains(QStringLiteral("합계 %1줄").arg(lines)));
+
+        const QString workbook = m_dir.filePath(backend + branch + QStringLiteral("-detail.xlsx"));
+        QCOMPARE(incstmt(detail + QStringList{"--format", "xlsx", "--output", workbook}).exitCode,
+                 0);
+        const XlsxContent sheet(workbook);
+        QCOMPARE(sheet.cell("A4").value, QStringLiteral("40701001000"));
+
+        // A heading line lists the account lines under it.
+        const ProgramRun heading =
+            incstmt(database(backend) + june +
+                    QStringList{"--branch", branch, "--detail", "40200000000", "--format", "json"});
+        QCOMPARE(heading.exitCode, 0);
+        QStringList accounts;
+        for (const QJsonValue& value :
+             QJsonDocument::fromJson(heading.out.toUtf8()).object().value("accounts").toArray())
+            accounts << value.toObject().value("code").toString();
+        QCOMPARE(accounts, (QStringList{"40201001000", "40201007000"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ViewsCommandLineTest)
+#include "ViewsCommandLineTest.moc"
