@@ -170,10 +170,26 @@ private:
     const Formats& m_formats;
 };
 
-void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementTable& table) {
-    const StatementDescriptor& statement = *table.statement;
-    Sheet sheet(worksheet, formats);
+// The title, period, branch and unit lines over the columns up to `last`.
+void writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& sheet,
+                 const StatementTable& table, lxw_col_t last) {
+    const QByteArray title = table.title().toUtf8();
+    check(worksheet_merge_range(worksheet, firstTitleRow, NameColumn, firstTitleRow, last,
+                                title.constData(), formats.title),
+          QStringLiteral("title"));
+    const QByteArray period =
+        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
+    check(worksheet_merge_range(worksheet, periodRow, NameColumn, periodRow, last,
+                                period.constData(), formats.period),
+          QStringLiteral("period"));
+    sheet.text(branchRow, NameColumn, QStringLiteral("구 분 : ") + table.branchText,
+               formats.branch);
+    sheet.text(branchRow, last, QStringLiteral("(단위 : 원)"), formats.unit);
+}
 
+// The hidden code column and the grid's widths, the amounts' up to `lastAmount`.
+void setColumns(lxw_worksheet* worksheet, const StatementDescriptor& statement,
+                lxw_col_t lastAmount) {
     lxw_row_col_options hidden{};
     hidden.hidden = LXW_TRUE;
     check(worksheet_set_column_opt(worksheet, CodeColumn, CodeColumn, 12, nullptr, &hidden),
@@ -181,23 +197,19 @@ void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementTable
     check(worksheet_set_column_pixels(worksheet, NameColumn, NameColumn,
                                       statement.window.gridNameWidth, nullptr),
           QStringLiteral("name column"));
-    check(worksheet_set_column_pixels(worksheet, SubtotalColumn, TotalColumn,
+    check(worksheet_set_column_pixels(worksheet, SubtotalColumn, lastAmount,
                                       statement.window.gridAmountWidth, nullptr),
           QStringLiteral("amount columns"));
+}
+
+void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementTable& table) {
+    const StatementDescriptor& statement = *table.statement;
+    Sheet sheet(worksheet, formats);
+
+    setColumns(worksheet, statement, TotalColumn);
 
     // The same lines the printed report carries in its page header.
-    const QByteArray title = table.title().toUtf8();
-    check(worksheet_merge_range(worksheet, firstTitleRow, NameColumn, firstTitleRow, TotalColumn,
-                                title.constData(), formats.title),
-          QStringLiteral("title"));
-    const QByteArray period =
-        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
-    check(worksheet_merge_range(worksheet, periodRow, NameColumn, periodRow, TotalColumn,
-                                period.constData(), formats.period),
-          QStringLiteral("period"));
-    sheet.text(branchRow, NameColumn, QStringLiteral("구 분 : ") + table.branchText,
-               formats.branch);
-    sheet.text(branchRow, TotalColumn, QStringLiteral("(단위 : 원)"), formats.unit);
+    writeHeader(worksheet, formats, sheet, table, TotalColumn);
 
     sheet.text(columnTitleRow, CodeColumn, QStringLiteral("AC_CODE"), formats.columnTitle);
     sheet.text(columnTitleRow, NameColumn, statement.nameLabel, formats.columnTitle);
@@ -227,37 +239,6 @@ enum ComparativeColumn : lxw_col_t {
 constexpr lxw_row_t yearHeadingRow = 3;
 constexpr lxw_row_t comparativeTitleRow = 4;
 constexpr lxw_row_t firstComparativeLineRow = 5;
-
-// The title, period, branch and unit lines over the columns up to `last`.
-void writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& sheet,
-                 const StatementTable& table, lxw_col_t last) {
-    const QByteArray title = table.title().toUtf8();
-    check(worksheet_merge_range(worksheet, firstTitleRow, NameColumn, firstTitleRow, last,
-                                title.constData(), formats.title),
-          QStringLiteral("title"));
-    const QByteArray period =
-        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
-    check(worksheet_merge_range(worksheet, periodRow, NameColumn, periodRow, last,
-                                period.constData(), formats.period),
-          QStringLiteral("period"));
-    sheet.text(branchRow, NameColumn, QStringLiteral("구 분 : ") + table.branchText,
-               formats.branch);
-    sheet.text(branchRow, last, QStringLiteral("(단위 : 원)"), formats.unit);
-}
-
-void setColumns(lxw_worksheet* worksheet, const StatementDescriptor& statement,
-                lxw_col_t lastAmount) {
-    lxw_row_col_options hidden{};
-    hidden.hidden = LXW_TRUE;
-    check(worksheet_set_column_opt(worksheet, CodeColumn, CodeColumn, 12, nullptr, &hidden),
-          QStringLiteral("code column"));
-    check(worksheet_set_column_pixels(worksheet, NameColumn, NameColumn,
-                                      statement.window.gridNameWidth, nullptr),
-          QStringLiteral("name column"));
-    check(worksheet_set_column_pixels(worksheet, SubtotalColumn, lastAmount,
-                                      statement.window.gridAmountWidth, nullptr),
-          QStringLiteral("amount columns"));
-}
 
 // The comparative statement: the same sheet with last year's two amount
 // columns beside this year's, each pair under its year's heading. A line

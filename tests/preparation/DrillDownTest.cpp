@@ -6,7 +6,6 @@
 // construction, where the list must say that they do not. A heading line
 // lists the account lines under it.
 #include "BalanceSheet.h"
-#include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
@@ -56,19 +55,7 @@ class DrillDownTest : public QObject {
     std::map<QString, std::unique_ptr<FixtureDatabase>> m_companies;
 
 private Q_SLOTS:
-    void initTestCase() {
-        // The golden outputs' company: the same on every machine and day.
-        DemoOptions options;
-        options.seed = 7;
-        options.entries = 3000;
-        options.fromYear = 2025;
-        options.today = QDate(2026, 12, 15);
-        for (const QString& backend : testBackends()) {
-            auto db = std::make_unique<FixtureDatabase>(backend, QStringLiteral("demo"));
-            DemoCompany(options).replace(db->connection());
-            m_companies[backend] = std::move(db);
-        }
-    }
+    void initTestCase() { m_companies = goldenDemoCompanies(QStringLiteral("demo")); }
 
     void everyLineOfTheDemoCompany_data() {
         QTest::addColumn<QString>("backend");

@@ -1,7 +1,6 @@
 // What users see, kept as files: the txt and csv outputs of the three
 // programs on a small seeded demo company, on every engine, compared with
 // golden copies, so that any change to them is reviewed as a diff.
-#include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "GoldenFile.h"
 #include "ProgramRun.h"
@@ -29,19 +28,7 @@ class GoldenOutputsTest : public QObject {
     std::map<QString, std::unique_ptr<FixtureDatabase>> m_companies;
 
 private Q_SLOTS:
-    void initTestCase() {
-        // A fixed date and seed: the same company on every machine and day.
-        DemoOptions options;
-        options.seed = 7;
-        options.entries = 3000;
-        options.fromYear = 2025;
-        options.today = QDate(2026, 12, 15);
-        for (const QString& backend : testBackends()) {
-            auto db = std::make_unique<FixtureDatabase>(backend, QStringLiteral("golden"));
-            DemoCompany(options).replace(db->connection());
-            m_companies[backend] = std::move(db);
-        }
-    }
+    void initTestCase() { m_companies = goldenDemoCompanies(QStringLiteral("golden")); }
 
     void outputsMatchTheirGoldenCopies_data() {
         QTest::addColumn<QString>("backend");

@@ -1,5 +1,6 @@
 #include "FixtureDatabase.h"
 
+#include "DemoCompany.h"
 #include "Schema.h"
 #include "StatementRun.h"
 
@@ -238,4 +239,19 @@ QString describeRows(const StatementRows& rows) {
     for (const StatementRow& r : rows)
         out += QStringLiteral("%1 %2 %3 %4\n").arg(r.code, r.name, text(r.subtotal), text(r.total));
     return out;
+}
+
+std::map<QString, std::unique_ptr<FixtureDatabase>> goldenDemoCompanies(const QString& separate) {
+    DemoOptions options;
+    options.seed = 7;
+    options.entries = 3000;
+    options.fromYear = 2025;
+    options.today = QDate(2026, 12, 15);
+    std::map<QString, std::unique_ptr<FixtureDatabase>> companies;
+    for (const QString& backend : testBackends()) {
+        auto db = std::make_unique<FixtureDatabase>(backend, separate);
+        DemoCompany(options).replace(db->connection());
+        companies[backend] = std::move(db);
+    }
+    return companies;
 }

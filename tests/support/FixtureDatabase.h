@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 struct FixtureAccount {
@@ -79,6 +80,11 @@ private:
     std::unique_ptr<Connection> m_connection;
     int m_nextSerial = 1;
 };
+
+// The demo company of the golden outputs (seed 7, 3000 entries from 2025,
+// made as on 2026-12-15: the same on every machine and day), one per
+// engine of testBackends(), in databases named `separate`.
+std::map<QString, std::unique_ptr<FixtureDatabase>> goldenDemoCompanies(const QString& separate);
 
 // Rows for a failure message: "code name subtotal total" a line.
 QString describeRows(const StatementRows& rows);

@@ -189,6 +189,30 @@ public:
     std::unique_ptr<StatementWindow> window;
 };
 
+// The demo company of the README's screenshots, in a SQLite file in `dir`;
+// its URL.
+QString screenshotCompany(const QTemporaryDir& dir) {
+    const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
+    Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
+                          Connection::Mode::MayCreate);
+    Schema::create(connection);
+    DemoOptions options;
+    options.entries = 3000;
+    options.fromYear = 2025;
+    options.today = QDate(2026, 3, 20);
+    DemoCompany(options).write(connection);
+    return url;
+}
+
+// docs/ with JAEMU_SCREENSHOTS=1, else the build's folder.
+QString screenshotFolder() {
+    const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
+                               ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
+                               : QCoreApplication::applicationDirPath();
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace
 
 class StatementWindowTest : public QObject {
@@ -899,17 +923,7 @@ private Q_SLOTS:
     void screenshotOnTheDemoCompany() {
         QFETCH(QString, program);
         QTemporaryDir dir;
-        const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
-        {
-            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
-                                  Connection::Mode::MayCreate);
-            Schema::create(connection);
-            DemoOptions options;
-            options.entries = 3000;
-            options.fromYear = 2025;
-            options.today = QDate(2026, 3, 20);
-            DemoCompany(options).write(connection);
-        }
+        const QString url = screenshotCompany(dir);
         StatementWindowStart start;
         start.databaseUrl = url;
         start.today = QDate(2026, 3, 20);
@@ -924,10 +938,7 @@ private Q_SLOTS:
         QVERIFY(grid->model()->rowCount() > 10);
         QVERIFY(grid->model()->index(0, 0).data(StatementTableModel::HeadingRole).toBool());
 
-        const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
-                                   ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
-                                   : QCoreApplication::applicationDirPath();
-        QDir().mkpath(folder);
+        const QString folder = screenshotFolder();
         const QString file = QStringLiteral("%1/window-%2.png").arg(folder, program);
         const QImage shot = w.grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), w.size());
@@ -940,17 +951,7 @@ private Q_SLOTS:
     // (JAEMU_SCREENSHOTS=1 writes into docs/, else into the build).
     void screenshotsOfTheComparativeViewAndAJournalList() {
         QTemporaryDir dir;
-        const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
-        {
-            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
-                                  Connection::Mode::MayCreate);
-            Schema::create(connection);
-            DemoOptions options;
-            options.entries = 3000;
-            options.fromYear = 2025;
-            options.today = QDate(2026, 3, 20);
-            DemoCompany(options).write(connection);
-        }
+        const QString url = screenshotCompany(dir);
         StatementWindowStart start;
         start.databaseUrl = url;
         start.today = QDate(2026, 3, 20);
@@ -978,10 +979,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(list.model().rowCount() > 0);
 
-        const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
-                                   ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
-                                   : QCoreApplication::applicationDirPath();
-        QDir().mkpath(folder);
+        const QString folder = screenshotFolder();
         for (const auto& [widget, name] : {std::pair<QWidget*, const char*>{&w, "window-compare"},
                                            std::pair<QWidget*, const char*>{&list, "journal"}}) {
             const QString file = QStringLiteral("%1/%2-incstmt.png").arg(folder, name);
