@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
             QElapsedTimer timer;
             timer.start();
             AccountAttributeHolder holder(connection);
-            if (holder.leftoverHeadingRows() > 0)
+            if (!holder.isAtRest())
                 holder.pDelete_Update();
             holder.pRun_CodeUpdate();
             holder.pDelete_Update();
