@@ -38,8 +38,8 @@ struct RandomJournal {
     int lines;
 };
 
-void writeRandomJournal(FixtureDatabase& db, const RandomJournal& spec) {
-    SplitMix64 random(spec.seed);
+void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
+    SplitMix64 random(journal.seed);
     auto pick = [&](int n) { return int(random.next() % quint64(n)); };
     const auto& chart = DemoChart::accounts();
     std::vector<QString> used;
@@ -52,7 +52,7 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& spec) {
     }
     const QVariant amounts[] = {QVariant(), 0, 100, -100, 250, 100, 300};
     const QString years[] = {u"2025"_s, u"2026"_s, u"2027"_s};
-    for (int i = 0; i < spec.lines; ++i) {
+    for (int i = 0; i < journal.lines; ++i) {
         FixtureEntry e;
         e.code = used[size_t(pick(int(used.size())))];
         if (pick(4) == 0)
