@@ -214,7 +214,9 @@ StatementRows readRows(const std::vector<QVariantList>& rows) {
     return result;
 }
 
-QVariantMap parameters(const Period& period, const std::optional<QString>& branchCode) {
+} // namespace
+
+QVariantMap statementParameters(const Period& period, const std::optional<QString>& branchCode) {
     QVariantMap values{{QStringLiteral("tbStar"), period.tbStar()},
                        {QStringLiteral("tbEnd"), period.tbEnd()}};
     if (branchCode)
@@ -222,15 +224,13 @@ QVariantMap parameters(const Period& period, const std::optional<QString>& branc
     return values;
 }
 
-} // namespace
-
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
-    return runSteps(connection, parameters(period, branchCode), Scope::OneBranch);
+    return runSteps(connection, statementParameters(period, branchCode), Scope::OneBranch);
 }
 
 StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
-    return runSteps(connection, parameters(period, std::nullopt), Scope::WholeCompany);
+    return runSteps(connection, statementParameters(period, std::nullopt), Scope::WholeCompany);
 }
 
 StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap& values,
@@ -257,7 +257,7 @@ StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap
 StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
                                         const std::optional<QString>& branchCode) const {
     return readRows(connection.select(
-        branchCode ? m_text : withoutBranchFilter(m_text), parameters(period, branchCode),
+        branchCode ? m_text : withoutBranchFilter(m_text), statementParameters(period, branchCode),
         branchCode ? QStringLiteral("statement query")
                    : QStringLiteral("statement query of the whole company")));
 }

@@ -35,10 +35,15 @@
 #include "StatementRow.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
 class Connection;
+
+// The values of :tbStar and :tbEnd for `period`, and of :tbKubun_Bon for one
+// branch; without a branch code, those of the whole company's texts.
+QVariantMap statementParameters(const Period& period, const std::optional<QString>& branchCode);
 
 // One statement that a command sends, in our written form.
 struct StatementStep {

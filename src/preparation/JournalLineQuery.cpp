@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "PreparationTables.h"
 #include "SqlDialect.h"
+#include "StatementQuery.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ QString JournalLineQuery::sqlFor(const StatementRequest& request) {
 
 std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QString& code,
                                                 const StatementRequest& request) {
-    QVariantMap values{{QStringLiteral("tbAc_Code"), code},
-                       {QStringLiteral("tbStar"), request.period.tbStar()},
-                       {QStringLiteral("tbEnd"), request.period.tbEnd()}};
-    if (!request.wholeCompany)
-        values.insert(QStringLiteral("tbKubun_Bon"), branchCode(request.branchIndex));
+    QVariantMap values = statementParameters(
+        request.period, request.wholeCompany
+                            ? std::nullopt
+                            : std::optional<QString>(branchCode(request.branchIndex)));
+    values.insert(QStringLiteral("tbAc_Code"), code);
     std::vector<JournalLine> lines;
     for (const QVariantList& row : connection.select(
              sqlFor(request), values, QStringLiteral("journal lines of account ") + code))
