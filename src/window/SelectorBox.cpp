@@ -1,5 +1,8 @@
 #include "SelectorBox.h"
 
+#include "SelectorEntryExit.h"
+#include "SelectorKeyFilter.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
@@ -52,11 +55,17 @@ SelectorBox::SelectorBox(const QString& name, QWidget* parent) : QComboBox(paren
     setCompleter(nullptr);
     setMaxVisibleItems(12);
     setStyle(narrowArrowStyle());
+    m_keyFilter = new SelectorKeyFilter(this);
+    m_entryExit = new SelectorEntryExit(this);
 }
 
 int SelectorBox::itemIndex() const {
     const int index = currentIndex();
     return index >= 0 && itemText(index) == currentText() ? index : -1;
+}
+
+bool SelectorBox::holdsListedItem() const {
+    return itemIndex() != -1 && m_hint != QLatin1String("-1");
 }
 
 void SelectorBox::showText(const QString& text) {
@@ -69,13 +78,41 @@ void SelectorBox::showText(const QString& text) {
     }
 }
 
+void SelectorBox::startRecordingChanges() {
+    connect(this, &QComboBox::currentIndexChanged, this, &SelectorBox::recordChange);
+    connect(this, &QComboBox::editTextChanged, this, &SelectorBox::recordChange);
+}
+
+void SelectorBox::setExitChecked(bool on) {
+    m_entryExit->setExitChecked(on);
+}
+
+void SelectorBox::enterAgain() {
+    m_entryExit->enterAgain();
+}
+
+bool SelectorBox::isRefusedNow() const {
+    return m_entryExit->isRefusedNow();
+}
+
 void SelectorBox::dropDown() {
-    m_highlightMoved = false;
     showPopup();
 }
 
 void SelectorBox::recordChange() {
     m_hint = QString::number(itemIndex());
+    m_entryExit->changed();
+}
+
+void SelectorBox::moveFocusOn(bool forward) {
+    QWidget* const form = window();
+    QWidget* next = this;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    } while (next != this &&
+             !(next->window() == form && !next->focusProxy() && next->isVisibleTo(form) &&
+               next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)));
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool SelectorBox::acceptsCharacter(char16_t code) {

@@ -1,10 +1,16 @@
 // One of the window's three selectors (cbYear, cbMonth, cbKubun): an
 // editable combo box whose value is chosen from its list, never typed. It
 // keeps, as the old boxes did in their hint, the item index recorded at its
-// last change, which the window's exit check reads.
+// last change, and carries its own behaviours: the key filter
+// (SelectorKeyFilter) and the entry and exit check (SelectorEntryExit). What
+// they have to say to the user goes out as signals, which the window
+// answers with its dialogs before the behaviour goes on.
 #pragma once
 
 #include <QComboBox>
+
+class SelectorEntryExit;
+class SelectorKeyFilter;
 
 class SelectorBox : public QComboBox {
     Q_OBJECT
@@ -21,34 +27,54 @@ public:
     // empty before the first change.
     const QString& hint() const { return m_hint; }
 
+    // What the exit check lets pass: a listed item shown, and no change
+    // since that left the box without one.
+    bool holdsListedItem() const;
+
     // Shows `text` as the box's text, selecting the list item of that text
     // when there is one.
     void showText(const QString& text);
 
-    // Whether the focus came in by a focus change within the window (not by
-    // the window becoming active again or a list closing); the exit check
-    // runs only for a box that was entered.
-    bool isEntered() const { return m_entered; }
-    void setEntered(bool entered) { m_entered = entered; }
+    // From now on every change of the text or the selection is recorded in
+    // the hint (cbYearChange, cbMonthChange, cbKubunChange); the window
+    // starts it once its creation has set the texts.
+    void startRecordingChanges();
+
+    // Whether leaving the box is checked; off while the window closes.
+    void setExitChecked(bool on);
+    // Gives the focus back to the box as after a refused exit: it counts as
+    // entered again and its list drops down once the window is active.
+    void enterAgain();
+    // Whether the box holds the focus after its exit was refused, with no
+    // change since: the warning for the selection has been given.
+    bool isRefusedNow() const;
 
     // Drops the list down with nothing highlighted by the user yet.
     void dropDown();
-    // Whether the user moved the list's highlight with the keys since it
-    // dropped down: only then do Enter and Tab take the highlighted item.
-    bool highlightMoved() const { return m_highlightMoved; }
-    void setHighlightMoved() { m_highlightMoved = true; }
 
-    // The change handler (cbYearChange, cbMonthChange, cbKubunChange):
-    // records the item index in the hint. Connected once the window is set up.
-    void recordChange();
+    // Moves the focus to the next (or previous) control of the window's tab
+    // order that takes the focus by Tab, counted from this box.
+    void moveFocusOn(bool forward);
 
     // The character codes the key filter lets through: Backspace (8),
     // Enter (13), and 25, 26 and 28. Everything else, digits and letters
     // included, is refused: a value is chosen from the list.
     static bool acceptsCharacter(char16_t code);
 
+Q_SIGNALS:
+    // A typed character was refused: the plain message box.
+    void characterRefused();
+    // The box was left without a listed item: the warning dialog. The
+    // focus comes back to the box after the handlers return.
+    void selectionRefused();
+    // A character passed through the key filter, refused or not: the
+    // window's caption is put back.
+    void characterFiltered();
+
 private:
+    void recordChange();
+
     QString m_hint;
-    bool m_entered = false;
-    bool m_highlightMoved = false;
+    SelectorKeyFilter* m_keyFilter;
+    SelectorEntryExit* m_entryExit;
 };

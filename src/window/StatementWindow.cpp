@@ -15,21 +15,16 @@
 #include "WindowPlacement.h"
 #include "XlsxWriter.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 
@@ -86,10 +81,8 @@ StatementWindow::StatementWindow(const StatementDescriptor& statement,
     // The change handlers are connected once the creation has set the
     // texts: the hints start empty and record only the user's changes.
     for (SelectorBox* box : {cbYear, cbMonth, cbKubun}) {
-        connect(box, &QComboBox::currentIndexChanged, box, &SelectorBox::recordChange);
-        connect(box, &QComboBox::editTextChanged, box, &SelectorBox::recordChange);
-        box->installEventFilter(this);
-        box->view()->installEventFilter(this);
+        box->startRecordingChanges();
+        connectSelector(box);
     }
     // The first control of the tab order has the focus when the window opens.
     PrintBtn->setFocus();
@@ -281,7 +274,9 @@ void StatementWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void StatementWindow::closeEvent(QCloseEvent* event) {
-    m_closing = true;
+    // Closing takes the focus away too; that is no leaving of a selector.
+    for (SelectorBox* box : {cbYear, cbMonth, cbKubun})
+        box->setExitChecked(false);
     // FormClose: the attribute reset, then the end. Every Run and Print has
     // already reset inside its own transaction, so what is removed here is
     // what a client of the old kind left behind. A window that never
@@ -349,6 +344,8 @@ StatementTable StatementWindow::Query_Search_Print() {
 }
 
 void StatementWindow::BitBtn1Click() {
+    if (!selectionsListed())
+        return;
     // One statement run does the preparation, the query and the reset in
     // one transaction; a failure leaves the database as it was.
     try {
@@ -361,6 +358,8 @@ void StatementWindow::BitBtn1Click() {
 }
 
 void StatementWindow::PrintBtnClick() {
+    if (!selectionsListed())
+        return;
     std::optional<StatementTable> printed;
     try {
         const WaitCursor wait;
@@ -386,7 +385,10 @@ void StatementWindow::PrintBtnClick() {
 
 void StatementWindow::CancelBtnClick() {
     // The Excel button saves the rows of the last Run, exactly as the grid
-    // shows them.
+    // shows them; with the selectors as they are, so that the file is never
+    // saved while they show a period or branch that cannot be.
+    if (!selectionsListed())
+        return;
     if (!m_model->hasTable()) {
         m_dialogs->warning(this, runFirst);
         return;
@@ -412,150 +414,31 @@ void StatementWindow::showFailure(const std::exception& failure) {
     m_dialogs->error(this, error ? error->message() : QString::fromLocal8Bit(failure.what()));
 }
 
-SelectorBox* StatementWindow::selectorOf(QObject* watched) const {
-    for (SelectorBox* box : {cbYear, cbMonth, cbKubun})
-        if (watched == box || watched == box->view())
-            return box;
-    return nullptr;
+void StatementWindow::connectSelector(SelectorBox* box) {
+    connect(box, &SelectorBox::selectionRefused, this,
+            [this] { m_dialogs->warning(this, wrongSelection); });
+    connect(box, &SelectorBox::characterRefused, this,
+            [this] { m_dialogs->message(this, wrongInput); });
+    connect(box, &SelectorBox::characterFiltered, this, [this] { setWindowTitle(captionNow()); });
 }
 
-bool StatementWindow::eventFilter(QObject* watched, QEvent* event) {
-    SelectorBox* box = selectorOf(watched);
-    if (!box)
-        return QWidget::eventFilter(watched, event);
-    const bool onList = watched != box;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // The window becoming active again, or the focus going into the
-        // box's own list and back, is no entering or leaving of the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const QWidget* focus = QApplication::focusWidget();
-        if (onList || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
-            (focus && focus->window() == box->view()->window()))
-            break;
-        if (event->type() == QEvent::FocusIn)
-            selectorEnter(box);
-        else
-            selectorExit(box);
-        break;
-    }
-    case QEvent::ShortcutOverride: {
-        // The list takes its highlighted item on Enter before the key is
-        // pressed; asking for Enter as a key press leaves it to the filter.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (onList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            key->accept();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (onList)
-            return popupKeyPress(box, key);
-        // Tab and Backtab move between the controls before any character
-        // reaches a box; keys that make no character (arrows) never do.
-        if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            break;
-        return cbYearKeyPress(box, key);
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void StatementWindow::selectorEnter(SelectorBox* box) {
-    if (box->isEntered())
-        return; // back from its own list
-    box->setEntered(true);
-    // The list drops down once the focus has settled, so that a click on
-    // the box's arrow does not open and close it again.
-    QTimer::singleShot(0, box, [box] {
-        if (box->hasFocus() && !box->view()->isVisible())
-            box->dropDown();
-    });
-}
-
-void StatementWindow::selectorExit(SelectorBox* box) {
-    // Closing the window takes the focus away too; that is no leaving.
-    if (m_closing || !box->isEntered())
-        return;
-    box->setEntered(false);
-    box->hidePopup();
-    if (box->itemIndex() == -1 || box->hint() == QLatin1String("-1")) {
-        m_dialogs->warning(this, wrongSelection);
-        // Back to the box, whose list drops down again.
-        box->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool StatementWindow::cbYearKeyPress(SelectorBox* box, const QKeyEvent* key) {
-    const char16_t code = key->text().at(0).unicode();
-    bool consumed = false;
-    if (!SelectorBox::acceptsCharacter(code)) {
-        box->hidePopup();
-        m_dialogs->message(this, wrongInput);
-        consumed = true;
-    } else if (code == 13) {
-        moveFocusOn(box, true);
-        consumed = true;
-    }
-    setWindowTitle(captionNow());
-    return consumed;
-}
-
-bool StatementWindow::popupKeyPress(SelectorBox* box, QKeyEvent* key) {
-    // While the list is down, the keys go to it; what the box would do with
-    // them on Windows is done here: Enter and Tab take the item the arrows
-    // moved to and move on, characters pass the key filter, and the others
-    // (arrows, page keys) move the highlight. A highlight the keys did not
-    // move takes nothing, so that a wrong or shortened text stays for the
-    // exit check to refuse.
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    const bool enter = !key->text().isEmpty() && key->text().at(0) == u'\r';
-    if (tab || enter) {
-        const QModelIndex highlighted = box->view()->currentIndex();
-        if (box->highlightMoved() && highlighted.isValid())
-            box->setCurrentIndex(highlighted.row());
-        box->hidePopup();
-    }
-    if (tab) {
-        moveFocusOn(box, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-        return true;
-    }
-    if (key->text().isEmpty()) {
-        switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            box->setHighlightMoved();
-            break;
-        default:
-            break;
-        }
+bool StatementWindow::selectionsListed() {
+    // The exit check guards the leaving of a box, but a command must not
+    // depend on it: no text that is not an item of its list reaches the
+    // database, the printout or a file. The branch does not count in the
+    // whole company's view, which reads no branch.
+    QList<SelectorBox*> read{cbYear, cbMonth};
+    if (!m_wholeCompany)
+        read << cbKubun;
+    for (SelectorBox* box : read) {
+        if (box->holdsListedItem())
+            continue;
+        // A click on a command leaves the box first: its exit check has
+        // warned for this attempt already.
+        if (!box->isRefusedNow())
+            m_dialogs->warning(this, wrongSelection);
+        box->enterAgain();
         return false;
     }
-    if (!cbYearKeyPress(box, key) && box->lineEdit()) {
-        // An accepted editing key (Backspace) edits the box's text.
-        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
-        QCoreApplication::sendEvent(box->lineEdit(), &copy);
-    }
     return true;
-}
-
-void StatementWindow::moveFocusOn(SelectorBox* from, bool forward) {
-    // The next control of the tab order that takes the focus by Tab,
-    // counted from the box that got the key.
-    QWidget* next = from;
-    do {
-        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-    } while (next != from &&
-             !(next->window() == this && !next->focusProxy() && next->isVisibleTo(this) &&
-               next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)));
-    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

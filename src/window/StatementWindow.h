@@ -16,7 +16,6 @@
 
 class QAction;
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class SelectorBox;
@@ -72,7 +71,6 @@ public Q_SLOTS:
     void DBGrid1DblClick(int row);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -81,13 +79,13 @@ private:
     void setTabOrder();
     void FormCreate(const StatementWindowStart& start);
 
-    // The selectors' handlers; the three boxes share each of them.
-    SelectorBox* selectorOf(QObject* watched) const;
-    void selectorEnter(SelectorBox* box);
-    void selectorExit(SelectorBox* box);
-    bool cbYearKeyPress(SelectorBox* box, const QKeyEvent* key);
-    bool popupKeyPress(SelectorBox* box, QKeyEvent* key);
-    void moveFocusOn(SelectorBox* from, bool forward);
+    // What the selectors' behaviours have the window say: the warning for
+    // a wrong selection, the message for a refused key, the caption put back.
+    void connectSelector(SelectorBox* box);
+    // Whether the selectors that a command reads hold listed items; else
+    // the wrong-selection warning (unless the exit check of the box gave it
+    // for this very attempt), the focus back to the first wrong box, and false.
+    bool selectionsListed();
 
     StatementTable runStatement();
     void showFailure(const std::exception& failure);
@@ -102,7 +100,6 @@ private:
     StatementTableModel* m_model = nullptr;
     QString m_runState;
     QString m_workbookFolder;
-    bool m_closing = false;
     bool m_previousYear = false;
     bool m_wholeCompany = false;
     QAction* m_previousYearAction = nullptr;

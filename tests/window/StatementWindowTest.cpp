@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -133,10 +134,12 @@ public:
         return -1;
     }
 
-    StatementWindow& open(StatementWindowStart start = {}) {
+    StatementWindow& open(StatementWindowStart start = {},
+                          std::unique_ptr<RecordingDialogs> recorder = nullptr) {
         start.databaseUrl = db.url();
         start.today = today;
-        auto recorder = std::make_unique<RecordingDialogs>();
+        if (!recorder)
+            recorder = std::make_unique<RecordingDialogs>();
         dialogs = recorder.get();
         window = std::make_unique<StatementWindow>(program.statement(), start, std::move(recorder));
         return *window;
@@ -187,6 +190,36 @@ public:
     FixtureDatabase db;
     RecordingDialogs* dialogs = nullptr;
     std::unique_ptr<StatementWindow> window;
+};
+
+// Recorded dialogs whose warning is a real modal message box, answered
+// with its OK button once it has taken the activation from the window, as a
+// user would: the focus then comes back to the window by the way it does on
+// a desk, which a warning that answers at once never shows.
+class ModalWarningDialogs : public RecordingDialogs {
+public:
+    int answered = 0;
+
+    void warning(QWidget* parent, const QString& message) override {
+        RecordingDialogs::warning(parent, message);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), message, QMessageBox::Ok,
+                        parent);
+        QTimer user;
+        user.setInterval(10);
+        QObject::connect(&user, &QTimer::timeout, &box, [&box] {
+            if (QApplication::activeWindow() == &box)
+                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        user.start();
+        box.exec();
+        ++answered;
+        // A window manager gives the activation back to the window a little
+        // later; where there is none (the offscreen platform), the test does.
+        QTimer::singleShot(0, parent, [window = parent->window()] {
+            if (!window->isActiveWindow())
+                window->activateWindow();
+        });
+    }
 };
 
 // The demo company of the README's screenshots, in a SQLite file in `dir`;
@@ -481,6 +514,86 @@ private Q_SLOTS:
             QVERIFY(w.close());
             QCOMPARE(f.dialogs->calls.size(), size_t(2));
         }
+    }
+
+    // A wrong selection never gets past a real warning: each attempt to leave
+    // the box, by Tab or by a command that reads it, is refused again after
+    // the warning gave the activation back; Run, Print and Excel never run
+    // with it. Once a listed item is chosen, Run runs.
+    void exitCheckAfterARealWarning_data() {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<bool>("branches");
+        QTest::addColumn<QString>("leave"); // tab, run, alt+r, print, excel
+        // clang-format off
+        QTest::newRow("month 12 shortened to 1, Run clicked") << "cbMonth" << true  << "run";
+        QTest::newRow("month 12 shortened to 1, Alt+R")       << "cbMonth" << true  << "alt+r";
+        QTest::newRow("year of three digits, Tab")            << "cbYear"  << true  << "tab";
+        QTest::newRow("year of three digits, Print clicked")  << "cbYear"  << true  << "print";
+        QTest::newRow("year of three digits, Excel clicked")  << "cbYear"  << true  << "excel";
+        QTest::newRow("empty branch list, Run clicked")       << "cbKubun" << false << "run";
+        // clang-format on
+    }
+    void exitCheckAfterARealWarning() {
+        QFETCH(QString, selector);
+        QFETCH(bool, branches);
+        QFETCH(QString, leave);
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed(branches);
+        auto modal = std::make_unique<ModalWarningDialogs>();
+        ModalWarningDialogs* dialogs = modal.get();
+        StatementWindowStart start;
+        start.period = Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("12"));
+        StatementWindow& w = f.open(start, std::move(modal));
+        QVERIFY(f.show());
+        SelectorBox* box = f.box(selector);
+        f.enter(selector);
+        if (box->count() > 0) {
+            // End, then Backspace: "12" becomes "1", "2026" becomes "202".
+            f.key(box, Qt::Key_End, QString());
+            f.key(box, Qt::Key_Backspace, QStringLiteral("\x08"));
+            QCOMPARE(box->currentText().size(), selector == QLatin1String("cbYear") ? 3 : 1);
+        }
+        // A click elsewhere closes the list first.
+        box->hidePopup();
+        const QString command = leave == QLatin1String("print")   ? QStringLiteral("PrintBtn")
+                                : leave == QLatin1String("excel") ? QStringLiteral("CancelBtn")
+                                                                  : QStringLiteral("BitBtn1");
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            if (leave == QLatin1String("tab"))
+                f.key(box, Qt::Key_Tab, QStringLiteral("\t"));
+            else if (leave == QLatin1String("alt+r"))
+                QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+            else
+                QTest::mouseClick(f.button(command), Qt::LeftButton);
+            QTRY_COMPARE(dialogs->answered, attempt);
+            QCOMPARE(f.dialogs->log(),
+                     QStringList(attempt, QStringLiteral("warning: ") + wrongSelection));
+            QCOMPARE(w.runState(), QStringLiteral("NN"));
+            QVERIFY(!f.grid().hasTable());
+            // Back in the box, whose list drops down again.
+            QTRY_COMPARE(f.focused(), selector);
+            if (box->count() > 0) {
+                QTRY_VERIFY(box->view()->isVisible());
+                if (attempt < 3)
+                    box->hidePopup();
+            }
+        }
+        if (!branches) {
+            QVERIFY(w.close());
+            QCOMPARE(dialogs->answered, 3);
+            return;
+        }
+        // A listed item chosen from the list passes (the last month, "12",
+        // is chosen again), and Run runs with it.
+        f.key(box, Qt::Key_Down, QString());
+        f.key(box, Qt::Key_Return, QStringLiteral("\r"));
+        QVERIFY(box->holdsListedItem());
+        QTest::mouseClick(f.button("BitBtn1"), Qt::LeftButton);
+        QCOMPARE(f.dialogs->calls.size(), size_t(3));
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        QCOMPARE(f.grid().table().period,
+                 Period::fromSelectorTexts(f.box("cbYear")->currentText(),
+                                           f.box("cbMonth")->currentText()));
     }
 
     void runFillsTheGridInCodeOrder_data() { programAndBackendRows(); }
