@@ -18,27 +18,77 @@ bool AccountConnection::isLoginRefusal(const Error& error) {
     return error.kind() == Error::Kind::Database && error.authenticationFailed();
 }
 
+bool AccountConnection::asksForLogin(const DatabaseUrl& url) {
+    return url.engine() == DatabaseUrl::Engine::PostgreSQL ||
+           url.engine() == DatabaseUrl::Engine::Odbc;
+}
+
+DatabaseUrl AccountConnection::withLogin(const DatabaseUrl& url, const Login& login) {
+    if (url.engine() != DatabaseUrl::Engine::Odbc)
+        return url.withLogin(login.user, login.password);
+    // In the connection string, braced where they need it, in place of any
+    // UID and PWD it held.
+    return DatabaseUrl::parse(QStringLiteral("odbc:") +
+                              OdbcConnectionString::withCredentials(url.odbcConnectionString(),
+                                                                    login.user, login.password));
+}
+
+QString AccountConnection::serverOf(const DatabaseUrl& url) {
+    if (url.engine() != DatabaseUrl::Engine::Odbc)
+        return url.withLogin(url.user(), {}).redacted();
+    QList<OdbcConnectionString::Attribute> kept;
+    for (const OdbcConnectionString::Attribute& attribute :
+         OdbcConnectionString::split(url.odbcConnectionString()))
+        if (!OdbcConnectionString::isSecretKeyword(attribute.first))
+            kept << attribute;
+    return QStringLiteral("odbc:") + OdbcConnectionString::join(kept);
+}
+
+QString AccountConnection::userOf(const DatabaseUrl& url) {
+    if (url.engine() != DatabaseUrl::Engine::Odbc)
+        return url.user();
+    QString user;
+    for (const auto& [keyword, value] : OdbcConnectionString::split(url.odbcConnectionString()))
+        if (keyword.trimmed().compare(QLatin1String("UID"), Qt::CaseInsensitive) == 0 ||
+            keyword.trimmed().compare(QLatin1String("User"), Qt::CaseInsensitive) == 0)
+            user = value.startsWith(u'{') && value.endsWith(u'}')
+                       ? value.mid(1, value.size() - 2)
+                             .replace(QStringLiteral("}}"), QStringLiteral("}"))
+                       : value.trimmed();
+    return user;
+}
+
 Connection& AccountConnection::get() {
     if (m_connection)
         return *m_connection;
     const AliasResolution alias = AccountAlias::resolve(m_commandLineUrl);
-    DatabaseUrl url = DatabaseUrl::parse(alias.url);
+    const DatabaseUrl given = DatabaseUrl::parse(alias.url);
+    DatabaseUrl url = given;
+    bool passwordGiven = given.holdsPassword();
     for (;;) {
         try {
             m_connection = m_opener(url, alias.source);
             return *m_connection;
         } catch (const Error& refusal) {
             // Only a server login has a password to ask for; SQLite files
-            // and ODBC data sources carry their own.
-            if (url.engine() != DatabaseUrl::Engine::PostgreSQL || !m_prompt ||
-                !isLoginRefusal(refusal))
+            // carry none.
+            if (!asksForLogin(url) || !m_prompt || !isLoginRefusal(refusal))
                 throw;
+            // A password from libpq's environment or password file is not
+            // in the URL; the server's words say whether one came.
+            const QString said = refusal.message();
+            if (said.contains(QLatin1String("password authentication failed"),
+                              Qt::CaseInsensitive) ||
+                said.contains(QLatin1String("Login failed"), Qt::CaseInsensitive))
+                passwordGiven = true;
             // The prompt names the server without the password just refused.
             const std::optional<Login> login =
-                m_prompt(url.withLogin(url.user(), {}).redacted(), url.user());
+                m_prompt(serverOf(given), userOf(url),
+                         passwordGiven ? LoginReason::Refused : LoginReason::PasswordWanted);
             if (!login)
                 throw;
-            url = url.withLogin(login->user, login->password);
+            url = withLogin(given, *login);
+            passwordGiven = true;
         }
     }
 }

@@ -1,7 +1,9 @@
 // The window's connection to the database alias "Account": opened by the
 // first command that needs it and kept for the next ones. When the server
-// wants a password that the alias does not give, it asks for a login and
-// tries again; the password then lives only in the open connection.
+// (PostgreSQL, or SQL Server behind an ODBC data source) wants a password
+// that the alias does not give, or refuses the one given, it asks for a
+// login, saying why, and tries again; the password then lives only in the
+// open connection.
 #pragma once
 
 #include "Connection.h"
@@ -18,10 +20,15 @@ public:
         QString user;
         QString password;
     };
+    // Why the login is asked for.
+    enum class LoginReason {
+        PasswordWanted, // no password was given and the server wants one
+        Refused         // the server refused the user name or password given
+    };
     // Asks for a login to `server` (its URL without a password), offering
     // `user`; nullopt when the user cancels.
-    using LoginPrompt =
-        std::function<std::optional<Login>(const QString& server, const QString& user)>;
+    using LoginPrompt = std::function<std::optional<Login>(const QString& server,
+                                                           const QString& user, LoginReason why)>;
     // Opens a connection; the tests put a server of their own behind it.
     using Opener =
         std::function<std::unique_ptr<Connection>(const DatabaseUrl& url, const QString& source)>;
@@ -41,8 +48,18 @@ public:
     void dropIfBroken();
 
     // Whether an opening failure is the server asking for a (better)
-    // password, as the connection classified it.
+    // password, as the connection classified it (a PostgreSQL server's
+    // 28P01, an ODBC driver's SQLSTATE 28000, SQL Server's 18456).
     static bool isLoginRefusal(const Error& error);
+    // Whether the alias's engine has a server login to ask for: SQLite
+    // files have none.
+    static bool asksForLogin(const DatabaseUrl& url);
+    // `url` with the user and password of a login.
+    static DatabaseUrl withLogin(const DatabaseUrl& url, const Login& login);
+    // The server as the login prompt names it: the URL without any password.
+    static QString serverOf(const DatabaseUrl& url);
+    // The user name the URL gives (an ODBC string's UID), offered in the prompt.
+    static QString userOf(const DatabaseUrl& url);
 
 private:
     QString m_commandLineUrl;

@@ -60,7 +60,9 @@ QString StandardDialogs::exportPath(QWidget* parent, const QString& suggestedPat
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<AccountConnection::Login>
-StandardDialogs::login(QWidget* parent, const QString& server, const QString& user) {
-    return LoginDialog::ask(parent, server, user);
+std::optional<AccountConnection::Login> StandardDialogs::login(QWidget* parent,
+                                                               const QString& server,
+                                                               const QString& user,
+                                                               AccountConnection::LoginReason why) {
+    return LoginDialog::ask(parent, server, user, why);
 }

@@ -14,5 +14,6 @@ public:
     void lineDetail(QWidget* parent, const LineDetail& detail) override;
     QString exportPath(QWidget* parent, const QString& suggestedPath) override;
     std::optional<AccountConnection::Login> login(QWidget* parent, const QString& server,
-                                                  const QString& user) override;
+                                                  const QString& user,
+                                                  AccountConnection::LoginReason why) override;
 };

@@ -70,10 +70,11 @@ StatementWindow::StatementWindow(const StatementDescriptor& statement,
                                  const StatementWindowStart& start,
                                  std::unique_ptr<WindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), m_statement(statement), m_dialogs(std::move(dialogs)),
-      m_account(start.databaseUrl,
-                [this](const QString& server, const QString& user) {
-                    return m_dialogs->login(this, server, user);
-                }),
+      m_account(
+          start.databaseUrl,
+          [this](const QString& server, const QString& user, AccountConnection::LoginReason why) {
+              return m_dialogs->login(this, server, user, why);
+          }),
       m_workbookFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     createComponents(start);
     setTabOrder();

@@ -37,7 +37,9 @@ public:
     // `suggestedPath`, whose suffix (csv, xlsx) says the kind of file;
     // empty when the user cancels.
     virtual QString exportPath(QWidget* parent, const QString& suggestedPath) = 0;
-    // A login for a server that wants a password; nullopt when cancelled.
+    // A login for a server that wants a password or refused the one given,
+    // saying which; nullopt when cancelled.
     virtual std::optional<AccountConnection::Login> login(QWidget* parent, const QString& server,
-                                                          const QString& user) = 0;
+                                                          const QString& user,
+                                                          AccountConnection::LoginReason why) = 0;
 };

@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "FixtureDatabase.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -57,15 +58,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("logins");           // logins the user gives before cancelling
         QTest::addColumn<int>("prompts");
         QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("reasons"); // each prompt's: wanted or refused
         QTest::newRow("password asked and given")
-            << server << QStringList{noPassword} << 1 << 1 << true;
-        QTest::newRow("wrong, then right")
-            << server << QStringList{noPassword, wrongPassword} << 2 << 2 << true;
-        QTest::newRow("cancelled") << server << QStringList{noPassword} << 0 << 1 << false;
+            << server << QStringList{noPassword} << 1 << 1 << true << "wanted";
+        QTest::newRow("wrong, then right") << server << QStringList{noPassword, wrongPassword} << 2
+                                           << 2 << true << "wanted refused";
+        QTest::newRow("password file's refused")
+            << server << QStringList{wrongPassword} << 1 << 1 << true << "refused";
+        QTest::newRow("cancelled")
+            << server << QStringList{noPassword} << 0 << 1 << false << "wanted";
         QTest::newRow("server down: no prompt")
-            << server << QStringList{refused} << 1 << 0 << false;
+            << server << QStringList{refused} << 1 << 0 << false << "";
         QTest::newRow("not a server: no prompt")
-            << QStringLiteral("sqlite:/nowhere.db") << QStringList{noPassword} << 1 << 0 << false;
+            << QStringLiteral("sqlite:/nowhere.db") << QStringList{noPassword} << 1 << 0 << false
+            << "";
     }
     void loginAndRetry() {
         QFETCH(QString, url);
@@ -73,13 +79,16 @@ private Q_SLOTS:
         QFETCH(int, logins);
         QFETCH(int, prompts);
         QFETCH(bool, opens);
+        QFETCH(QString, reasons);
         QStringList asked;
+        QStringList why;
         std::vector<DatabaseUrl> attempts;
         AccountConnection account(
             url,
-            [&](const QString& where,
-                const QString& user) -> std::optional<AccountConnection::Login> {
+            [&](const QString& where, const QString& user,
+                AccountConnection::LoginReason reason) -> std::optional<AccountConnection::Login> {
                 asked << where + u' ' + user;
+                why << (reason == AccountConnection::LoginReason::Refused ? "refused" : "wanted");
                 if (asked.size() > logins)
                     return std::nullopt;
                 return AccountConnection::Login{QStringLiteral("kim"),
@@ -103,6 +112,7 @@ private Q_SLOTS:
             QVERIFY(!account.isOpen());
         }
         QCOMPARE(asked.size(), prompts);
+        QCOMPARE(why.join(u' '), reasons);
         // The prompt names the server without a password and offers its user.
         for (const QString& prompt : asked)
             QCOMPARE(prompt, server + QStringLiteral(" kim"));
@@ -113,6 +123,66 @@ private Q_SLOTS:
             QVERIFY(!attempts[i].redacted().contains(QStringLiteral("s3cret")));
         }
         QCOMPARE(attempts.front().password(), QString());
+    }
+
+    // Against the test server, directly and through psqlODBC: a user whose
+    // password the alias leaves out gets the login; a wrong password brings
+    // it back saying so; the right one opens the connection as that user.
+    void loginOnAServer_data() {
+        QTest::addColumn<QString>("backend");
+        for (const QString& backend : testBackends())
+            if (backend != QLatin1String("sqlite"))
+                QTest::newRow(qPrintable(backend)) << backend;
+        if (!qEnvironmentVariableIsSet("JAEMU_TEST_POSTGRESQL"))
+            QSKIP("no PostgreSQL test server (JAEMU_TEST_POSTGRESQL)");
+    }
+    void loginOnAServer() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend, QStringLiteral("login"));
+        const QString secret = QStringLiteral("pa;ss}w'ord");
+        {
+            Connection admin(DatabaseUrl::parse(qEnvironmentVariable("JAEMU_TEST_POSTGRESQL")),
+                             QStringLiteral("test"));
+            admin.execute(QStringLiteral("DROP ROLE IF EXISTS jaemu_login"));
+            admin.execute(QStringLiteral("CREATE ROLE jaemu_login LOGIN PASSWORD 'pa;ss}w''ord'"));
+        }
+        // The test database's URL with that user and no password.
+        QString url = db.url();
+        if (url.startsWith(QLatin1String("odbc:")))
+            url.replace(QRegularExpression(QStringLiteral("UID=[^;]*")),
+                        QStringLiteral("UID=jaemu_login"));
+        else
+            url.replace(QRegularExpression(QStringLiteral("//[^@/]*@")),
+                        QStringLiteral("//jaemu_login@"));
+        QStringList asked;
+        std::vector<AccountConnection::LoginReason> reasons;
+        AccountConnection account(
+            url,
+            [&](const QString& where, const QString& user,
+                AccountConnection::LoginReason why) -> std::optional<AccountConnection::Login> {
+                asked << where + QStringLiteral(" / ") + user;
+                reasons.push_back(why);
+                if (asked.size() == 1)
+                    return AccountConnection::Login{user, QStringLiteral("wrong")};
+                return AccountConnection::Login{user, secret};
+            });
+        try {
+            QCOMPARE(
+                account.get().select(QStringLiteral("SELECT current_user")).at(0).at(0).toString(),
+                QStringLiteral("jaemu_login"));
+        } catch (const Error& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        if (asked.isEmpty())
+            QSKIP("this server lets jaemu_login in without a password");
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(reasons, (std::vector{AccountConnection::LoginReason::PasswordWanted,
+                                       AccountConnection::LoginReason::Refused}));
+        for (const QString& prompt : asked) {
+            QVERIFY2(prompt.endsWith(QStringLiteral(" / jaemu_login")), qPrintable(prompt));
+            QVERIFY2(!prompt.contains(QStringLiteral("wrong")) && !prompt.contains(secret),
+                     qPrintable(prompt));
+        }
     }
 
     // Once open, the connection is kept; a broken one is given up.

@@ -48,9 +48,11 @@ public:
         suggestedExport = suggestedPath;
         return exportAnswer;
     }
-    std::optional<AccountConnection::Login> login(QWidget*, const QString& server,
-                                                  const QString&) override {
+    std::vector<AccountConnection::LoginReason> loginReasons;
+    std::optional<AccountConnection::Login> login(QWidget*, const QString& server, const QString&,
+                                                  AccountConnection::LoginReason why) override {
         record("login", server);
+        loginReasons.push_back(why);
         return loginAnswer;
     }
 
