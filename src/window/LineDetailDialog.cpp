@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,8 +55,7 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 LineDetailDialog::LineDetailDialog(const LineDetail& detail, WindowDialogs& dialogs,
                                    QWidget* parent)
-    : QDialog(parent), m_dialogs(dialogs),
-      m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("LineDetailDialog"));
     const StatementTable& table = detail.statement;
     setWindowTitle(QStringLiteral("분개 내역 - %1 %2").arg(detail.line.code, detail.line.name));
@@ -143,8 +141,9 @@ void LineDetailDialog::saveWorkbook() {
 
 void LineDetailDialog::save(const QString& suffix) {
     const LineDetail& detail = m_model->detail();
-    const QString path = m_dialogs.exportPath(
-        this, QDir(m_folder).filePath(XlsxWriter::suggestedDetailName(detail, suffix)));
+    const QString path =
+        m_dialogs.exportPath(this, QDir(m_dialogs.saveFolder.path())
+                                       .filePath(XlsxWriter::suggestedDetailName(detail, suffix)));
     if (path.isEmpty())
         return;
     try {
@@ -152,7 +151,7 @@ void LineDetailDialog::save(const QString& suffix) {
         const OutputFormat format =
             suffix == QLatin1String("csv") ? OutputFormat::Csv : OutputFormat::Xlsx;
         OutputFile::write(path, StatementWriter::writeDetail(format, detail));
-        m_folder = QFileInfo(path).absolutePath();
+        m_dialogs.saveFolder.remember(path);
     } catch (const std::exception& failure) {
         const auto* error = dynamic_cast<const Error*>(&failure);
         m_dialogs.error(this, error ? error->message() : QString::fromLocal8Bit(failure.what()));

@@ -38,5 +38,4 @@ private:
     WindowDialogs& m_dialogs;
     LineDetailModel* m_model = nullptr;
     QTableView* m_table = nullptr;
-    QString m_folder;
 };

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace {
 
@@ -70,12 +69,10 @@ StatementWindow::StatementWindow(const StatementDescriptor& statement,
                                  const StatementWindowStart& start,
                                  std::unique_ptr<WindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), m_statement(statement), m_dialogs(std::move(dialogs)),
-      m_account(
-          start.databaseUrl,
-          [this](const QString& server, const QString& user, AccountConnection::LoginReason why) {
-              return m_dialogs->login(this, server, user, why);
-          }),
-      m_workbookFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+      m_account(start.databaseUrl, [this](const QString& server, const QString& user,
+                                          AccountConnection::LoginReason why) {
+          return m_dialogs->login(this, server, user, why);
+      }) {
     createComponents(start);
     setTabOrder();
     FormCreate(start);
@@ -396,13 +393,13 @@ void StatementWindow::CancelBtnClick() {
     }
     const StatementTable& table = m_model->table();
     const QString path = m_dialogs->workbookPath(
-        this, QDir(m_workbookFolder).filePath(XlsxWriter::suggestedFileName(table)));
+        this, QDir(m_dialogs->saveFolder.path()).filePath(XlsxWriter::suggestedFileName(table)));
     if (path.isEmpty())
         return;
     try {
         const WaitCursor wait;
         OutputFile::write(path, StatementWriter::write(OutputFormat::Xlsx, table));
-        m_workbookFolder = QFileInfo(path).absolutePath();
+        m_dialogs->saveFolder.remember(path);
     } catch (const std::exception& failure) {
         showFailure(failure);
     }

@@ -99,7 +99,6 @@ private:
     AccountConnection m_account;
     StatementTableModel* m_model = nullptr;
     QString m_runState;
-    QString m_workbookFolder;
     bool m_previousYear = false;
     bool m_wholeCompany = false;
     QAction* m_previousYearAction = nullptr;

@@ -7,6 +7,7 @@
 
 #include "AccountConnection.h"
 #include "LineDetail.h"
+#include "SaveFolder.h"
 #include "StatementTable.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ class QWidget;
 class WindowDialogs {
 public:
     virtual ~WindowDialogs() = default;
+
+    // Where the save dialogs start, one for the window and its journal lists.
+    SaveFolder saveFolder;
 
     // The warning dialog with one OK button: a wrong selection, printing or
     // saving before a Run.

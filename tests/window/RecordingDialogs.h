@@ -26,6 +26,7 @@ public:
     QString exportAnswer; // what the drill-down's save dialog returns
     QString suggestedExport;
     std::optional<AccountConnection::Login> loginAnswer;
+    bool acceptSuggestions = false; // the save dialogs answer with the path they suggest
 
     void warning(QWidget*, const QString& message) override { record("warning", message); }
     void message(QWidget*, const QString& message) override { record("message", message); }
@@ -33,7 +34,7 @@ public:
     QString workbookPath(QWidget*, const QString& suggestedPath) override {
         record("workbook", suggestedPath);
         suggestedWorkbook = suggestedPath;
-        return workbookAnswer;
+        return acceptSuggestions ? suggestedPath : workbookAnswer;
     }
     void preview(QWidget*, const StatementTable& table) override {
         record("preview", table.title());
@@ -46,7 +47,7 @@ public:
     QString exportPath(QWidget*, const QString& suggestedPath) override {
         record("export", suggestedPath);
         suggestedExport = suggestedPath;
-        return exportAnswer;
+        return acceptSuggestions ? suggestedPath : exportAnswer;
     }
     std::vector<AccountConnection::LoginReason> loginReasons;
     std::optional<AccountConnection::Login> login(QWidget*, const QString& server, const QString&,

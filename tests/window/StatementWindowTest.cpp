@@ -789,6 +789,61 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("statement.xlsx"))));
     }
 
+    // The save dialogs start where a file can be written: in a home without
+    // a Documents folder, the home; then the folder of the last file saved,
+    // by the Excel button or the journal list.
+    void savesStartWhereAFileCanBeWritten() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        f.open();
+        f.dialogs->acceptSuggestions = true;
+        f.button("BitBtn1")->click();
+        f.button("CancelBtn")->click();
+        QCOMPARE(QFileInfo(f.dialogs->suggestedWorkbook).absolutePath(), home.path());
+        QVERIFY2(XlsxContent(f.dialogs->suggestedWorkbook).error().isEmpty(),
+                 qPrintable(f.dialogs->log().join(u'\n')));
+
+        // A Documents folder made since does not move it: the last folder wins.
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        f.window->DBGrid1DblClick(f.rowOf(f.program.line));
+        QCOMPARE(f.dialogs->details.size(), size_t(1));
+        LineDetailDialog list(f.dialogs->details.back(), *f.dialogs);
+        list.saveCsv();
+        QCOMPARE(QFileInfo(f.dialogs->suggestedExport).absolutePath(), home.path());
+        QVERIFY(QFileInfo::exists(f.dialogs->suggestedExport));
+
+        // Saved elsewhere, the next one starts there.
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("sub")));
+        f.dialogs->acceptSuggestions = false;
+        f.dialogs->exportAnswer = home.filePath(QStringLiteral("sub/lines.xlsx"));
+        list.saveWorkbook();
+        QVERIFY(QFileInfo::exists(f.dialogs->exportAnswer));
+        f.dialogs->acceptSuggestions = true;
+        f.button("CancelBtn")->click();
+        QCOMPARE(QFileInfo(f.dialogs->suggestedWorkbook).absolutePath(),
+                 home.filePath(QStringLiteral("sub")));
+        QCOMPARE(f.dialogs->log().filter(QStringLiteral("error")), QStringList());
+
+        // A fresh window in that home starts in its Documents.
+        WindowFixture fresh(QStringLiteral("incstmt"));
+        fresh.seed();
+        fresh.open();
+        fresh.dialogs->acceptSuggestions = true;
+        fresh.button("BitBtn1")->click();
+        fresh.button("CancelBtn")->click();
+        QCOMPARE(QFileInfo(fresh.dialogs->suggestedWorkbook).absolutePath(),
+                 home.filePath(QStringLiteral("Documents")));
+    }
+
     // The grid's context menu: the previous year beside this one and the
     // whole company, each shown at once after a Run; Print and Excel follow
     // what the grid shows; switched off, the grid is as before.
