@@ -3,6 +3,7 @@
 #include "SelectorEntryExit.h"
 #include "SelectorKeyFilter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
@@ -97,6 +98,32 @@ bool SelectorBox::isRefusedNow() const {
 
 void SelectorBox::dropDown() {
     showPopup();
+}
+
+void SelectorBox::showPopup() {
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, view()->fontMetrics().horizontalAdvance(itemText(i)));
+    // The item's margins, the list's frame and, when the list scrolls, its bar.
+    int width = widest + 16 + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems())
+        width += view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    view()->setMinimumWidth(width);
+    QComboBox::showPopup();
+}
+
+int SelectorBox::widthForItems() const {
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    const QRect box(0, 0, 200, height());
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = box;
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The edit field's own margins inside the box's field.
+    return widest + (box.width() - field.width()) + 8;
 }
 
 void SelectorBox::recordChange() {

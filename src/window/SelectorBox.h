@@ -51,6 +51,10 @@ public:
 
     // Drops the list down with nothing highlighted by the user yet.
     void dropDown();
+    // The list as wide as its widest item, however narrow the box.
+    void showPopup() override;
+    // The width that shows the widest item whole in the box itself.
+    int widthForItems() const;
 
     // Moves the focus to the next (or previous) control of the window's tab
     // order that takes the focus by Tab, counted from this box.

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -259,9 +260,24 @@ void StatementWindow::FormCreate(const StatementWindowStart& start) {
         m_dialogs->error(this, QStringLiteral("branch %1 is not in the branch list; the first "
                                               "branch is selected")
                                    .arg(start.branchIndex));
+    fitBranchBox();
 
     // 4.
     m_runState = noRun;
+}
+
+void StatementWindow::fitBranchBox() {
+    // Wide enough for its longest branch, so that no name loses its first
+    // syllable, within the row: the Run button moves along beside it and
+    // stays clear of the button panel.
+    const int gap = 255 - (144 + 92);
+    const int widest = m_statement.window.panel7Left - gap - 80 - gap - 144;
+    const int width = qBound(92, cbKubun->widthForItems(), widest);
+    cbKubun->setGeometry(144, 22, width, 21);
+    BitBtn1->move(qMax(255, 144 + width + gap), 17);
+    // A long text shows its beginning.
+    if (cbKubun->lineEdit())
+        cbKubun->lineEdit()->setCursorPosition(0);
 }
 
 void StatementWindow::resizeEvent(QResizeEvent* event) {

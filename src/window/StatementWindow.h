@@ -78,6 +78,7 @@ private:
     void createComponents(const StatementWindowStart& start);
     void setTabOrder();
     void FormCreate(const StatementWindowStart& start);
+    void fitBranchBox();
 
     // What the selectors' behaviours have the window say: the warning for
     // a wrong selection, the message for a refused key, the caption put back.

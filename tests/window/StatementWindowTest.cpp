@@ -350,6 +350,42 @@ private Q_SLOTS:
         QCOMPARE(b.runState(), QString());
     }
 
+    // The selectors show whole items: the year list as wide as its years
+    // (2005, 2015 and 2025 must not all read "2…5"), the branch box as wide
+    // as its longest branch, with the Run button beside it and clear of the
+    // button panel.
+    void selectorsShowWholeItems_data() { programRows(); }
+    void selectorsShowWholeItems() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.db.addBranches({QStringLiteral("본사/서울"), QStringLiteral("부산지점/부산"),
+                          QStringLiteral("대구지점/대구"), QStringLiteral("광주지점/광주")});
+        f.open();
+        QVERIFY(f.show());
+        SelectorBox* year = f.box("cbYear");
+        f.enter(QStringLiteral("cbYear"));
+        QTRY_VERIFY(year->view()->isVisible());
+        const QFontMetrics listFont = year->view()->fontMetrics();
+        for (const QString text : {"2005", "2015", "2025"})
+            QVERIFY2(year->view()->viewport()->width() >= listFont.horizontalAdvance(text) + 8,
+                     qPrintable(QStringLiteral("list %1 px for %2 px")
+                                    .arg(year->view()->viewport()->width())
+                                    .arg(listFont.horizontalAdvance(text))));
+        year->hidePopup();
+
+        SelectorBox* branch = f.box("cbKubun");
+        QLineEdit* field = branch->lineEdit();
+        for (int i = 0; i < branch->count(); ++i) {
+            branch->setCurrentIndex(i);
+            QVERIFY2(field->fontMetrics().horizontalAdvance(branch->itemText(i)) + 4 <=
+                         field->width(),
+                     qPrintable(branch->itemText(i)));
+        }
+        const QRect run = f.button("BitBtn1")->geometry();
+        QVERIFY(run.left() > branch->geometry().right());
+        QVERIFY(run.right() < f.part<QWidget>("Panel7")->geometry().left());
+    }
+
     // The key filter of the three selectors, for a key typed into the box and
     // into its dropped list.
     void keyFilter_data() {
