@@ -21,7 +21,14 @@ void StandardDialogs::message(QWidget* parent, const QString& message) {
 }
 
 void StandardDialogs::error(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+    // What failed is said in the words of the database layer, which are
+    // English; the box says in the window's language that something went
+    // wrong, with those words below.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("StandardDialogs", "An error occurred."),
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(message);
+    box.exec();
 }
 
 QString StandardDialogs::workbookPath(QWidget* parent, const QString& suggestedPath) {

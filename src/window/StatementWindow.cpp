@@ -257,9 +257,9 @@ void StatementWindow::FormCreate(const StatementWindowStart& start) {
     if (start.branchIndex < branches.size())
         cbKubun->setCurrentIndex(start.branchIndex);
     else if (start.branchIndex > 0)
-        m_dialogs->error(this, QStringLiteral("branch %1 is not in the branch list; the first "
-                                              "branch is selected")
-                                   .arg(start.branchIndex));
+        m_dialogs->error(this,
+                         tr("Branch %1 is not in the branch list; the first branch is selected.")
+                             .arg(start.branchIndex));
     fitBranchBox();
 
     // 4.

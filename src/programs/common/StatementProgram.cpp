@@ -11,6 +11,7 @@
 #include "StatementRun.h"
 #include "StatementWindow.h"
 #include "StatementWriter.h"
+#include "WindowLanguage.h"
 
 #include <QApplication>
 #include <QDate>
@@ -187,6 +188,8 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement) {
     requireDisplay();
     QApplication app(argc, argv);
     nameApplication(statement);
+    // Korean dialogs under a Korean locale; the command line above stays as it is.
+    WindowLanguage::install();
     const ProgramOptions options =
         ProgramOptions::parse(QCoreApplication::arguments(), QDate::currentDate());
     StatementWindowStart start;

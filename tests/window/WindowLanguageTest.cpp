@@ -1,0 +1,63 @@
+// The window's language: under a Korean locale Qt's own dialogs and the
+// window's own messages are Korean; under any other its messages stay
+// English. What the translators give is read from the dialogs themselves.
+#include "WindowLanguage.h"
+#include "LoginDialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QtTest>
+
+class WindowLanguageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dialogsSpeakTheLocalesLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");
+        // The message box's OK, the save dialog's accept button, the print
+        // preview's title, the login dialog's reason, the window's own message.
+        QTest::newRow("Korean") << "ko_KR"
+                                << QStringList{"확인", "저장(&S)", "인쇄 미리 보기",
+                                               "데이터베이스 서버가 암호를 요구합니다.",
+                                               "본지점 목록에 %1번이 없어 첫 번째 본지점을 "
+                                               "선택했습니다."};
+        const QStringList english{
+            "OK", "&Save", "Print Preview", "The database server asks for a password.",
+            "Branch %1 is not in the branch list; the first branch is selected."};
+        QTest::newRow("American English") << "en_US" << english;
+        QTest::newRow("C") << "C" << english;
+    }
+    void dialogsSpeakTheLocalesLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        std::vector<std::unique_ptr<QTranslator>> translators =
+            WindowLanguage::translatorsFor(QLocale(locale));
+        for (const auto& translator : translators)
+            QCoreApplication::installTranslator(translator.get());
+        const auto remove = qScopeGuard([&] {
+            for (const auto& translator : translators)
+                QCoreApplication::removeTranslator(translator.get());
+        });
+
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("x"),
+                        QMessageBox::Ok);
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        QPrintPreviewDialog preview;
+        const QStringList shown{
+            box.button(QMessageBox::Ok)->text(), files.labelText(QFileDialog::Accept),
+            preview.windowTitle(),
+            LoginDialog::reasonText(AccountConnection::LoginReason::PasswordWanted),
+            QCoreApplication::translate("StatementWindow",
+                                        "Branch %1 is not in the branch list; the "
+                                        "first branch is selected.")};
+        QCOMPARE(shown, texts);
+    }
+};
+
+QTEST_MAIN(WindowLanguageTest)
+#include "WindowLanguageTest.moc"
