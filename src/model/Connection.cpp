@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QStringList>
 
 namespace {
@@ -42,6 +43,18 @@ QString errorText(const QSqlError& error) {
 
 } // namespace
 
+// The cancel hook. The handles are the drivers' own, reached through
+// QSqlDriver::handle() and the client libraries the drivers loaded, found
+// by name as for the notices above, so that we link none of them.
+struct Connection::CancelHook {
+    std::mutex mutex;
+    std::atomic<bool> requested{false};
+    void* pgCancel = nullptr;       // PGcancel, made in the connection's own thread
+    void* sqlite = nullptr;         // sqlite3
+    void* odbcConnection = nullptr; // HDBC
+    void* odbcStatement = nullptr;  // HSTMT of the prepared statement running
+};
+
 PreparedStatement::PreparedStatement(Connection& connection, const QString& written,
                                      const QString& context)
     : m_connection(connection), m_context(context), m_query(connection.database()) {
@@ -62,7 +75,23 @@ void PreparedStatement::bind(const QVariantMap& values) {
 }
 
 void PreparedStatement::execute() {
-    if (!m_query.exec())
+    m_connection.throwIfCancelled(m_context);
+    // An ODBC statement can be cancelled only through its own handle.
+    Connection::CancelHook& hook = *m_connection.m_cancel;
+    const bool odbc = m_connection.m_url.engine() == DatabaseUrl::Engine::Odbc;
+    if (odbc) {
+        const QVariant handle = m_query.result()->handle();
+        const std::lock_guard lock(hook.mutex);
+        hook.odbcStatement = handle.isValid() && handle.metaType().sizeOf() == int(sizeof(void*))
+                                 ? *static_cast<void* const*>(handle.constData())
+                                 : nullptr;
+    }
+    const bool ran = m_query.exec();
+    if (odbc) {
+        const std::lock_guard lock(hook.mutex);
+        hook.odbcStatement = nullptr;
+    }
+    if (!ran)
         m_connection.fail(m_context, m_query.lastError());
 }
 
@@ -82,7 +111,7 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
     : Connection(url, source, Options{mode, std::nullopt, 0}) {}
 
 Connection::Connection(const DatabaseUrl& url, const QString& source, const Options& options)
-    : m_url(url), m_source(source), m_options(options),
+    : m_cancel(std::make_unique<CancelHook>()), m_url(url), m_source(source), m_options(options),
       m_name(QStringLiteral("jaemu-%1").arg(connectionCounter.fetchAndAddRelaxed(1))),
       m_dialect(url.dialectFromScheme().value_or(SqlDialect::TransactSQL)) {
     m_lockTimeoutSeconds =
@@ -192,6 +221,7 @@ void Connection::open() {
     if (!m_db.open())
         fail(QStringLiteral("opening"), m_db.lastError());
     m_lost = false;
+    armCancel();
     if (url.engine() == DatabaseUrl::Engine::PostgreSQL)
         routePostgresNotices(m_db);
     if (url.engine() == DatabaseUrl::Engine::Odbc) {
@@ -278,6 +308,7 @@ void Connection::observe(const QString& written) const {
 Connection::~Connection() {
     if (m_inTransaction)
         rollback();
+    disarmCancel();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -385,6 +416,7 @@ void Connection::execute(const QString& written, const QVariantMap& values,
     if (values.isEmpty()) {
         // Statements without values run as they are: some engines cannot
         // prepare DDL or LOCK.
+        throwIfCancelled(context);
         observe(written);
         QSqlQuery query(m_db);
         if (!query.exec(renderSql(written, dialect())))
@@ -418,6 +450,7 @@ std::vector<QVariantList> Connection::select(const QString& written, const QVari
 void Connection::begin() {
     if (m_lost) {
         // The server went away during an earlier command; it may be back.
+        disarmCancel();
         m_db.close();
         open();
     }
@@ -497,4 +530,100 @@ void TransactionGuard::commit() {
         m_connection.rollback();
         throw;
     }
+}
+
+namespace {
+
+void* driverHandle(const QSqlDatabase& db, std::initializer_list<const char*> typeNames) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid())
+        return nullptr;
+    for (const char* name : typeNames)
+        if (qstrcmp(handle.typeName(), name) == 0)
+            return *static_cast<void* const*>(handle.constData());
+    return nullptr;
+}
+
+template <class Function>
+Function clientFunction(const char* library, int version, const char* name) {
+    return reinterpret_cast<Function>(QLibrary::resolve(QLatin1String(library), version, name));
+}
+
+} // namespace
+
+void Connection::armCancel() {
+    const std::lock_guard lock(m_cancel->mutex);
+    switch (m_url.engine()) {
+    case DatabaseUrl::Engine::PostgreSQL: {
+        // libpq's cancel object is made once, here, in the thread that owns
+        // the connection; PQcancel on it is safe from any thread.
+        static const auto getCancel = clientFunction<void* (*)(void*)>("pq", 5, "PQgetCancel");
+        void* connection = driverHandle(m_db, {"PGconn*", "pg_conn*"});
+        if (getCancel && connection)
+            m_cancel->pgCancel = getCancel(connection);
+        break;
+    }
+    case DatabaseUrl::Engine::SQLite:
+        m_cancel->sqlite = driverHandle(m_db, {"sqlite3*"});
+        break;
+    case DatabaseUrl::Engine::Odbc:
+        m_cancel->odbcConnection = driverHandle(m_db, {"SQLHANDLE", "void*"});
+        break;
+    }
+}
+
+void Connection::disarmCancel() {
+    const std::lock_guard lock(m_cancel->mutex);
+    if (m_cancel->pgCancel) {
+        static const auto freeCancel = clientFunction<void (*)(void*)>("pq", 5, "PQfreeCancel");
+        if (freeCancel)
+            freeCancel(m_cancel->pgCancel);
+    }
+    m_cancel->pgCancel = nullptr;
+    m_cancel->sqlite = nullptr;
+    m_cancel->odbcConnection = nullptr;
+    m_cancel->odbcStatement = nullptr;
+}
+
+void Connection::cancel() {
+    m_cancel->requested = true;
+    const std::lock_guard lock(m_cancel->mutex);
+    if (m_cancel->pgCancel) {
+        static const auto pqCancel =
+            clientFunction<int (*)(void*, char*, int)>("pq", 5, "PQcancel");
+        char message[256] = {};
+        if (pqCancel)
+            pqCancel(m_cancel->pgCancel, message, int(sizeof message));
+    }
+    if (m_cancel->sqlite) {
+        static const auto interrupt =
+            clientFunction<void (*)(void*)>("sqlite3", 0, "sqlite3_interrupt");
+        if (interrupt)
+            interrupt(m_cancel->sqlite);
+    }
+    if (m_cancel->odbcStatement) {
+        static const auto sqlCancel = clientFunction<short (*)(void*)>("odbc", 2, "SQLCancel");
+        if (sqlCancel)
+            sqlCancel(m_cancel->odbcStatement);
+    } else if (m_cancel->odbcConnection) {
+        // Between prepared statements: the driver's own connection-wide
+        // cancel, where it has one (ODBC 3.8); the flag stops the next.
+        static const auto cancelHandle =
+            clientFunction<short (*)(short, void*)>("odbc", 2, "SQLCancelHandle");
+        if (cancelHandle)
+            cancelHandle(2 /* SQL_HANDLE_DBC */, m_cancel->odbcConnection);
+    }
+}
+
+bool Connection::cancelRequested() const {
+    return m_cancel->requested;
+}
+
+void Connection::clearCancel() {
+    m_cancel->requested = false;
+}
+
+void Connection::throwIfCancelled(const QString& context) const {
+    if (m_cancel->requested)
+        fail(context, QStringLiteral("cancelled at the user's request"));
 }

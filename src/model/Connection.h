@@ -16,7 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class Connection;
@@ -136,6 +138,16 @@ public:
     // its own start: empty for both.
     static QString snapshotStatement(SqlDialect dialect);
 
+    // Asks the server to stop the statement this connection is running;
+    // safe from any thread (the window's cancel while its worker runs a
+    // command). The statement fails, and so does every later one until
+    // clearCancel(), so that a command of many statements stops between them
+    // too; rollback still works. PostgreSQL gets libpq's cancel request, an
+    // ODBC driver SQLCancel, SQLite sqlite3_interrupt.
+    void cancel();
+    bool cancelRequested() const;
+    void clearCancel();
+
     // Called with the written form of every statement before it runs; for
     // tests that compare what runs with what --print-sql shows.
     static void setStatementObserver(std::function<void(const QString& written)> observer);
@@ -143,6 +155,13 @@ public:
 private:
     void open();
     void observe(const QString& written) const;
+    // The cancel hook's handles: taken once the connection is open, dropped
+    // before it closes. And the statement that runs, for SQLCancel.
+    void armCancel();
+    void disarmCancel();
+    void throwIfCancelled(const QString& context) const;
+    struct CancelHook;
+    std::unique_ptr<CancelHook> m_cancel;
 
     DatabaseUrl m_url;
     QString m_source;

@@ -68,6 +68,8 @@ Connection& AccountConnection::get() {
     for (;;) {
         try {
             m_connection = m_opener(url, alias.source);
+            m_openedUrl = url;
+            m_openedSource = alias.source;
             return *m_connection;
         } catch (const Error& refusal) {
             // Only a server login has a password to ask for; SQLite files
@@ -91,6 +93,10 @@ Connection& AccountConnection::get() {
             passwordGiven = true;
         }
     }
+}
+
+std::unique_ptr<Connection> AccountConnection::openAnother() const {
+    return m_opener(m_openedUrl, m_openedSource);
 }
 
 void AccountConnection::dropIfBroken() {

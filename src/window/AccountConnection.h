@@ -42,6 +42,10 @@ public:
     Connection& get();
     bool isOpen() const { return m_connection != nullptr; }
 
+    // Another connection to the same server with the same login, for a
+    // worker thread: called there, after get() has opened this one.
+    std::unique_ptr<Connection> openAnother() const;
+
     // After a failed command: a connection that no longer answers is given
     // up, so that the next command opens a new one instead of failing the
     // same way until the program ends.
@@ -66,4 +70,7 @@ private:
     LoginPrompt m_prompt;
     Opener m_opener;
     std::unique_ptr<Connection> m_connection;
+    // What the open connection was opened with (its login included).
+    DatabaseUrl m_openedUrl;
+    QString m_openedSource;
 };

@@ -1,7 +1,9 @@
 #include "StatementWindow.h"
 
 #include "BranchList.h"
+#include "BusyIndicator.h"
 #include "ButtonGlyph.h"
+#include "CommandRunner.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "SelectorBox.h"
@@ -23,6 +25,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -87,7 +90,10 @@ StatementWindow::StatementWindow(const StatementDescriptor& statement,
     PrintBtn->setFocus();
 }
 
-StatementWindow::~StatementWindow() = default;
+StatementWindow::~StatementWindow() {
+    // The worker uses the window's connection details: it ends first.
+    m_runner->cancelAndWait();
+}
 
 void StatementWindow::createComponents(const StatementWindowStart& start) {
     const StatementWindowLayout& layout = m_statement.window;
@@ -142,6 +148,9 @@ void StatementWindow::createComponents(const StatementWindowStart& start) {
     cbKubun->setGeometry(144, 22, 92, 21);
 
     m_model = new StatementTableModel(m_statement, this);
+    m_runner = new CommandRunner(this);
+    m_busy = new BusyIndicator(this);
+    connect(m_busy, &BusyIndicator::cancelRequested, m_runner, &CommandRunner::cancel);
     DBGrid1 = new StatementGrid(m_statement, m_model, this);
     DBGrid1->setGeometry(0, layout.grid.top, layout.grid.width, layout.grid.height);
 
@@ -291,6 +300,10 @@ void StatementWindow::closeEvent(QCloseEvent* event) {
     // Closing takes the focus away too; that is no leaving of a selector.
     for (SelectorBox* box : {cbYear, cbMonth, cbKubun})
         box->setExitChecked(false);
+    // A command still running is cancelled, and its worker has ended (its
+    // transaction rolled back) before the reset below.
+    m_busy->finished();
+    m_runner->cancelAndWait();
     // FormClose: the attribute reset, then the end. Every Run and Print has
     // already reset inside its own transaction, so what is removed here is
     // what a client of the old kind left behind. A window that never
@@ -313,18 +326,86 @@ void StatementWindow::CloseBtnClick() {
     close();
 }
 
-StatementTable StatementWindow::runStatement() {
-    // The selectors' texts as they stand: the exit check is their guard.
+namespace {
+
+// The window's controls disabled while a command runs, and given back as
+// they were. The focus leaves a control that is disabled for the grid, so
+// that it does not wander along the tab order into a selector (whose list
+// would drop down), and comes back at the end.
+class HeldStill {
+public:
+    HeldStill(const QList<QWidget*>& controls, const QList<QAction*>& actions, QWidget* refuge)
+        : m_focus(QApplication::focusWidget()) {
+        if (m_focus && controls.contains(m_focus.data()))
+            refuge->setFocus(Qt::OtherFocusReason);
+        else
+            m_focus = nullptr;
+        for (QWidget* control : controls)
+            if (control->isEnabled()) {
+                control->setEnabled(false);
+                m_controls << control;
+            }
+        for (QAction* action : actions)
+            if (action->isEnabled()) {
+                action->setEnabled(false);
+                m_actions << action;
+            }
+    }
+    ~HeldStill() {
+        for (QWidget* control : m_controls)
+            if (control)
+                control->setEnabled(true);
+        for (QAction* action : m_actions)
+            if (action)
+                action->setEnabled(true);
+        if (m_focus)
+            m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    HeldStill(const HeldStill&) = delete;
+    HeldStill& operator=(const HeldStill&) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+    QList<QPointer<QWidget>> m_controls;
+    QList<QPointer<QAction>> m_actions;
+};
+
+} // namespace
+
+bool StatementWindow::isRunning() const {
+    return m_runner->isRunning();
+}
+
+template <class Result>
+std::optional<Result> StatementWindow::runCommand(const std::function<Result(Connection&)>& job) {
+    m_account.get();
+    const HeldStill still({cbYear, cbMonth, cbKubun, BitBtn1, PrintBtn, CancelBtn},
+                          DBGrid1->actions(), DBGrid1);
+    const WaitCursor wait;
+    m_busy->started();
+    const auto hideBusy = qScopeGuard([this] { m_busy->finished(); });
+    try {
+        return m_runner->run<Result>([this] { return m_account.openAnother(); }, job);
+    } catch (const CommandRunner::Cancelled&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<StatementTable> StatementWindow::runStatement() {
+    // The selectors' texts as they stand, read here on the window's thread.
     StatementRequest request;
     request.period = Period::fromSelectorTexts(cbYear->currentText(), cbMonth->currentText());
     request.branchIndex = cbKubun->itemIndex();
     request.wholeCompany = m_wholeCompany;
     request.previousYear = m_previousYear;
-    return StatementRun::run(m_account.get(), m_statement, request);
+    const StatementDescriptor* statement = &m_statement;
+    return runCommand<StatementTable>([statement, request](Connection& connection) {
+        return StatementRun::run(connection, *statement, request);
+    });
 }
 
 void StatementWindow::DBGrid1DblClick(int row) {
-    if (!m_model->hasTable() || row < 0 || row >= m_model->rowCount())
+    if (isRunning() || !m_model->hasTable() || row < 0 || row >= m_model->rowCount())
         return;
     const StatementTable& shown = m_model->table();
     const ComparativeLine& line = m_model->line(row);
@@ -334,54 +415,66 @@ void StatementWindow::DBGrid1DblClick(int row) {
     request.period = line.inCurrent ? shown.period : *shown.previousPeriod;
     request.branchIndex = shown.branchIndex;
     request.wholeCompany = shown.wholeCompany;
-    std::optional<LineDetail> detail;
+    const StatementDescriptor* statement = &m_statement;
+    const QString code = line.code;
+    std::optional<std::vector<LineDetail>> details;
     try {
-        const WaitCursor wait;
-        detail =
-            StatementRun::runDetails(m_account.get(), m_statement, request, {line.code}).front();
+        details = runCommand<std::vector<LineDetail>>([statement, request, code](Connection& c) {
+            return StatementRun::runDetails(c, *statement, request, {code});
+        });
     } catch (const std::exception& failure) {
         showFailure(failure);
         return;
     }
-    m_dialogs->lineDetail(this, *detail);
+    if (details)
+        m_dialogs->lineDetail(this, details->front());
 }
 
-void StatementWindow::Query_Search() {
-    // Query1 is closed first: after a failure the grid stays empty, and
-    // Print and Excel find no Run.
-    m_model->clear();
-    m_model->setTable(runStatement());
+bool StatementWindow::Query_Search() {
+    // A failure closes Query1: the grid is emptied, and Print and Excel
+    // find no Run. A cancelled Run leaves the grid as it was.
+    std::optional<StatementTable> table;
+    try {
+        table = runStatement();
+    } catch (...) {
+        m_model->clear();
+        throw;
+    }
+    if (!table)
+        return false;
+    m_model->setTable(std::move(*table));
+    return true;
 }
 
-StatementTable StatementWindow::Query_Search_Print() {
+std::optional<StatementTable> StatementWindow::Query_Search_Print() {
     return runStatement();
 }
 
 void StatementWindow::BitBtn1Click() {
-    if (!selectionsListed())
-        return;
     // One statement run does the preparation, the query and the reset in
-    // one transaction; a failure leaves the database as it was.
+    // one transaction; a failure or a cancel leaves the database as it was.
+    if (isRunning() || !selectionsListed())
+        return;
     try {
-        const WaitCursor wait;
-        Query_Search();
-        m_runState = hasRun;
+        if (Query_Search())
+            m_runState = hasRun;
     } catch (const std::exception& failure) {
         showFailure(failure);
     }
 }
 
 void StatementWindow::PrintBtnClick() {
-    if (!selectionsListed())
+    if (isRunning() || !selectionsListed())
         return;
     std::optional<StatementTable> printed;
     try {
-        const WaitCursor wait;
         printed = Query_Search_Print();
     } catch (const std::exception& failure) {
         showFailure(failure);
         return;
     }
+    if (!printed)
+        return; // cancelled
     // The checks, in their order: Query1 is open (a Run succeeded), the
     // print query is open (it is, having not failed), the print query has
     // rows, Query1 has rows. Any of them failing ends the command silently.

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,8 @@ class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
+class BusyIndicator;
+class CommandRunner;
 class SelectorBox;
 class StatementGrid;
 class StatementTableModel;
@@ -48,8 +51,15 @@ public:
 
     // The statement window's public operations: compute the statement for
     // the selectors into the grid (Query1) and for the report (Query_Print).
-    void Query_Search();
-    StatementTable Query_Search_Print();
+    // Both run on the command runner and wait for it with the window
+    // painted; false or nullopt when the user cancelled, and a failure is
+    // thrown. A failed Query_Search empties the grid; a cancelled one
+    // leaves it as it was.
+    bool Query_Search();
+    std::optional<StatementTable> Query_Search_Print();
+
+    // Whether a command runs on the worker now.
+    bool isRunning() const;
 
     // The grid's views, from its context menu: the previous year beside
     // this one, and the whole company instead of the selected branch. Run,
@@ -88,7 +98,14 @@ private:
     // for this very attempt), the focus back to the first wrong box, and false.
     bool selectionsListed();
 
-    StatementTable runStatement();
+    std::optional<StatementTable> runStatement();
+    // Runs `job` on the command runner with the window held still: the
+    // selectors, the buttons and the grid's commands disabled, the wait
+    // cursor, and after half a second the busy indicator with its cancel
+    // button. Opens the window's own connection first (the login, if the
+    // server asks for one, comes here). nullopt when cancelled.
+    template <class Result>
+    std::optional<Result> runCommand(const std::function<Result(Connection&)>& job);
     void showFailure(const std::exception& failure);
     void createViewActions();
     // The caption with the views that are on: "손익 계산서 입니다. - 전체, 전기 대비".
@@ -99,6 +116,8 @@ private:
     std::unique_ptr<WindowDialogs> m_dialogs;
     AccountConnection m_account;
     StatementTableModel* m_model = nullptr;
+    CommandRunner* m_runner = nullptr;
+    BusyIndicator* m_busy = nullptr;
     QString m_runState;
     bool m_previousYear = false;
     bool m_wholeCompany = false;
