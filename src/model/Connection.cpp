@@ -53,6 +53,7 @@ struct Connection::CancelHook {
     void* sqlite = nullptr;         // sqlite3
     void* odbcConnection = nullptr; // HDBC
     void* odbcStatement = nullptr;  // HSTMT of the prepared statement running
+    int sqliteBusyMilliseconds = 0; // how long SQLite waits for another's lock
 };
 
 PreparedStatement::PreparedStatement(Connection& connection, const QString& written,
@@ -413,7 +414,9 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
 
 void Connection::execute(const QString& written, const QVariantMap& values,
                          const QString& context) {
-    if (values.isEmpty()) {
+    // Over ODBC every statement is prepared, so that the cancel hook holds
+    // its handle while it runs (SQLCancel needs the statement's own).
+    if (values.isEmpty() && m_url.engine() != DatabaseUrl::Engine::Odbc) {
         // Statements without values run as they are: some engines cannot
         // prepare DDL or LOCK.
         throwIfCancelled(context);
@@ -563,9 +566,31 @@ void Connection::armCancel() {
             m_cancel->pgCancel = getCancel(connection);
         break;
     }
-    case DatabaseUrl::Engine::SQLite:
+    case DatabaseUrl::Engine::SQLite: {
         m_cancel->sqlite = driverHandle(m_db, {"sqlite3*"});
+        // sqlite3_interrupt stops a statement that runs, not one that waits
+        // for another connection's lock: the wait (as long as the busy
+        // timeout it replaces) looks at the cancel request between naps.
+        using Handler = int (*)(void*, int);
+        static const auto busyHandler =
+            clientFunction<int (*)(void*, Handler, void*)>("sqlite3", 0, "sqlite3_busy_handler");
+        static const auto sleep = clientFunction<int (*)(int)>("sqlite3", 0, "sqlite3_sleep");
+        if (m_cancel->sqlite && busyHandler && sleep) {
+            m_cancel->sqliteBusyMilliseconds = m_lockTimeoutSeconds * 1000;
+            busyHandler(
+                m_cancel->sqlite,
+                [](void* hook, int attempts) {
+                    const auto* cancel = static_cast<const CancelHook*>(hook);
+                    constexpr int nap = 10;
+                    if (cancel->requested || attempts * nap >= cancel->sqliteBusyMilliseconds)
+                        return 0;
+                    sleep(nap);
+                    return 1;
+                },
+                m_cancel.get());
+        }
         break;
+    }
     case DatabaseUrl::Engine::Odbc:
         m_cancel->odbcConnection = driverHandle(m_db, {"SQLHANDLE", "void*"});
         break;

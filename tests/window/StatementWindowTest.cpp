@@ -30,9 +30,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -220,6 +224,49 @@ public:
                 window->activateWindow();
         });
     }
+};
+
+// SQLite's write lock held by a connection in a thread of its own until
+// released, so that the window's thread stays free to cancel, close and
+// reset while the window's worker waits for it.
+class SqliteLockHolder {
+public:
+    explicit SqliteLockHolder(const QString& url)
+        : m_thread([this, url] {
+              Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"));
+              QSqlQuery hold(connection.database());
+              const bool held = hold.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+              std::unique_lock lock(m_mutex);
+              m_held = held;
+              m_ready = true;
+              m_changed.notify_all();
+              m_changed.wait(lock, [this] { return m_release; });
+              hold.exec(QStringLiteral("ROLLBACK"));
+          }) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_ready; });
+    }
+    ~SqliteLockHolder() {
+        release();
+        m_thread.join();
+    }
+    bool held() {
+        const std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+    void release() {
+        const std::lock_guard lock(m_mutex);
+        m_release = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_ready = false;
+    bool m_held = false;
+    bool m_release = false;
+    std::thread m_thread;
 };
 
 // The demo company of the README's screenshots, in a SQLite file in `dir`;
@@ -1082,6 +1129,87 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{QStringLiteral("lines.csv"), QStringLiteral("lines.xlsx")}));
         QCOMPARE(dialogs.log().filter(QStringLiteral("error")), QStringList());
+    }
+
+    // A Run that waits on the server is cancelled from the busy indicator:
+    // nothing is shown, the grid keeps the last Run's rows, the flag stays,
+    // and the account master is in its rest form; the next Run runs.
+    // Closing the window during a Run cancels it and ends cleanly.
+    void cancelledRun_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("closing");
+        for (const QString& backend : testBackends())
+            for (const bool closing : {false, true})
+                QTest::newRow(qPrintable(backend + (closing ? " closing" : " cancel")))
+                    << backend << closing;
+    }
+    void cancelledRun() {
+        QFETCH(QString, backend);
+        QFETCH(bool, closing);
+        WindowFixture f(QStringLiteral("incstmt"), backend);
+        f.seed();
+        StatementWindow& w = f.open();
+        QVERIFY(f.show());
+        f.button("BitBtn1")->click();
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        const QString before = describeRows(f.grid().table().rows);
+        const QStringList rest = f.db.accountMaster();
+
+        // Another user holds the journal (SQLite: the whole file): the Run
+        // waits on the server, for as long as it may (an hour), so only the
+        // cancel can end it.
+        const QByteArray oldTimeout = qgetenv(Connection::lockTimeoutVariable);
+        qputenv(Connection::lockTimeoutVariable, "3600");
+        const auto restore =
+            qScopeGuard([&] { qputenv(Connection::lockTimeoutVariable, oldTimeout); });
+        Connection& other = f.db.connection();
+        std::unique_ptr<SqliteLockHolder> sqliteHolder;
+        if (backend == QLatin1String("sqlite")) {
+            sqliteHolder = std::make_unique<SqliteLockHolder>(f.db.url());
+            QVERIFY(sqliteHolder->held());
+        } else {
+            other.begin();
+            other.execute(QStringLiteral("LOCK TABLE ACCOUNT_JEN_AA IN ACCESS EXCLUSIVE MODE"));
+        }
+        bool heldStill = false;
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, &w, [&] {
+            auto* busy = w.findChild<QDialog*>(QStringLiteral("BusyIndicator"));
+            if (!busy || !busy->isVisible())
+                return;
+            user.stop();
+            heldStill = !f.button("BitBtn1")->isEnabled() && !f.button("PrintBtn")->isEnabled() &&
+                        !f.box("cbYear")->isEnabled() && w.isRunning();
+            if (closing) {
+                // The reset at close waits for SQLite's lock like the Run.
+                if (sqliteHolder)
+                    sqliteHolder->release();
+                w.close();
+            } else
+                QTest::mouseClick(busy->findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                                  Qt::LeftButton);
+        });
+        user.start();
+        f.button("BitBtn1")->click(); // returns when the Run has ended
+        if (sqliteHolder)
+            sqliteHolder.reset();
+        else
+            other.rollback();
+        QVERIFY(heldStill);
+        QVERIFY(!w.isRunning());
+        QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+        QCOMPARE(f.db.accountMaster(), rest);
+        if (closing) {
+            QVERIFY(!w.isVisible());
+            return;
+        }
+        QCOMPARE(describeRows(f.grid().table().rows), before);
+        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        QVERIFY(f.button("BitBtn1")->isEnabled() && f.box("cbYear")->isEnabled());
+        f.button("BitBtn1")->click();
+        QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+        QCOMPARE(describeRows(f.grid().table().rows), before);
     }
 
     // Closing resets the account attributes: what an old client left behind
