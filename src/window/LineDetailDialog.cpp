@@ -31,9 +31,10 @@ QString shown(const OptionalAmount& amount) {
 }
 
 QString lineText(const LineDetail& detail) {
+    // The line's amounts as the grid shows them: zero and none are blank.
     return QStringLiteral("%1  %2      소계 %3      누계 %4")
-        .arg(detail.line.code, detail.line.name, shown(detail.line.subtotal),
-             shown(detail.line.total));
+        .arg(detail.line.code, detail.line.name, displayText(detail.line.subtotal),
+             displayText(detail.line.total));
 }
 
 QString sumsText(const LineDetail& detail) {

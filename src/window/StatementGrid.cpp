@@ -4,12 +4,15 @@
 #include "StatementTableModel.h"
 #include "WindowFont.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +64,7 @@ StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTabl
     setModel(model);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);
     setShowGrid(true);
@@ -98,9 +101,13 @@ StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTabl
             applyColumnWidths();
         }
         setColumnHidden(StatementTableModel::CodeColumn, true);
-        // Like the old grid, a new statement is shown from its first row.
+        widenAmountColumns();
+        // Like the old grid, a new statement is shown from its first row,
+        // with nothing selected: Ctrl+C then copies the whole statement.
         if (this->model()->rowCount() > 0)
-            setCurrentIndex(this->model()->index(0, StatementTableModel::NameColumn));
+            selectionModel()->setCurrentIndex(
+                this->model()->index(0, StatementTableModel::NameColumn),
+                QItemSelectionModel::NoUpdate);
     });
 }
 
@@ -130,7 +137,70 @@ void StatementGrid::fitComparativeColumns() {
         setColumnWidth(c, amount);
 }
 
+void StatementGrid::widenAmountColumns() {
+    // The designed widths hold most amounts; a larger one (a comparative
+    // view's narrower columns, a company of large figures) widens its column
+    // rather than being elided.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2 +
+        (showGrid() ? 1 : 0);
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (c == StatementTableModel::CodeColumn || c == StatementTableModel::NameColumn)
+            continue;
+        int needed = 0;
+        for (int r = 0; r < model()->rowCount(); ++r) {
+            const QModelIndex cell = model()->index(r, c);
+            const QVariant cellFont = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : font());
+            needed = qMax(needed, metrics.horizontalAdvance(cell.data(Qt::DisplayRole).toString()) +
+                                      margins);
+        }
+        if (columnWidth(c) < needed)
+            setColumnWidth(c, needed);
+    }
+}
+
+QString StatementGrid::copiedText() const {
+    QList<int> rows;
+    QList<int> columns;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const bool whole = selected.isEmpty();
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c) &&
+            (whole || std::any_of(selected.begin(), selected.end(),
+                                  [c](const QModelIndex& i) { return i.column() == c; })))
+            columns << c;
+    for (int r = 0; r < model()->rowCount(); ++r)
+        if (whole || std::any_of(selected.begin(), selected.end(),
+                                 [r](const QModelIndex& i) { return i.row() == r; }))
+            rows << r;
+    QString text;
+    const auto line = [&text](const QStringList& cells) { text += cells.join(u'\t') + u'\n'; };
+    if (whole) {
+        QStringList titles;
+        for (const int c : columns)
+            titles << model()->headerData(c, Qt::Horizontal).toString().simplified();
+        line(titles);
+    }
+    for (const int r : rows) {
+        QStringList cells;
+        for (const int c : columns)
+            cells << model()->index(r, c).data(Qt::DisplayRole).toString();
+        line(cells);
+    }
+    return text;
+}
+
+void StatementGrid::copy() const {
+    QGuiApplication::clipboard()->setText(copiedText());
+}
+
 void StatementGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
     // Enter on a line opens its journal lines, as a double click does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         currentIndex().isValid()) {

@@ -2,7 +2,10 @@
 // code column hidden, the field labels as bold centred titles, the column
 // widths of the program, a row indicator at the left, and heading lines
 // drawn aqua and bold in every cell, the current cell included. A double
-// click or Enter on a line asks for the journal lines behind it.
+// click or Enter on a line asks for the journal lines behind it. Ctrl+C
+// copies the selected cells, or the whole statement when none is selected,
+// as tab-separated text with the amounts as shown; an amount column is
+// never narrower than the amounts it holds.
 #pragma once
 
 #include "StatementDescriptor.h"
@@ -30,7 +33,14 @@ protected:
 private:
     void applyColumnWidths();
     void fitComparativeColumns();
+    void widenAmountColumns();
 
+public:
+    // What Ctrl+C puts on the clipboard.
+    QString copiedText() const;
+    void copy() const;
+
+private:
     const StatementDescriptor& m_statement;
     QList<int> m_widthsBeforeReset;
 };

@@ -269,18 +269,22 @@ private:
     std::thread m_thread;
 };
 
-// The demo company of the README's screenshots, in a SQLite file in `dir`;
-// its URL.
-QString screenshotCompany(const QTemporaryDir& dir) {
-    const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
-    Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
-                          Connection::Mode::MayCreate);
-    Schema::create(connection);
-    DemoOptions options;
-    options.entries = 3000;
-    options.fromYear = 2025;
-    options.today = QDate(2026, 3, 20);
-    DemoCompany(options).write(connection);
+// The demo company of the README's screenshots: the one ./run creates
+// (acctdb demo's defaults), made as on `screenshotDay` so that the pictures
+// are the same on every machine, once per test program; its URL.
+const QDate screenshotDay(2026, 3, 20);
+QString screenshotCompany() {
+    static QTemporaryDir dir;
+    static const QString url = [] {
+        const QString made = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
+        Connection connection(DatabaseUrl::parse(made), QStringLiteral("test"),
+                              Connection::Mode::MayCreate);
+        Schema::create(connection);
+        DemoOptions options;
+        options.today = screenshotDay;
+        DemoCompany(options).write(connection);
+        return made;
+    }();
     return url;
 }
 
@@ -927,6 +931,58 @@ private Q_SLOTS:
                  home.filePath(QStringLiteral("Documents")));
     }
 
+    // Ctrl+C in the grid copies the whole statement when nothing is selected,
+    // else the selected cells, tab-separated with the amounts as shown; no
+    // amount column is narrower than its amounts, in the comparative view's
+    // narrower columns too.
+    void gridCopiesAndShowsWholeAmounts() {
+        WindowFixture f(QStringLiteral("incstmt"));
+        f.seed();
+        FixtureEntry large;
+        large.code = f.program.account.code;
+        large.dr = QStringLiteral("123456840852345");
+        f.db.addEntry(large);
+        large.year = QStringLiteral("2025");
+        f.db.addEntry(large);
+        StatementWindowStart start;
+        start.previousYear = true;
+        f.open(start);
+        QVERIFY(f.show());
+        f.button("BitBtn1")->click();
+        auto* grid = f.part<QTableView>("DBGrid1");
+        const QAbstractItemModel* model = grid->model();
+        const int row = f.rowOf(f.program.line);
+        QVERIFY(row >= 0);
+        QStringList shown{model->index(row, StatementTableModel::NameColumn).data().toString()};
+        for (const int c :
+             {int(StatementTableModel::SubtotalColumn), int(StatementTableModel::TotalColumn),
+              int(StatementTableModel::PreviousSubtotalColumn),
+              int(StatementTableModel::PreviousTotalColumn)}) {
+            const QModelIndex cell = model->index(row, c);
+            const QString text = cell.data().toString();
+            shown << text;
+            QVERIFY2(text.size() >= 19, qPrintable(text));
+            const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
+            QVERIFY2(grid->columnWidth(c) > metrics.horizontalAdvance(text),
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(grid->columnWidth(c))));
+        }
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines =
+            QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), model->rowCount() + 1); // the titles, then every line
+        QCOMPARE(lines.at(0).count(u'\t'), 4);
+        QCOMPARE(lines.at(row + 1), shown.join(u'\t'));
+
+        grid->selectionModel()->select(
+            QItemSelection(model->index(row, StatementTableModel::NameColumn),
+                           model->index(row, StatementTableModel::TotalColumn)),
+            QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), shown.mid(0, 3).join(u'\t') + u'\n');
+    }
+
     // The grid's context menu: the previous year beside this one and the
     // whole company, each shown at once after a Run; Print and Excel follow
     // what the grid shows; switched off, the grid is as before.
@@ -1129,6 +1185,17 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{QStringLiteral("lines.csv"), QStringLiteral("lines.xlsx")}));
         QCOMPARE(dialogs.log().filter(QStringLiteral("error")), QStringList());
+
+        // The line's amounts in the heading as the grid shows them: a zero
+        // or missing amount is blank.
+        QCOMPARE(list.findChild<QLabel*>(QStringLiteral("lineLabel"))->text(),
+                 QStringLiteral("40201001000  상품매출      소계 1,235,567      누계 1,235,567"));
+        LineDetail nothing = detail;
+        nothing.line.subtotal = Amount();
+        nothing.line.total = std::nullopt;
+        const LineDetailDialog blank(nothing, dialogs);
+        QCOMPARE(blank.findChild<QLabel*>(QStringLiteral("lineLabel"))->text(),
+                 QStringLiteral("40201001000  상품매출      소계       누계 "));
     }
 
     // A Run that waits on the server is cancelled from the busy indicator:
@@ -1254,11 +1321,11 @@ private Q_SLOTS:
     void screenshotOnTheDemoCompany_data() { programRows(); }
     void screenshotOnTheDemoCompany() {
         QFETCH(QString, program);
-        QTemporaryDir dir;
-        const QString url = screenshotCompany(dir);
         StatementWindowStart start;
-        start.databaseUrl = url;
-        start.today = QDate(2026, 3, 20);
+        start.databaseUrl = screenshotCompany();
+        start.today = screenshotDay;
+        // One month: January alone.
+        start.period = Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("01"));
         auto recorder = std::make_unique<RecordingDialogs>();
         RecordingDialogs* dialogs = recorder.get();
         StatementWindow w(programCase(program).statement(), start, std::move(recorder));
@@ -1282,11 +1349,11 @@ private Q_SLOTS:
     // behind its salaries, on the demo company, for the README
     // (JAEMU_SCREENSHOTS=1 writes into docs/, else into the build).
     void screenshotsOfTheComparativeViewAndAJournalList() {
-        QTemporaryDir dir;
-        const QString url = screenshotCompany(dir);
         StatementWindowStart start;
-        start.databaseUrl = url;
-        start.today = QDate(2026, 3, 20);
+        start.databaseUrl = screenshotCompany();
+        start.today = screenshotDay;
+        // One month: January alone.
+        start.period = Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("01"));
         start.previousYear = true;
         auto recorder = std::make_unique<RecordingDialogs>();
         RecordingDialogs* dialogs = recorder.get();

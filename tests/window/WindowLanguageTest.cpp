@@ -2,6 +2,7 @@
 // window's own messages are Korean; under any other its messages stay
 // English. What the translators give is read from the dialogs themselves.
 #include "WindowLanguage.h"
+#include "BusyIndicator.h"
 #include "LoginDialog.h"
 
 #include <QFileDialog>
@@ -9,6 +10,13 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QtTest>
+
+// The busy indicator's cancel button, as the window shows it.
+QString busyCancel() {
+    QWidget window;
+    BusyIndicator busy(&window);
+    return busy.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text();
+}
 
 class WindowLanguageTest : public QObject {
     Q_OBJECT
@@ -18,15 +26,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("texts");
         // The message box's OK, the save dialog's accept button, the print
-        // preview's title, the login dialog's reason, the window's own message.
+        // preview's title, the login dialog's reason, the window's own message,
+        // the busy indicator's cancel button.
         QTest::newRow("Korean") << "ko_KR"
-                                << QStringList{"확인", "저장(&S)", "인쇄 미리 보기",
+                                << QStringList{"확인",
+                                               "저장(&S)",
+                                               "인쇄 미리 보기",
                                                "데이터베이스 서버가 암호를 요구합니다.",
                                                "본지점 목록에 %1번이 없어 첫 번째 본지점을 "
-                                               "선택했습니다."};
+                                               "선택했습니다.",
+                                               "취소"};
         const QStringList english{
-            "OK", "&Save", "Print Preview", "The database server asks for a password.",
-            "Branch %1 is not in the branch list; the first branch is selected."};
+            "OK",
+            "&Save",
+            "Print Preview",
+            "The database server asks for a password.",
+            "Branch %1 is not in the branch list; the first branch is selected.",
+            "Cancel"};
         QTest::newRow("American English") << "en_US" << english;
         QTest::newRow("C") << "C" << english;
     }
@@ -49,12 +65,14 @@ private Q_SLOTS:
         files.setAcceptMode(QFileDialog::AcceptSave);
         QPrintPreviewDialog preview;
         const QStringList shown{
-            box.button(QMessageBox::Ok)->text(), files.labelText(QFileDialog::Accept),
+            box.button(QMessageBox::Ok)->text(),
+            files.labelText(QFileDialog::Accept),
             preview.windowTitle(),
             LoginDialog::reasonText(AccountConnection::LoginReason::PasswordWanted),
             QCoreApplication::translate("StatementWindow",
                                         "Branch %1 is not in the branch list; the "
-                                        "first branch is selected.")};
+                                        "first branch is selected."),
+            busyCancel()};
         QCOMPARE(shown, texts);
     }
 };

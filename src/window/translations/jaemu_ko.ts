@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
 <context>
+    <name>BusyIndicator</name>
+    <message>
+        <source>Computing the statement on the database server...</source>
+        <translation>데이터베이스 서버에서 계산하고 있습니다...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Database login</source>
