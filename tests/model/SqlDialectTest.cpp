@@ -1,6 +1,7 @@
 // The mechanical rewrite of our written SQL into the three engines' syntax.
 #include "SqlDialect.h"
 #include "BalanceSheet.h"
+#include "BranchFilter.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
 

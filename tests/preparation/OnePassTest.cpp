@@ -9,6 +9,7 @@
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
+#include "JournalReads.h"
 #include "ManufacturingCostStatement.h"
 #include "SplitMix64.h"
 #include "SqlDialect.h"
