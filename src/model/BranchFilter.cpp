@@ -105,6 +105,79 @@ private:
         m_drop[at - 1] = true;
     }
 
+    // The significant token before `i` at the same depth of parentheses,
+    // stepping over whole parenthesised groups; none at an opening
+    // parenthesis that encloses `i` or at the start of the text.
+    size_t previousAtDepth(size_t i, bool& enclosed) const {
+        int depth = 0;
+        for (size_t k = previousSignificant(i); k != none; k = previousSignificant(k)) {
+            if (m_tokens[k].kind == TokenKind::Close)
+                ++depth;
+            else if (m_tokens[k].kind == TokenKind::Open && depth-- == 0) {
+                enclosed = true;
+                return none;
+            }
+            if (depth == 0 && m_tokens[k].kind != TokenKind::Close)
+                return k;
+        }
+        return none;
+    }
+
+    size_t nextAtDepth(size_t i, bool& enclosed) const {
+        int depth = 0;
+        for (size_t k = nextSignificant(i); k != none; k = nextSignificant(k)) {
+            if (m_tokens[k].kind == TokenKind::Open)
+                ++depth;
+            else if (m_tokens[k].kind == TokenKind::Close && depth-- == 0) {
+                enclosed = true;
+                return none;
+            }
+            if (depth == 0 && m_tokens[k].kind != TokenKind::Open)
+                return k;
+        }
+        return none;
+    }
+
+    static bool endsWhereClause(const Token& t) {
+        for (const char* w : {"GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT"})
+            if (isWord(t, w))
+                return true;
+        return false;
+    }
+
+    // The condition [first, last] must be one of the conditions that the
+    // WHERE of its own select joins by AND: then leaving it out widens that
+    // select by the branch and by nothing else. Under a NOT, beside an OR,
+    // in a CASE, a join's ON or any other expression, its removal would
+    // change what the rest of the expression means.
+    void requireTopLevelConjunct(size_t parameter, size_t first, size_t last) const {
+        bool enclosed = false;
+        size_t k = first;
+        for (;;) {
+            k = previousAtDepth(k, enclosed);
+            if (k == none)
+                refuse(parameter,
+                       enclosed ? "inside a parenthesised expression" : "not in a WHERE clause");
+            if (is(k, "WHERE"))
+                break;
+            if (is(k, "OR"))
+                refuse(parameter, "joined by OR");
+            if (is(k, "CASE") || is(k, "WHEN") || is(k, "THEN") || is(k, "ELSE"))
+                refuse(parameter, "inside a CASE");
+            if (is(k, "SELECT") || is(k, "FROM") || is(k, "ON") || is(k, "HAVING") || is(k, "JOIN"))
+                refuse(parameter, "not in a WHERE clause");
+        }
+        k = last;
+        for (;;) {
+            enclosed = false;
+            k = nextAtDepth(k, enclosed);
+            if (k == none || endsWhereClause(m_tokens[k]))
+                return;
+            if (is(k, "OR"))
+                refuse(parameter, "joined by OR");
+        }
+    }
+
     void removeConditionAround(size_t parameter) {
         // The condition: KUBUN_BON = :tbKubun_Bon or :tbKubun_Bon = KUBUN_BON.
         size_t first = none, last = none;
@@ -131,9 +204,11 @@ private:
         }
         const size_t left = previousSignificant(first);
         const size_t right = nextSignificant(last);
-        if (is(left, "NOT") || is(right, "IS") ||
-            (right != none && m_tokens[right].kind == TokenKind::Symbol))
+        if (is(left, "NOT"))
+            refuse(parameter, "under NOT");
+        if (is(right, "IS") || (right != none && m_tokens[right].kind == TokenKind::Symbol))
             refuse(parameter, "part of a larger expression");
+        requireTopLevelConjunct(parameter, first, last);
         if (is(left, "AND")) {
             // The AND of a BETWEEN is not a conjunction.
             const size_t operand = previousSignificant(left);

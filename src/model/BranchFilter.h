@@ -8,8 +8,9 @@
 // qualified or the condition in its own parentheses), taken out with the
 // AND that joins it to its neighbour, or with its WHERE when it is the only
 // condition. Nothing else changes, literals and comments included, so the
-// text reads every branch exactly as it read one. Throws std::logic_error
-// when a use of :tbKubun_Bon is not such a condition (joined by OR, under
-// NOT, inside an expression): taking it out there would change more than
-// the branch.
+// text reads every branch exactly as it read one. Throws std::logic_error,
+// with the reason, when a use of :tbKubun_Bon is not such a condition
+// joined by AND at the top of its select's WHERE (beside an OR, under NOT,
+// in a CASE, a join's ON, HAVING or any parenthesised expression): taking
+// it out there would change more than the branch.
 QString withoutBranchFilter(const QString& written);

@@ -181,6 +181,43 @@ std::vector<std::pair<size_t, size_t>> conjuncts(const Significant& s, const Sel
     return parts;
 }
 
+bool isFilterParameter(const Token& t) {
+    return t.kind == TokenKind::Param &&
+           (t.text.compare(QLatin1String(":tbStar"), Qt::CaseInsensitive) == 0 ||
+            t.text.compare(QLatin1String(":tbEnd"), Qt::CaseInsensitive) == 0 ||
+            t.text.compare(QLatin1String(":tbKubun_Bon"), Qt::CaseInsensitive) == 0);
+}
+
+// The first OR that joins conditions of the WHERE of `scope` at its own
+// depth; none when there is none.
+size_t topLevelOr(const Significant& s, const SelectScope& scope) {
+    if (scope.where == none)
+        return none;
+    for (size_t i = scope.where + 1; i < scope.clauseEnd(scope.where); ++i)
+        if (s.depth[i] == scope.depth && isWord(s.at(i), "OR"))
+            return i;
+    return none;
+}
+
+// Why the parameter at `at`, in `scope`, is not one of the filters.
+QString whyNotAFilter(const Significant& s, const SelectScope& scope,
+                      const std::vector<std::pair<size_t, size_t>>& parts, size_t at) {
+    if (scope.where == none || at < scope.where || at >= scope.clauseEnd(scope.where))
+        return QStringLiteral("not in the WHERE");
+    for (const auto& [b, e] : parts) {
+        if (at < b || at >= e)
+            continue;
+        for (size_t i = b; i < at; ++i)
+            if (isWord(s.at(i), "CASE"))
+                return QStringLiteral("inside a CASE");
+        if (isWord(s.at(b), "NOT"))
+            return QStringLiteral("under NOT");
+    }
+    if (topLevelOr(s, scope) != none)
+        return QStringLiteral("joined by OR");
+    return QStringLiteral("inside a larger expression");
+}
+
 // A conjunct's text without its outer parentheses, words in upper case,
 // for comparing with the filters every journal read carries.
 QString normalized(const Significant& s, std::pair<size_t, size_t> part) {
@@ -266,10 +303,32 @@ QStringList JournalReads::preGroupingProblems(const QString& written) {
         if (scope.groupBy == none && !scopeSums[k])
             problems << QStringLiteral("a read of the journal without a sum or GROUP BY: ") + where;
         bool hasPeriod = false, hasBranch = false;
-        for (const auto& part : conjuncts(s, scope)) {
+        const std::vector<std::pair<size_t, size_t>> parts = conjuncts(s, scope);
+        std::vector<bool> inFilter(s.size(), false);
+        for (const auto& part : parts) {
             const QString c = normalized(s, part);
             hasPeriod = hasPeriod || c == period;
             hasBranch = hasBranch || c == branch;
+            if (c == period || c == branch)
+                for (size_t i = part.first; i < part.second; ++i)
+                    inFilter[i] = true;
+        }
+        // A WHERE that joins its conditions by OR at the top does not hold
+        // each of them: its filters would not narrow the read.
+        if (topLevelOr(s, scope) != none)
+            problems << QStringLiteral("a read of the journal whose WHERE joins conditions by "
+                                       "OR, so its filters do not hold: ") +
+                            where;
+        // The period and branch parameters stand only in those filters; in
+        // a CASE, under NOT or in any other expression they would select
+        // lines that the one-pass table no longer tells apart, and the whole
+        // company's form could not leave the branch out.
+        for (size_t i = scope.begin; i < scope.end; ++i) {
+            if (!isFilterParameter(s.at(i)) || inFilter[i] || scopeOf(scopes, i) != k)
+                continue;
+            problems << QStringLiteral("%1 outside the top-level filters of a read of the "
+                                       "journal (%2): %3")
+                            .arg(s.at(i).text, whyNotAFilter(s, scope, parts, i), where);
         }
         if (!hasPeriod || !hasBranch)
             problems << QStringLiteral("a read of the journal without the filters \"%1\" and "

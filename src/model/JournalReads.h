@@ -15,7 +15,10 @@ namespace JournalReads {
 // What in `written` would read differently over the summed lines: an
 // amount used outside a plain sum, an aggregate that counts or picks
 // lines, a read of the journal without an aggregate, or without the
-// period and branch filters. Empty when the one-pass form means the same.
+// period and branch filters as conditions its WHERE joins by AND at the
+// top (a WHERE with a top-level OR, or :tbStar, :tbEnd or :tbKubun_Bon
+// used anywhere else in the read, is refused with the reason). Empty when
+// the one-pass form means the same.
 QStringList preGroupingProblems(const QString& written);
 
 // A select over TEST_AC_CODE, in our written form, yielding every account
