@@ -414,9 +414,7 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
 
 void Connection::execute(const QString& written, const QVariantMap& values,
                          const QString& context) {
-    // Over ODBC every statement is prepared, so that the cancel hook holds
-    // its handle while it runs (SQLCancel needs the statement's own).
-    if (values.isEmpty() && m_url.engine() != DatabaseUrl::Engine::Odbc) {
+    if (values.isEmpty()) {
         // Statements without values run as they are: some engines cannot
         // prepare DDL or LOCK.
         throwIfCancelled(context);

@@ -143,7 +143,9 @@ public:
     // command). The statement fails, and so does every later one until
     // clearCancel(), so that a command of many statements stops between them
     // too; rollback still works. PostgreSQL gets libpq's cancel request, an
-    // ODBC driver SQLCancel, SQLite sqlite3_interrupt.
+    // ODBC driver SQLCancel (a statement with values, which runs prepared;
+    // one run directly ends before the next is refused), SQLite
+    // sqlite3_interrupt and its lock wait gives up.
     void cancel();
     bool cancelRequested() const;
     void clearCancel();

@@ -73,7 +73,8 @@ void CommandRunner::runJob(const Opener& open, const std::function<void(Connecti
     if (m_worker.joinable())
         m_worker.join();
     m_shared.reset();
-    if (shared->cancelled)
+    // A command that completed before the cancel reached it stands.
+    if (failure && shared->cancelled)
         throw Cancelled{};
     if (failure)
         std::rethrow_exception(failure);

@@ -2,7 +2,8 @@
 // thread with a database connection of its own, so that the window keeps
 // painting while the server works: the caller waits in a local event loop.
 // cancel() asks the server to stop; the command's own transaction then
-// rolls back, and run() throws Cancelled. One command at a time.
+// rolls back, and run() throws Cancelled (unless the command had completed
+// before the cancel reached it). One command at a time.
 #pragma once
 
 #include <QObject>

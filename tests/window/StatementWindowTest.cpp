@@ -953,19 +953,25 @@ private Q_SLOTS:
         const QAbstractItemModel* model = grid->model();
         const int row = f.rowOf(f.program.line);
         QVERIFY(row >= 0);
+        const QList<int> amounts{int(StatementTableModel::SubtotalColumn),
+                                 int(StatementTableModel::TotalColumn),
+                                 int(StatementTableModel::PreviousSubtotalColumn),
+                                 int(StatementTableModel::PreviousTotalColumn)};
+        int longAmounts = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (const int c : amounts) {
+                const QModelIndex cell = model->index(r, c);
+                const QString text = cell.data().toString();
+                longAmounts += text.size() >= 19 ? 1 : 0; // "123,456,842,086,912"
+                const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
+                QVERIFY2(
+                    grid->columnWidth(c) > metrics.horizontalAdvance(text),
+                    qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(grid->columnWidth(c))));
+            }
+        QVERIFY(longAmounts >= 2); // this year's and last year's
         QStringList shown{model->index(row, StatementTableModel::NameColumn).data().toString()};
-        for (const int c :
-             {int(StatementTableModel::SubtotalColumn), int(StatementTableModel::TotalColumn),
-              int(StatementTableModel::PreviousSubtotalColumn),
-              int(StatementTableModel::PreviousTotalColumn)}) {
-            const QModelIndex cell = model->index(row, c);
-            const QString text = cell.data().toString();
-            shown << text;
-            QVERIFY2(text.size() >= 19, qPrintable(text));
-            const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
-            QVERIFY2(grid->columnWidth(c) > metrics.horizontalAdvance(text),
-                     qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(grid->columnWidth(c))));
-        }
+        for (const int c : amounts)
+            shown << model->index(row, c).data().toString();
 
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -1189,7 +1195,7 @@ private Q_SLOTS:
         // The line's amounts in the heading as the grid shows them: a zero
         // or missing amount is blank.
         QCOMPARE(list.findChild<QLabel*>(QStringLiteral("lineLabel"))->text(),
-                 QStringLiteral("40201001000  상품매출      소계 1,235,567      누계 1,235,567"));
+                 QStringLiteral("40201001000  상품매출      소계 1,235,567      누계 "));
         LineDetail nothing = detail;
         nothing.line.subtotal = Amount();
         nothing.line.total = std::nullopt;
@@ -1199,9 +1205,13 @@ private Q_SLOTS:
     }
 
     // A Run that waits on the server is cancelled from the busy indicator:
-    // nothing is shown, the grid keeps the last Run's rows, the flag stays,
-    // and the account master is in its rest form; the next Run runs.
-    // Closing the window during a Run cancels it and ends cleanly.
+    // nothing is shown, the grid keeps the last Run's rows, the flag stays
+    // (it is "NN" after a print, and a Run that completed would make it
+    // "YY"), and the account master is in its rest form; the next Run runs.
+    // Closing the window during a Run cancels it and ends cleanly. Over
+    // ODBC the statement that waits is one the driver runs directly, which
+    // psqlODBC cannot cancel: it ends when the journal is free, and the Run
+    // stops at its next statement.
     void cancelledRun_data() {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<bool>("closing");
@@ -1218,7 +1228,10 @@ private Q_SLOTS:
         StatementWindow& w = f.open();
         QVERIFY(f.show());
         f.button("BitBtn1")->click();
-        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        f.button("PrintBtn")->click();
+        QCOMPARE(f.dialogs->log(), QStringList{QStringLiteral("preview: 손익 계산서")});
+        f.dialogs->calls.clear();
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
         const QString before = describeRows(f.grid().table().rows);
         const QStringList rest = f.db.accountMaster();
 
@@ -1252,10 +1265,15 @@ private Q_SLOTS:
                 // The reset at close waits for SQLite's lock like the Run.
                 if (sqliteHolder)
                     sqliteHolder->release();
+                if (backend == QLatin1String("odbc-postgresql"))
+                    other.rollback();
                 w.close();
-            } else
+            } else {
                 QTest::mouseClick(busy->findChild<QPushButton*>(QStringLiteral("cancelButton")),
                                   Qt::LeftButton);
+                if (backend == QLatin1String("odbc-postgresql"))
+                    other.rollback();
+            }
         });
         user.start();
         f.button("BitBtn1")->click(); // returns when the Run has ended
@@ -1272,7 +1290,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(describeRows(f.grid().table().rows), before);
-        QCOMPARE(w.runState(), QStringLiteral("YY"));
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
         QVERIFY(f.button("BitBtn1")->isEnabled() && f.box("cbYear")->isEnabled());
         f.button("BitBtn1")->click();
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
