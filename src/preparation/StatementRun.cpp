@@ -2,6 +2,7 @@
 
 #include "AccountAttributeHolder.h"
 #include "BranchList.h"
+#include "CodeColumns.h"
 #include "Connection.h"
 #include "Error.h"
 #include "JournalLineQuery.h"
@@ -106,6 +107,7 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction =
         TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, false));
+    CodeColumns::require(connection);
     StatementTable table = readStatement(connection, statement, request, previous);
     transaction.commit();
     return table;
@@ -118,6 +120,7 @@ std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction =
         TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, true));
+    CodeColumns::require(connection);
     const StatementTable table = readStatement(connection, statement, request, previous);
     std::vector<LineDetail> details;
     details.reserve(std::size_t(codes.size()));
@@ -145,6 +148,8 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
             texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
     if (const QString lock = Connection::lockStatement(dialect, lockedTable); !lock.isEmpty())
         texts.append({QStringLiteral("lock against other writers"), lock});
+    if (const QString types = CodeColumns::sql(dialect); !types.isEmpty())
+        texts.append({QStringLiteral("the code columns compare without trailing blanks"), types});
     texts.append(AccountAttributeHolder::statementTexts(dialect));
     const auto scope = request.wholeCompany ? StatementQuery::Scope::WholeCompany
                                             : StatementQuery::Scope::OneBranch;

@@ -235,11 +235,13 @@ int check(const Arguments& a) {
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     const DataCheckResult result = DataCheck::run(*connection);
     QString report;
+    // The lines quote the data, which may hold control characters: written
+    // raw they would move the cursor or retitle the terminal.
     for (const QString& line : result.violations)
-        report += line + u'\n';
+        report += escapedControls(line) + u'\n';
     OutputFile::writeStandardOutput(report.toUtf8());
     for (const QString& line : result.warnings)
-        printLine(stderr, QStringLiteral("warning: ") + line);
+        printLine(stderr, QStringLiteral("warning: ") + escapedControls(line));
     return result.violations.isEmpty() ? 0 : 1;
 }
 
