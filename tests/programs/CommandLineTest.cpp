@@ -317,6 +317,9 @@ private Q_SLOTS:
                  qPrintable(r.err));
         QVERIFY(!r.err.contains(QStringLiteral("s3cret")));
         QVERIFY(r.err.contains(QStringLiteral("\"Account\"")));
+        // Nothing answers on port 1: nothing was lost, the program could not connect.
+        QVERIFY2(r.err.contains(QStringLiteral("could not connect")), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("was lost")), qPrintable(r.err));
     }
 
     void missingTableIsAOneLineDatabaseFailure_data() {
@@ -333,8 +336,8 @@ private Q_SLOTS:
                                   QStringLiteral("--format"), QStringLiteral("csv")});
         QCOMPARE(r.exitCode, 1);
         // The first table the command reads (it locks TEST_AC_CODE first).
-        const bool namesATable = std::any_of(
-            std::begin(tableNames), std::end(tableNames), [&](const char* table) {
+        const bool namesATable =
+            std::any_of(std::begin(tableNames), std::end(tableNames), [&](const char* table) {
                 return r.err.contains(QLatin1String(table), Qt::CaseInsensitive);
             });
         QVERIFY2(namesATable, qPrintable(r.err));
