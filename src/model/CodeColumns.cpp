@@ -16,12 +16,12 @@ struct CodeColumn {
 // only tested for NULL, and the period is compared as YEAR_CHAR ||
 // MONTH_CHAR, a text of its own on every engine.
 const CodeColumn codeColumns[] = {
-    {"TEST_AC_CODE", "AC_CODE", 12},       {"TEST_AC_CODE", "A_KUBUN", 1},
-    {"TEST_AC_CODE", "B_KUBUN", 2},        {"TEST_AC_CODE", "C_KUBUN", 2},
-    {"TEST_AC_CODE", "JAN_CHECK", 2},      {"TEST_AC_CODE", "THE_CODE", 12},
-    {"TEST_AC_CODE", "CODE_MOVECODE", 12}, {"TEST_AC_CODE", "CODE_TWOMOVE", 12},
+    {"TEST_AC_CODE", "AC_CODE", 12},        {"TEST_AC_CODE", "A_KUBUN", 1},
+    {"TEST_AC_CODE", "B_KUBUN", 2},         {"TEST_AC_CODE", "C_KUBUN", 2},
+    {"TEST_AC_CODE", "JAN_CHECK", 2},       {"TEST_AC_CODE", "THE_CODE", 12},
+    {"TEST_AC_CODE", "CODE_MOVECODE", 12},  {"TEST_AC_CODE", "CODE_TWOMOVE", 12},
     {"TEST_AC_CODE", "CODE_THREEMOVE", 12}, {"ACCOUNT_JEN_AA", "AC_JENCODE", 12},
-    {"ACCOUNT_JEN_AA", "KUBUN_AMT", 1},    {"ACCOUNT_JEN_AA", "KUBUN_BON", 5},
+    {"ACCOUNT_JEN_AA", "KUBUN_AMT", 1},     {"ACCOUNT_JEN_AA", "KUBUN_BON", 5},
 };
 
 // SQLite keeps a column's collation in the CREATE TABLE text only; a value
@@ -88,8 +88,8 @@ std::vector<CodeColumns::Problem> CodeColumns::find(Connection& connection) {
     const QString text = sql(connection.dialect());
     if (text.isEmpty())
         return {};
-    const auto rows = connection.select(text, {},
-                                        QStringLiteral("reading the types of the code columns"));
+    const auto rows =
+        connection.select(text, {}, QStringLiteral("reading the types of the code columns"));
     std::vector<Problem> problems;
     if (connection.dialect() == SqlDialect::SQLite) {
         for (const QVariantList& row : rows) {

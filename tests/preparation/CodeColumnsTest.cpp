@@ -80,8 +80,8 @@ private Q_SLOTS:
                                << u"TEST_AC_CODE.CODE_MOVECODE"_s;
             row("every code of the account master")
                 << u"TEST_AC_CODE"_s
-                << QStringList{u"AC_CODE"_s,       u"A_KUBUN"_s,       u"B_KUBUN"_s,
-                               u"C_KUBUN"_s,       u"JAN_CHECK"_s,     u"THE_CODE"_s,
+                << QStringList{u"AC_CODE"_s,       u"A_KUBUN"_s,      u"B_KUBUN"_s,
+                               u"C_KUBUN"_s,       u"JAN_CHECK"_s,    u"THE_CODE"_s,
                                u"CODE_MOVECODE"_s, u"CODE_TWOMOVE"_s, u"CODE_THREEMOVE"_s}
                 << u"TEST_AC_CODE.AC_CODE"_s;
         }

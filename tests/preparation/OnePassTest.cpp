@@ -168,7 +168,8 @@ private Q_SLOTS:
         db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
         writeRandomJournal(db, {seed, lines});
         // Every key column holds NULL somewhere, so the proof covers it.
-        for (const char* column : {"AC_JENCODE", "KUBUN_AMT", "KUBUN_BON", "YEAR_CHAR", "MONTH_CHAR"})
+        for (const char* column :
+             {"AC_JENCODE", "KUBUN_AMT", "KUBUN_BON", "YEAR_CHAR", "MONTH_CHAR"})
             QVERIFY2(db.select(u"SELECT COUNT(*) FROM ACCOUNT_JEN_AA WHERE %1 IS NULL"_s.arg(
                                    QLatin1String(column)))
                              .at(0)

@@ -85,7 +85,8 @@ void quietenOdbcDriver(const QString& driver) {
         return;
     QStringList entry;
     for (const QString& line : QString::fromUtf8(odbcinst.readAllStandardOutput()).split(u'\n'))
-        if (!line.startsWith(QLatin1String("CommLog=")) && !line.startsWith(QLatin1String("Debug=")))
+        if (!line.startsWith(QLatin1String("CommLog=")) &&
+            !line.startsWith(QLatin1String("Debug=")))
             entry << line;
     entry.insert(1, QStringLiteral("CommLog=0\nDebug=0"));
     QFile file(dir.filePath(QStringLiteral("odbcinst.ini")));
@@ -136,8 +137,7 @@ QString odbcUrlOf(const QString& postgresUrl) {
     const DatabaseUrl url = DatabaseUrl::parse(postgresUrl);
     // Debian registers psqlODBC with CommLog=1, which writes a log file per
     // connection into the temporary folder; the tests make hundreds.
-    return QStringLiteral(
-               "odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;CommLog=0;Debug=0")
+    return QStringLiteral("odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;CommLog=0;Debug=0")
         .arg(odbcDriver(), url.host())
         .arg(url.port() < 0 ? 5432 : url.port())
         .arg(url.databaseName(), url.user());
