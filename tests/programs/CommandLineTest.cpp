@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -299,6 +300,62 @@ private Q_SLOTS:
         QVERIFY(piped.out.contains(name));
     }
 
+    // A database in write-ahead-log mode needs its -shm file even to be
+    // read: in a folder the user cannot write, reading fails, and the one
+    // line says why and what to do. Root writes anywhere, so as root the
+    // program runs as nobody.
+    void walDatabaseInAFolderTheUserCannotWrite() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("books"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/account.db");
+        {
+            FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("wal"));
+            db.addBranches({QStringLiteral("본사/서울")});
+            QFile::remove(path);
+            db.connection().execute(QStringLiteral("VACUUM INTO '%1'").arg(path));
+        }
+        {
+            Connection connection(DatabaseUrl::parse(QStringLiteral("sqlite:") + path),
+                                  QStringLiteral("test"));
+            Schema::chooseJournalMode(connection);
+        }
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile::remove(path + QStringLiteral("-wal"));
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther | QFileDevice::ExeOwner |
+                              QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), readable | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, readable));
+        QStringList command{QStringLiteral(INCSTMT_PATH), QStringLiteral("--database"),
+                            QStringLiteral("sqlite:") + path, QStringLiteral("--list-branches")};
+        const bool root = qEnvironmentVariable("USER") == QLatin1String("root") ||
+                          QFileInfo(QStringLiteral("/root")).isWritable();
+        if (root) {
+            if (QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+                QSKIP("running as root without runuser");
+            command =
+                QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
+                command;
+        }
+        QProcess program;
+        program.start(root ? QStringLiteral("runuser") : command.takeFirst(), command);
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+        if (err.contains(QLatin1String("Permission denied")) && root)
+            QSKIP("nobody may not run the test build's programs here");
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY2(err.contains(QStringLiteral("write-ahead-log mode")), qPrintable(err));
+        QVERIFY2(err.contains(folder), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("journal_mode=DELETE")), qPrintable(err));
+#else
+        QSKIP("the folder's permissions are a Unix test");
+#endif
+    }
+
     void databaseFailuresExitWithOne() {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("none.db"));
@@ -470,7 +527,9 @@ private Q_SLOTS:
         QCOMPARE(own.out, incstmt({"--print-sql", "--dialect", "sqlite"}).out);
     }
 
-    void branchListOfZeroRows_data() { backendRows(); }
+    void branchListOfZeroRows_data() {
+        backendRows();
+    }
     void branchListOfZeroRows() {
         QFETCH(QString, backend);
         FixtureDatabase empty(backend, QStringLiteral("cli"));
@@ -490,7 +549,9 @@ private Q_SLOTS:
     // the full column width are data: csv keeps them (a formula start behind
     // an apostrophe), json keeps them exactly, txt and the branch list show
     // control characters as escapes.
-    void awkwardNamesAreShownAsText_data() { backendRows(); }
+    void awkwardNamesAreShownAsText_data() {
+        backendRows();
+    }
     void awkwardNamesAreShownAsText() {
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));
@@ -697,7 +758,9 @@ private Q_SLOTS:
 
     // Another client holds the lock and hangs: the program waits as long as
     // ACCOUNT_DB_LOCK_TIMEOUT says, then says so in one line.
-    void lockHeldByAnotherClientIsAOneLineFailure_data() { backendRows(); }
+    void lockHeldByAnotherClientIsAOneLineFailure_data() {
+        backendRows();
+    }
     void lockHeldByAnotherClientIsAOneLineFailure() {
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));
