@@ -29,12 +29,19 @@ QString optionName(const QString& argument) {
 
 } // namespace
 
-bool CommandLine::asksFor(const QStringList& arguments, const QStringList& names) {
+bool CommandLine::asksFor(const QStringList& arguments, const std::vector<Option>& options,
+                          const QStringList& names) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--"))
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
             break;
-        if (!arguments.at(i).contains(u'=') && names.contains(optionName(arguments.at(i))))
+        if (argument.contains(u'='))
+            continue;
+        const QString name = optionName(argument);
+        if (names.contains(name))
             return true;
+        if (const Option* option = findOption(options, name); option && option->takesValue)
+            ++i; // its value, whatever it looks like
     }
     return false;
 }

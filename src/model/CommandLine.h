@@ -28,9 +28,11 @@ public:
     QString value(const QString& name) const;
     // The arguments that are not options, in order.
     const QStringList& positional() const { return m_positional; }
-    // -h, --help or --version appear among the options: a request for help
-    // stands even when other arguments are wrong.
-    static bool asksFor(const QStringList& arguments, const QStringList& names);
+    // One of `names` (-h, --help, --version) is among the options, not the
+    // value of another (--output -h names a file): a request for help stands
+    // even when other arguments are wrong.
+    static bool asksFor(const QStringList& arguments, const std::vector<Option>& options,
+                        const QStringList& names);
 
 private:
     std::map<QString, QString> m_values; // first name of each option given -> value

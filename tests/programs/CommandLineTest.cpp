@@ -166,6 +166,9 @@ private Q_SLOTS:
             << QStringList{"--list-branches=yes"} << "--list-branches takes no value";
         QTest::newRow("an argument that is no option")
             << QStringList{"--format", "csv", "2026"} << "unknown option \"2026\"";
+        // -h as the value of an option is that value, not a request for help.
+        QTest::newRow("a value that looks like -h")
+            << QStringList{"--database", "-h", "--list-branches"} << "sqlite:";
         QTest::newRow("malformed URL")
             << QStringList{"--database", "mysql://h/d", "--list-branches"} << "sqlite:";
     }

@@ -105,8 +105,9 @@ const std::vector<CommandLine::Option>& optionList() {
 
 Arguments split(const QStringList& arguments) {
     Arguments a;
-    a.help = CommandLine::asksFor(arguments, {QStringLiteral("help"), QStringLiteral("h")});
-    a.version = CommandLine::asksFor(arguments, {QStringLiteral("version")});
+    a.help = CommandLine::asksFor(arguments, optionList(),
+                                  {QStringLiteral("help"), QStringLiteral("h")});
+    a.version = CommandLine::asksFor(arguments, optionList(), {QStringLiteral("version")});
     if (a.help || a.version) {
         // The command whose help is asked for, if one is named.
         for (qsizetype i = 1; i < arguments.size(); ++i)

@@ -146,11 +146,12 @@ std::optional<OutputFormat> formatOfFileName(const QString& path) {
 
 ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& today) {
     ProgramOptions o;
-    if (CommandLine::asksFor(arguments, {QStringLiteral("help"), QStringLiteral("h")})) {
+    if (CommandLine::asksFor(arguments, optionList(),
+                             {QStringLiteral("help"), QStringLiteral("h")})) {
         o.action = Action::Help;
         return o;
     }
-    if (CommandLine::asksFor(arguments, {QStringLiteral("version")})) {
+    if (CommandLine::asksFor(arguments, optionList(), {QStringLiteral("version")})) {
         o.action = Action::Version;
         return o;
     }
