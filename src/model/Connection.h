@@ -164,6 +164,10 @@ private:
     void throwIfCancelled(const QString& context) const;
     struct CancelHook;
     std::unique_ptr<CancelHook> m_cancel;
+    // What to do after a refused login, for this URL's engine.
+    QString loginAdvice() const;
+    // Why a SQLite read failed for want of a writable folder, or empty.
+    QString readOnlyFolderAdvice(const QString& driverText) const;
 
     DatabaseUrl m_url;
     QString m_source;
