@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "Schema.h"
+#include "StartingConsole.h"
 #include "StatementListing.h"
 #include "StatementRun.h"
 
@@ -252,6 +253,7 @@ int reset(const Arguments& a) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    useStartingConsole(); // UTF-8 on a Windows console
     QCoreApplication app(argc, argv);
     silenceQtDiagnostics();
     return runReportingErrors(QStringLiteral("acctdb"), [] {

@@ -6,5 +6,6 @@
 // from a console (--format, --help, an error line), they write to that
 // console instead of nowhere. Output that the caller redirected to a file
 // or a pipe is left where it goes. Standard output and error are UTF-8, as
-// on Linux, and the console is told so. Does nothing elsewhere.
+// on Linux, and the console is told so (all that acctdb, a console
+// program, needs). Does nothing elsewhere.
 void useStartingConsole();
