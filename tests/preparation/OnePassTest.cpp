@@ -9,6 +9,7 @@
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
+#include "JournalReads.h"
 #include "ManufacturingCostStatement.h"
 #include "SplitMix64.h"
 #include "SqlDialect.h"
@@ -32,7 +33,9 @@ const std::vector<const StatementDescriptor*>& statements() {
 // small set so that sums cancel to zero often (the presence and absence
 // tests), NULL on one side or both, codes with and without trailing
 // blanks, every kind, three years, all months, three of four branches;
-// most lines of one kind and month, so that many fall into one sum.
+// most lines of one kind and month, so that many fall into one sum; and
+// NULL now and then in each column the pass groups by (code, kind, branch,
+// year, month), as old data has it.
 struct RandomJournal {
     quint64 seed;
     int lines;
@@ -66,6 +69,12 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
         e.month =
             QStringLiteral("%1").arg(pick(2) == 0 ? 1 + pick(12) : 3, 2, 10, QLatin1Char('0'));
         e.branch = QStringLiteral("%1").arg(pick(3), 5, 10, QLatin1Char('0'));
+        // A null text is written as NULL. Lines with a NULL year or month lie
+        // outside every period, those with a NULL code join no account; the
+        // statement must still read them as the text over the journal does.
+        for (QString* key : {&e.code, &e.kind, &e.branch, &e.year, &e.month})
+            if (pick(16) == 0)
+                *key = QString();
         e.transaction = i;
         db.addEntry(e);
     }
@@ -156,8 +165,18 @@ private Q_SLOTS:
         QFETCH(quint64, seed);
         QFETCH(int, lines);
         FixtureDatabase db(backend);
+        db.allowNullJournalCodes();
         db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
         writeRandomJournal(db, {seed, lines});
+        // Every key column holds NULL somewhere, so the proof covers it.
+        for (const char* column :
+             {"AC_JENCODE", "KUBUN_AMT", "KUBUN_BON", "YEAR_CHAR", "MONTH_CHAR"})
+            QVERIFY2(db.select(u"SELECT COUNT(*) FROM ACCOUNT_JEN_AA WHERE %1 IS NULL"_s.arg(
+                                   QLatin1String(column)))
+                             .at(0)
+                             .at(0)
+                             .toInt() > 0,
+                     column);
         // The pass over all accounts too on one journal: it is the form the
         // pass over the accounts read narrows.
         const auto passes = seed == 13u
@@ -257,6 +276,29 @@ private Q_SLOTS:
                u"WHERE AC_JENCODE = AC_CODE "
                u"AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) GROUP BY AC_CODE"_s
             << u"without the filters"_s;
+        QTest::newRow("a top-level OR") << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s +
+                                               filters + u" OR KUBUN_AMT = '5' GROUP BY AC_CODE"_s
+                                        << u"joins conditions by OR"_s;
+        QTest::newRow("the branch under NOT")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND NOT (KUBUN_AMT = '5' AND KUBUN_BON = :tbKubun_Bon) GROUP BY AC_CODE"_s
+            << u":tbKubun_Bon outside the top-level filters of a read of the journal (under NOT)"_s;
+        QTest::newRow("the branch in a CASE")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), "
+               u"CR01 = CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 ELSE 0 END"_s +
+                   filters + u" GROUP BY AC_CODE, KUBUN_BON"_s
+            << u":tbKubun_Bon outside the top-level filters of a read of the journal (not in the "
+               u"WHERE)"_s;
+        QTest::newRow("the branch in a CASE of the WHERE")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND 1 = CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 END GROUP BY AC_CODE"_s
+            << u"(inside a CASE)"_s;
+        QTest::newRow("the period in a subexpression")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND (KUBUN_AMT = '5' OR YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) "
+                   u"GROUP BY AC_CODE"_s
+            << u":tbStar outside the top-level filters of a read of the journal (inside a larger "
+               u"expression)"_s;
         QTest::newRow("the transaction number")
             << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
                    u" AND JEN_NO > 5 GROUP BY AC_CODE"_s
