@@ -47,7 +47,7 @@ _jaemu_acctdb() {
         demo) choices='--seed --entries --from-year --replace' ;;
         print-sql) choices='--dialect' ;;
         check | reset) choices='' ;;
-        *) choices='create demo check reset print-sql --database' ;;
+        *) choices='create demo check reset print-sql --database --help --version' ;;
     esac
     COMPREPLY=($(compgen -W "$choices" -- "$cur"))
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # help_manual_completion_test.sh PROGRAM MANUAL COMPLETION
-# The manual page and the bash completion of PROGRAM against its --help,
-# so that neither can drift from the options the program takes: the same
+# --help itself (what the program does, 80 columns, every option with its
+# default), and the manual page and the bash completion of PROGRAM against
+# it, so that neither can drift from the options the program takes: the same
 # options in the manual's OPTIONS section and in the completion as in
 # --help, every environment variable of --help in the manual's
 # ENVIRONMENT section, every format and dialect the completion offers
@@ -18,6 +19,30 @@ help_options=$(options_in <<<"$help")
 [ -n "$help_options" ] || fail "--help names no option"
 
 export LC_ALL=C.UTF-8 MANWIDTH=200 MANPAGER=cat
+
+# --help a person can act on: it starts with a line saying what the program
+# does, fits 80 columns (a Hangul syllable takes two), lists every option
+# under "Options:", and says the default of each option that takes a value.
+first=$(head -n 1 <<<"$help")
+[[ "$first" == "$name "*. ]] || fail "--help does not start with a sentence about $name: $first"
+wide=$(perl -CS -ne 'chomp; my $w = length($_) + (() = /[\x{1100}-\x{115F}\x{3130}-\x{318F}\x{AC00}-\x{D7A3}]/g);
+                     print "$w: $_\n" if $w > 80' <<<"$help")
+[ -z "$wide" ] || fail "--help lines wider than 80 columns: $wide"
+options_section=$(awk '/^[A-Z][a-z ]*:/ { inside = ($0 ~ /^Options:/) } inside' <<<"$help")
+listed=$(grep -E '^  -' <<<"$options_section" | options_in)
+if [ "$help_options" != "$listed" ]; then
+  fail "options named in --help but not listed under Options: (< named, > listed):"
+  diff <(echo "$help_options") <(echo "$listed") >&2 || true
+fi
+# An entry is its line at two columns and the lines indented under it.
+without_default=$(awk '/^  -/ { if (entry != "" && entry ~ /--[a-z-]+ [A-Z]/ && entry !~ /default/) print first
+                                 entry = $0; first = $0; next }
+                       /^   / { entry = entry " " $0; next }
+                       { if (entry != "" && entry ~ /--[a-z-]+ [A-Z]/ && entry !~ /default/) print first
+                         entry = "" }
+                       END { if (entry != "" && entry ~ /--[a-z-]+ [A-Z]/ && entry !~ /default/) print first }' \
+                  <<<"$options_section")
+[ -z "$without_default" ] || fail "options taking a value without their default: $without_default"
 warnings=$(man --warnings -l "$manual" 2>&1 >/dev/null || true)
 [ -z "$warnings" ] || fail "the manual renders with warnings: $warnings"
 rendered=$(man -l "$manual" 2>/dev/null | col -b)
