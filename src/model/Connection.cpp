@@ -159,7 +159,8 @@ void Connection::open() {
     case DatabaseUrl::Engine::SQLite:
         m_db.setDatabaseName(url.sqlitePath());
         m_db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_lockTimeoutSeconds * 1000));
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_lockTimeoutSeconds * 1000) +
+            (m_options.readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         break;
     case DatabaseUrl::Engine::PostgreSQL:
         m_db.setHostName(url.host());
@@ -432,6 +433,31 @@ void Connection::begin() {
     m_inTransaction = true;
 }
 
+void Connection::beginReading() {
+    if (dialect() != SqlDialect::SQLite) {
+        begin();
+        const QString snapshot = snapshotStatement(dialect());
+        if (!snapshot.isEmpty()) {
+            try {
+                execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
+            } catch (...) {
+                rollback();
+                throw;
+            }
+        }
+        return;
+    }
+    if (m_lost) {
+        m_db.close();
+        open();
+    }
+    observe(QStringLiteral("BEGIN"));
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("BEGIN")))
+        fail(QStringLiteral("starting a transaction"), q.lastError());
+    m_inTransaction = true;
+}
+
 void Connection::beginLocking(const QString& table, bool oneSnapshot) {
     // SQLite: BEGIN IMMEDIATE takes the database's write lock at once.
     begin();
@@ -481,6 +507,11 @@ TransactionGuard TransactionGuard::lockingTable(Connection& connection, const QS
 
 TransactionGuard TransactionGuard::withoutTableLock(Connection& connection) {
     connection.begin();
+    return TransactionGuard(connection);
+}
+
+TransactionGuard TransactionGuard::reading(Connection& connection) {
+    connection.beginReading();
     return TransactionGuard(connection);
 }
 

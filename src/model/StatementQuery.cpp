@@ -13,6 +13,15 @@ QString withoutTrailingBlanks(QString text) {
 }
 
 const QString journal = QStringLiteral("ACCOUNT_JEN_AA");
+const QString accountMaster = QStringLiteral("TEST_AC_CODE");
+
+// The text with the account master it reads under the name of `master`.
+QString overMaster(const QString& written, SqlDialect dialect,
+                   StatementQuery::AccountMaster master) {
+    return master == StatementQuery::AccountMaster::Shared
+               ? written
+               : renameTable(written, accountMaster, StatementQuery::privateCopyTable(dialect));
+}
 
 // The temporary table of the one pass; SQL Server names temporary tables
 // with a leading #.
@@ -87,10 +96,22 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
         m_accounts = JournalReads::accountsRead(m_text);
 }
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
+QString StatementQuery::privateCopyTable(SqlDialect dialect) {
+    return dialect == SqlDialect::TransactSQL ? QStringLiteral("#TEST_AC_CODE_COPY")
+                                              : QStringLiteral("TEST_AC_CODE_COPY");
+}
+
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope,
+                                                 AccountMaster master) const {
     // The whole company's text keeps the branch in the pass's key, so the
     // text over the pass reads the same lines the direct text would.
-    const QString text = scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text;
+    const QString text = overMaster(
+        scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text, dialect, master);
+    // The accounts that narrow the pass carry their prepared balance types
+    // and links only where the text finds them.
+    const std::optional<QString> accounts =
+        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect, master))
+                   : std::nullopt;
     const StatementStep statement{text,
                                   scope == Scope::WholeCompany
                                       ? QStringLiteral("statement query of the whole company")
@@ -135,7 +156,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                         "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
                                         "FROM    ACCOUNT_JEN_AA\n")
                              .arg(table, keyColumns) +
-                         passFilter(m_accounts, scope) +
+                         passFilter(accounts, scope) +
                          QStringLiteral("ON CONFLICT DO UPDATE\n"
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
                                         "        DR_AMT = DR_AMT + excluded.DR_AMT");
@@ -155,7 +176,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                             QStringLiteral("creating the period's journal table")));
         steps.push_back(
             {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(dialect, m_accounts, scope, {}),
+                 passSelect(dialect, accounts, scope, {}),
              fill, true, false});
         break;
     case SqlDialect::TransactSQL:
@@ -163,8 +184,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         // the joins to TEST_AC_CODE compare as before whatever tempdb's
         // collation is.
         steps.push_back(
-            {passSelect(dialect, m_accounts, scope, QStringLiteral("INTO    %1\n").arg(table)),
-             fill, true, false});
+            {passSelect(dialect, accounts, scope, QStringLiteral("INTO    %1\n").arg(table)), fill,
+             true, false});
         break;
     }
     // SQLite's table is ordered by its key, which starts with the account.
@@ -191,9 +212,9 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     return steps;
 }
 
-QString StatementQuery::script(SqlDialect dialect, Scope scope) const {
+QString StatementQuery::script(SqlDialect dialect, Scope scope, AccountMaster master) const {
     QString out;
-    for (const StatementStep& step : steps(dialect, scope)) {
+    for (const StatementStep& step : steps(dialect, scope, master)) {
         if (!out.isEmpty())
             out += u'\n';
         out += QStringLiteral("-- ") + step.purpose + u'\n' +
@@ -225,26 +246,28 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 }
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
-                                  const QString& branchCode) const {
-    return runSteps(connection, statementParameters(period, branchCode), Scope::OneBranch);
+                                  const QString& branchCode, AccountMaster master) const {
+    return runSteps(connection, statementParameters(period, branchCode), Scope::OneBranch, master);
 }
 
-StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
-    return runSteps(connection, statementParameters(period, std::nullopt), Scope::WholeCompany);
+StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period,
+                                              AccountMaster master) const {
+    return runSteps(connection, statementParameters(period, std::nullopt), Scope::WholeCompany,
+                    master);
 }
 
 StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap& values,
-                                       Scope scope) const {
+                                       Scope scope, AccountMaster master) const {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        StatementRows rows = runSteps(connection, values, scope);
+        StatementRows rows = runSteps(connection, values, scope, master);
         transaction.commit();
         return rows;
     }
     StatementRows rows;
-    for (const StatementStep& step : steps(connection.dialect(), scope)) {
+    for (const StatementStep& step : steps(connection.dialect(), scope, master)) {
         if (step.returnsRows)
             rows = readRows(connection.select(step.written, values, step.purpose));
         else
@@ -255,9 +278,11 @@ StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap
 }
 
 StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
-                                        const std::optional<QString>& branchCode) const {
+                                        const std::optional<QString>& branchCode,
+                                        AccountMaster master) const {
     return readRows(connection.select(
-        branchCode ? m_text : withoutBranchFilter(m_text), statementParameters(period, branchCode),
+        overMaster(branchCode ? m_text : withoutBranchFilter(m_text), connection.dialect(), master),
+        statementParameters(period, branchCode),
         branchCode ? QStringLiteral("statement query")
                    : QStringLiteral("statement query of the whole company")));
 }

@@ -1,8 +1,11 @@
 // The one-pass form of the statement queries: the journal read once into a
-// table of sums, the unchanged text run over it. The proof that it changes
-// nothing: each statement both ways on hand-made and random journals, on
-// every engine, with identical rows; and the checks that guard it against
-// texts it would misread.
+// table of sums, the unchanged text run over it and over the command's
+// private prepared copy of the account master. The proof that it changes
+// nothing: each statement every way (directly over the shared master
+// prepared in place, as old clients ran it; in one pass over it; in one
+// pass over the private copy of the master at rest) on hand-made and random
+// journals, on every engine, with identical rows; and the checks that guard
+// it against texts it would misread.
 #include "AccountAttributeHolder.h"
 #include "BalanceSheet.h"
 #include "DemoChart.h"
@@ -10,6 +13,7 @@
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
+#include "PrivateAccountMaster.h"
 #include "SplitMix64.h"
 #include "SqlDialect.h"
 #include "StatementQuery.h"
@@ -71,26 +75,35 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
     }
 }
 
-// The rows of one statement, the direct text and the one pass, in one
-// transaction after one preparation run, rolled back at the end. Branch -1
-// is the whole company.
-struct BothWays {
+// The rows of one statement: the direct text and the one pass over the
+// shared master, in one transaction after one preparation run of it, rolled
+// back at the end; and the one pass over a private copy of the master at
+// rest, in a transaction of its own. Branch -1 is the whole company.
+struct EveryWay {
     StatementRows direct;
     StatementRows onePass;
+    StatementRows privateCopy;
 };
 
-BothWays runBothWays(Connection& connection, const StatementQuery& query, const Period& period,
+EveryWay runEveryWay(Connection& connection, const StatementQuery& query, const Period& period,
                      int branch) {
-    auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
-    AccountAttributeHolder(connection).pRun_CodeUpdate();
-    BothWays rows;
-    if (branch < 0) {
-        rows.direct = query.runDirect(connection, period, std::nullopt);
-        rows.onePass = query.runWholeCompany(connection, period);
-    } else {
-        rows.direct = query.runDirect(connection, period, branchCode(branch));
-        rows.onePass = query.run(connection, period, branchCode(branch));
+    using Master = StatementQuery::AccountMaster;
+    const std::optional<QString> code =
+        branch < 0 ? std::nullopt : std::optional<QString>(branchCode(branch));
+    EveryWay rows;
+    {
+        auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
+        AccountAttributeHolder(connection).pRun_CodeUpdate();
+        rows.direct = query.runDirect(connection, period, code, Master::Shared);
+        rows.onePass = code ? query.run(connection, period, *code, Master::Shared)
+                            : query.runWholeCompany(connection, period, Master::Shared);
     }
+    auto transaction = TransactionGuard::reading(connection);
+    PrivateAccountMaster copy(connection);
+    rows.privateCopy =
+        code ? query.run(connection, period, *code) : query.runWholeCompany(connection, period);
+    copy.drop();
+    transaction.commit();
     return rows;
 }
 
@@ -111,7 +124,7 @@ Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
             for (const QString& period : periods)
                 for (int branch = -1; branch < 4; ++branch) {
                     const Period p = Period::parse(period.left(4), period.mid(5, 2));
-                    const BothWays rows = runBothWays(db.connection(), query, p, branch);
+                    const EveryWay rows = runEveryWay(db.connection(), query, p, branch);
                     const QString where =
                         QStringLiteral("%1, %2, %3, branch %4")
                             .arg(statement->program)
@@ -122,6 +135,10 @@ Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
                     if (rows.direct != rows.onePass && result.difference.isEmpty())
                         result.difference = where + u"\none pass:\n"_s +
                                             describeRows(rows.onePass) + u"direct:\n"_s +
+                                            describeRows(rows.direct);
+                    if (rows.direct != rows.privateCopy && result.difference.isEmpty())
+                        result.difference = where + u"\nover the private copy:\n"_s +
+                                            describeRows(rows.privateCopy) + u"direct:\n"_s +
                                             describeRows(rows.direct);
                     for (const StatementRow& row : rows.direct)
                         if (row.subtotal.value_or(Amount()) != Amount() ||
@@ -272,10 +289,22 @@ private Q_SLOTS:
             QVERIFY(query.script(SqlDialect::SQLite).contains(u"ACCOUNT_JEN_PASS"_s));
         } else {
             QVERIFY2(found.contains(problem), qPrintable(found));
-            // Such a text runs directly, as it always did.
+            // Such a text runs directly, as it always did, over the private
+            // copy of the account master.
+            const auto overCopy = [&](SqlDialect d) {
+                return renameTable(query.text(), u"TEST_AC_CODE"_s,
+                                   StatementQuery::privateCopyTable(d));
+            };
             QCOMPARE(query.steps(SqlDialect::SQLite).size(), size_t(1));
-            QCOMPARE(query.steps(SqlDialect::SQLite).front().written, query.text());
-            QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written, query.text());
+            QCOMPARE(query.steps(SqlDialect::SQLite).front().written, overCopy(SqlDialect::SQLite));
+            QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written,
+                     overCopy(SqlDialect::PostgreSQL));
+            QCOMPARE(query
+                         .steps(SqlDialect::SQLite, StatementQuery::Scope::OneBranch,
+                                StatementQuery::AccountMaster::Shared)
+                         .front()
+                         .written,
+                     query.text());
         }
     }
 
@@ -364,8 +393,17 @@ private Q_SLOTS:
             // The statement step is the text over the pass table, nothing else.
             const StatementStep& main = list.at(list.size() - 2);
             QVERIFY(main.returnsRows);
-            QCOMPARE(main.written, renameTable(query.text(), u"ACCOUNT_JEN_AA"_s, table));
+            const QString copy = StatementQuery::privateCopyTable(d);
+            QCOMPARE(main.written,
+                     renameTable(renameTable(query.text(), u"ACCOUNT_JEN_AA"_s, table),
+                                 u"TEST_AC_CODE"_s, copy));
             QVERIFY(!main.written.contains(u"ACCOUNT_JEN_AA"_s));
+            // No step reads the shared master: the rename finds nothing more
+            // to rename (comments may still name it).
+            for (const StatementStep& step : list)
+                QVERIFY2(renameTable(step.written, u"TEST_AC_CODE"_s, u"X"_s) == step.written,
+                         qPrintable(step.written.left(200)));
+            QVERIFY(main.written.contains(copy));
             QVERIFY(list.front().written.contains(table) || list.at(1).written.contains(table));
         }
     }
