@@ -225,8 +225,12 @@ QStringList Connection::sessionSetup(SqlDialect dialect, int lockTimeoutSeconds)
         // COLLATE RTRIM columns, and "X " then stops matching "X"; the
         // declared indexes serve the statement queries. The journal mode is
         // the file's own, chosen by acctdb create and demo: a read-only
-        // action must not change the file.
-        return {QStringLiteral("PRAGMA automatic_index=OFF")};
+        // action must not change the file. Reading the journal's pages
+        // through a memory map spares a copy of each into SQLite's cache,
+        // a sixth to a third of a statement at millions of lines; the map
+        // covers a file of up to 1 GiB and costs nothing on a small one.
+        return {QStringLiteral("PRAGMA automatic_index=OFF"),
+                QStringLiteral("PRAGMA mmap_size=1073741824")};
     case SqlDialect::PostgreSQL:
         // Notices ("table does not exist, skipping") are not for the user.
         return {QStringLiteral("SET client_min_messages TO WARNING"),

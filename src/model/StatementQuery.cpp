@@ -2,6 +2,8 @@
 
 #include "Connection.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString withoutTrailingBlanks(QString text) {
@@ -70,6 +72,38 @@ QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
            QStringLiteral("GROUP BY ") + keyColumns + QStringLiteral(",\n        ") + nullFlags;
 }
 
+// Whether `written` uses the word `word` outside literals and comments.
+bool readsWord(const QString& written, const QString& word) {
+    return renameTable(written, word, QStringLiteral("X")) != written;
+}
+
+// Which journal columns of the pass's key a text reads beyond the period
+// and branch filters that the pass applies itself. A column read only by
+// those filters is the same for every line of the pass, as far as the text
+// can tell, and need not keep lines apart.
+struct PassGrain {
+    bool kind = true;
+    bool branch = true;
+    bool period = true;
+};
+
+PassGrain grainOf(const QString& written) {
+    static const QRegularExpression periodFilter(
+        QStringLiteral(
+            R"(\(\s*YEAR_CHAR\s*\|\|\s*MONTH_CHAR\s+BETWEEN\s+:tbStar\s+AND\s+:tbEnd\s*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression branchFilter(
+        QStringLiteral(R"(\bKUBUN_BON\s*=\s*:tbKubun_Bon\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString rest = written;
+    rest.remove(periodFilter);
+    rest.remove(branchFilter);
+    return {readsWord(rest, QStringLiteral("KUBUN_AMT")),
+            readsWord(rest, QStringLiteral("KUBUN_BON")),
+            readsWord(rest, QStringLiteral("YEAR_CHAR")) ||
+                readsWord(rest, QStringLiteral("MONTH_CHAR"))};
+}
+
 StatementStep ddl(const QString& written, const QString& purpose) {
     return {written, purpose, false, false};
 }
@@ -118,11 +152,19 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                       : QStringLiteral("statement query"),
                                   true, true};
     std::vector<StatementStep> steps;
-    if (dialect == SqlDialect::PostgreSQL)
+    if (dialect == SqlDialect::PostgreSQL) {
         // Compiling the large statement query just in time costs far more
         // than it saves, and how much varies from run to run.
         steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
                             QStringLiteral("turning off just-in-time compilation")));
+        // The planner guesses the pass's groups from the journal columns one
+        // by one (tens of thousands at a few million lines, where a company
+        // has a few hundred accounts in use) and, with the default 4 MB,
+        // sorts every line of the period to disk instead of hashing them.
+        // The hash stays as small as the real groups; this transaction only.
+        steps.push_back(ddl(QStringLiteral("SET LOCAL work_mem = '64MB'"),
+                            QStringLiteral("room for hashing the period's journal lines")));
+    }
     if (!m_problems.isEmpty()) {
         steps.push_back(statement);
         return steps;
@@ -137,6 +179,19 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         // table's key sums the lines as they come instead, each line added to
         // the row of its key (the NULL flags in the key keep lines with a
         // NULL amount apart, as the grouping does on the other engines).
+        // The key is as fine as the text can tell lines apart: a period
+        // read only by the period filter keeps the period text of the
+        // period's first line (in YEAR_CHAR, MONTH_CHAR empty), which lies
+        // between :tbStar and :tbEnd as every line's does; a branch or kind
+        // read by nothing keeps its first line's.
+        const PassGrain grain = grainOf(text);
+        QStringList key{QStringLiteral("AC_JENCODE")};
+        if (grain.kind)
+            key << QStringLiteral("KUBUN_AMT");
+        if (grain.branch)
+            key << QStringLiteral("KUBUN_BON");
+        if (grain.period)
+            key << QStringLiteral("YEAR_CHAR") << QStringLiteral("MONTH_CHAR");
         steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
                                            "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
                                            "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
@@ -149,13 +204,15 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            "        DR_AMT      NUMERIC,\n"
                                            "        PRIMARY KEY (%2, CR_NULL, DR_NULL)\n"
                                            ") WITHOUT ROWID")
-                                .arg(table, keyColumns),
+                                .arg(table, key.join(QStringLiteral(", "))),
                             QStringLiteral("creating the period's journal table")));
+        const QString period = grain.period ? QStringLiteral("YEAR_CHAR, MONTH_CHAR")
+                                            : QStringLiteral("YEAR_CHAR || MONTH_CHAR, ''");
         QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
-                                        "SELECT  %2,\n"
+                                        "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3,\n"
                                         "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
                                         "FROM    ACCOUNT_JEN_AA\n")
-                             .arg(table, keyColumns) +
+                             .arg(table, keyColumns, period) +
                          passFilter(accounts, scope) +
                          QStringLiteral("ON CONFLICT DO UPDATE\n"
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"

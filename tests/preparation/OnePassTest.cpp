@@ -363,6 +363,7 @@ private Q_SLOTS:
                                                u"SELECT"_s, u"DROP TABLE"_s};
         QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
                                     << QStringList{u"SET LOCAL jit = off"_s,
+                                                   u"SET LOCAL work_mem"_s,
                                                    u"CREATE TEMPORARY TABLE"_s,
                                                    u"INSERT INTO"_s,
                                                    u"CREATE INDEX"_s,
@@ -404,7 +405,61 @@ private Q_SLOTS:
                 QVERIFY2(renameTable(step.written, u"TEST_AC_CODE"_s, u"X"_s) == step.written,
                          qPrintable(step.written.left(200)));
             QVERIFY(main.written.contains(copy));
-            QVERIFY(list.front().written.contains(table) || list.at(1).written.contains(table));
+            // The pass table is made before the statement reads it.
+            QVERIFY(std::any_of(list.begin(), list.end() - 2, [&](const StatementStep& step) {
+                return step.written.contains(table) && step.written.contains(u"CREATE"_s);
+            }));
+        }
+    }
+
+    // SQLite's pass keeps lines apart by what the text reads of them beyond
+    // the period and branch filters, and no finer; the rows stay those of
+    // the direct text, checked on a journal where a month and a kind matter.
+    void thePassIsAsFineAsTheTextReads_data() {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("key");
+        const QString from = u" FROM ACCOUNT_JEN_AA, TEST_AC_CODE WHERE AC_JENCODE = AC_CODE "
+                             u"AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) "
+                             u"AND KUBUN_BON = :tbKubun_Bon"_s;
+        QTest::newRow("the filters alone")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from + u" GROUP BY AC_CODE"_s
+            << u"AC_JENCODE, CR_NULL, DR_NULL"_s;
+        QTest::newRow("a kind") << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from +
+                                       u" AND KUBUN_AMT = '5' GROUP BY AC_CODE"_s
+                                << u"AC_JENCODE, KUBUN_AMT, CR_NULL, DR_NULL"_s;
+        QTest::newRow("a month beyond the period")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from +
+                   u" AND MONTH_CHAR = '03' GROUP BY AC_CODE"_s
+            << u"AC_JENCODE, YEAR_CHAR, MONTH_CHAR, CR_NULL, DR_NULL"_s;
+        QTest::newRow("the branch beyond its filter")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from +
+                   u" GROUP BY AC_CODE, KUBUN_BON"_s
+            << u"AC_JENCODE, KUBUN_BON, CR_NULL, DR_NULL"_s;
+    }
+    void thePassIsAsFineAsTheTextReads() {
+        QFETCH(QString, select);
+        QFETCH(QString, key);
+        const StatementQuery query(select, JournalPass::AllAccounts);
+        QVERIFY2(query.onePassProblems().isEmpty(),
+                 qPrintable(query.onePassProblems().join(u"\n"_s)));
+        const QString create = query.steps(SqlDialect::SQLite).front().written;
+        QVERIFY2(create.contains(u"PRIMARY KEY ("_s + key + u")"_s), qPrintable(create));
+
+        FixtureDatabase db(u"sqlite"_s, u"grain"_s);
+        db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s});
+        db.addAccount({u"10101001000"_s, u"현금"_s});
+        int number = 0;
+        for (const QString& month : {u"01"_s, u"03"_s, u"03"_s, u"07"_s})
+            for (const QString& kind : {u"1"_s, u"5"_s})
+                for (const QString& branch : {u"00000"_s, u"00001"_s})
+                    db.addEntry({u"10101001000"_s, 100 + number, 0, kind, u"2026"_s, month, branch,
+                                 number++});
+        const Period period = Period::parse(u"2026"_s, u"12"_s);
+        for (int branch = -1; branch < 2; ++branch) {
+            const EveryWay rows = runEveryWay(db.connection(), query, period, branch);
+            QVERIFY(!rows.direct.empty());
+            QCOMPARE(describeRows(rows.onePass), describeRows(rows.direct));
+            QCOMPARE(describeRows(rows.privateCopy), describeRows(rows.direct));
         }
     }
 
