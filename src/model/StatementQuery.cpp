@@ -1,6 +1,8 @@
 #include "StatementQuery.h"
 
+#include "BranchFilter.h"
 #include "Connection.h"
+#include "JournalReads.h"
 
 #include <QRegularExpression>
 

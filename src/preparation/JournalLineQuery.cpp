@@ -1,5 +1,6 @@
 #include "JournalLineQuery.h"
 
+#include "BranchFilter.h"
 #include "Connection.h"
 #include "PreparationTables.h"
 #include "SqlDialect.h"

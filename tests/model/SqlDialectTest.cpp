@@ -1,6 +1,7 @@
 // The mechanical rewrite of our written SQL into the three engines' syntax.
 #include "SqlDialect.h"
 #include "BalanceSheet.h"
+#include "BranchFilter.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
 
@@ -87,9 +88,6 @@ private Q_SLOTS:
             << "WHERE A = 1 AND B = 2";
         QTest::newRow("any case") << "where a = 1 and kubun_bon = :TBKUBUN_BON"
                                   << "where a = 1";
-        QTest::newRow("between an OR and an AND")
-            << "WHERE A = 1 OR KUBUN_BON = :tbKubun_Bon AND B = 2"
-            << "WHERE A = 1 OR B = 2";
         QTest::newRow("literals and comments stay")
             << "SELECT 'KUBUN_BON = :tbKubun_Bon' FROM J -- KUBUN_BON\nWHERE A = 1\n  AND KUBUN_BON = :tbKubun_Bon"
             << "SELECT 'KUBUN_BON = :tbKubun_Bon' FROM J -- KUBUN_BON\nWHERE A = 1";
@@ -110,17 +108,45 @@ private Q_SLOTS:
     // rewrite refuses rather than guess.
     void refusesAFilterItCannotTakeOutAlone_data() {
         QTest::addColumn<QString>("written");
-        QTest::newRow("joined by OR") << "WHERE A = 1 OR KUBUN_BON = :tbKubun_Bon";
-        QTest::newRow("under NOT") << "WHERE A = 1 AND NOT KUBUN_BON = :tbKubun_Bon";
-        QTest::newRow("another comparison") << "WHERE A = 1 AND KUBUN_BON <> :tbKubun_Bon";
-        QTest::newRow("inside an expression") << "WHERE A = 1 AND KUBUN_BON = :tbKubun_Bon || 'x'";
-        QTest::newRow("bound of a BETWEEN") << "WHERE KUBUN_BON BETWEEN :tbStar AND :tbKubun_Bon";
-        QTest::newRow("in a select list") << "SELECT B = :tbKubun_Bon FROM J";
-        QTest::newRow("in a CASE") << "SELECT CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 END FROM J";
+        QTest::addColumn<QString>("reason");
+        // clang-format off
+        QTest::newRow("joined by OR") << "WHERE A = 1 OR KUBUN_BON = :tbKubun_Bon" << "joined by OR";
+        QTest::newRow("an OR after it") << "WHERE KUBUN_BON = :tbKubun_Bon AND A = 1 OR B = 2" << "joined by OR";
+        QTest::newRow("between an OR and an AND")
+            << "WHERE A = 1 OR KUBUN_BON = :tbKubun_Bon AND B = 2" << "joined by OR";
+        QTest::newRow("under NOT") << "WHERE A = 1 AND NOT KUBUN_BON = :tbKubun_Bon" << "under NOT";
+        QTest::newRow("under NOT with another condition")
+            << "SELECT A FROM J WHERE NOT (JEN_NO = 1 AND KUBUN_BON = :tbKubun_Bon)"
+            << "inside a parenthesised expression";
+        QTest::newRow("in parentheses with an OR")
+            << "WHERE A = 1 AND (B = 2 OR KUBUN_BON = :tbKubun_Bon)" << "joined by OR";
+        QTest::newRow("another comparison") << "WHERE A = 1 AND KUBUN_BON <> :tbKubun_Bon" << "compared";
+        QTest::newRow("inside an expression")
+            << "WHERE A = 1 AND KUBUN_BON = :tbKubun_Bon || 'x'" << "larger expression";
+        QTest::newRow("bound of a BETWEEN") << "WHERE KUBUN_BON BETWEEN :tbStar AND :tbKubun_Bon" << "compared";
+        QTest::newRow("in a select list") << "SELECT B = :tbKubun_Bon FROM J" << "compared";
+        QTest::newRow("in a CASE")
+            << "SELECT CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 END FROM J" << "inside a CASE";
+        QTest::newRow("in a CASE with another condition")
+            << "SELECT CASE WHEN KUBUN_BON = :tbKubun_Bon AND A = 1 THEN 1 END FROM J" << "inside a CASE";
+        QTest::newRow("in a sum")
+            << "SELECT S = SUM(CASE WHEN KUBUN_BON = :tbKubun_Bon AND A = 1 THEN X END) FROM J"
+            << "inside a CASE";
+        QTest::newRow("in a join's ON")
+            << "SELECT A FROM J JOIN T ON T.C = J.C AND KUBUN_BON = :tbKubun_Bon" << "not in a WHERE";
+        QTest::newRow("in HAVING")
+            << "SELECT A FROM J GROUP BY A HAVING A = 1 AND KUBUN_BON = :tbKubun_Bon" << "not in a WHERE";
+        // clang-format on
     }
     void refusesAFilterItCannotTakeOutAlone() {
         QFETCH(QString, written);
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, withoutBranchFilter(written));
+        QFETCH(QString, reason);
+        try {
+            withoutBranchFilter(written);
+            QFAIL("no refusal");
+        } catch (const std::logic_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(reason), e.what());
+        }
     }
 
     // On the three statements: every filter goes, each with its line (or,

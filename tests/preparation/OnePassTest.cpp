@@ -12,6 +12,7 @@
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
+#include "JournalReads.h"
 #include "ManufacturingCostStatement.h"
 #include "PrivateAccountMaster.h"
 #include "SplitMix64.h"
@@ -274,6 +275,29 @@ private Q_SLOTS:
                u"WHERE AC_JENCODE = AC_CODE "
                u"AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) GROUP BY AC_CODE"_s
             << u"without the filters"_s;
+        QTest::newRow("a top-level OR") << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s +
+                                               filters + u" OR KUBUN_AMT = '5' GROUP BY AC_CODE"_s
+                                        << u"joins conditions by OR"_s;
+        QTest::newRow("the branch under NOT")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND NOT (KUBUN_AMT = '5' AND KUBUN_BON = :tbKubun_Bon) GROUP BY AC_CODE"_s
+            << u":tbKubun_Bon outside the top-level filters of a read of the journal (under NOT)"_s;
+        QTest::newRow("the branch in a CASE")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), "
+               u"CR01 = CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 ELSE 0 END"_s +
+                   filters + u" GROUP BY AC_CODE, KUBUN_BON"_s
+            << u":tbKubun_Bon outside the top-level filters of a read of the journal (not in the "
+               u"WHERE)"_s;
+        QTest::newRow("the branch in a CASE of the WHERE")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND 1 = CASE WHEN KUBUN_BON = :tbKubun_Bon THEN 1 END GROUP BY AC_CODE"_s
+            << u"(inside a CASE)"_s;
+        QTest::newRow("the period in a subexpression")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
+                   u" AND (KUBUN_AMT = '5' OR YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) "
+                   u"GROUP BY AC_CODE"_s
+            << u":tbStar outside the top-level filters of a read of the journal (inside a larger "
+               u"expression)"_s;
         QTest::newRow("the transaction number")
             << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + filters +
                    u" AND JEN_NO > 5 GROUP BY AC_CODE"_s

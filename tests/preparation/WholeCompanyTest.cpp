@@ -16,6 +16,7 @@
 // branches' sums cancel.
 #include "AccountAttributeHolder.h"
 #include "BalanceSheet.h"
+#include "BranchFilter.h"
 #include "DemoCompany.h"
 #include "ExpectedLines.h"
 #include "FixtureDatabase.h"
