@@ -51,29 +51,6 @@ QString passFilter(const std::optional<QString>& accounts, StatementQuery::Scope
     return sql;
 }
 
-// The period's and branch's lines summed per key. A line whose CR_AMT or
-// DR_AMT is NULL is summed apart from the others, so that an expression
-// like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
-// the lines, and a key whose amounts are all NULL keeps a row of NULLs.
-QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
-                   StatementQuery::Scope scope, const QString& into) {
-    // PostgreSQL counts two values for a condition, where it would guess
-    // two hundred for an expression, and so expects as many groups as there
-    // are: with the guess it sorted every line instead of hashing them.
-    // Transact-SQL has no truth values outside conditions.
-    const QString nullFlags = dialect == SqlDialect::TransactSQL
-                                  ? QStringLiteral("CASE WHEN CR_AMT IS NULL THEN 0 ELSE 1 END,\n"
-                                                   "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE "
-                                                   "1 END")
-                                  : QStringLiteral("(CR_AMT IS NULL), (DR_AMT IS NULL)");
-    return QStringLiteral("SELECT  ") + keyColumns +
-           QStringLiteral(",\n"
-                          "        CR_AMT = SUM(CR_AMT),\n"
-                          "        DR_AMT = SUM(DR_AMT)\n") +
-           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts, scope) +
-           QStringLiteral("GROUP BY ") + keyColumns + QStringLiteral(",\n        ") + nullFlags;
-}
-
 // Whether `written` uses the word `word` outside literals and comments.
 bool readsWord(const QString& written, const QString& word) {
     return renameTable(written, word, QStringLiteral("X")) != written;
@@ -104,6 +81,55 @@ PassGrain grainOf(const QString& written) {
             readsWord(rest, QStringLiteral("KUBUN_BON")),
             readsWord(rest, QStringLiteral("YEAR_CHAR")) ||
                 readsWord(rest, QStringLiteral("MONTH_CHAR"))};
+}
+
+// The period's and branch's lines summed per key. A line whose CR_AMT or
+// DR_AMT is NULL is summed apart from the others, so that an expression
+// like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
+// the lines, and a key whose amounts are all NULL keeps a row of NULLs.
+//
+// A key column that the text does not read (PassGrain) keeps its lines
+// together: the kind and the branch take the least of their lines' values,
+// which the text then compares as it compared each line's (the pass has
+// applied the branch filter already); the period takes :tbStar itself,
+// split into year and month so that YEAR_CHAR || MONTH_CHAR gives it back,
+// which lies between :tbStar and :tbEnd as every line's period does.
+// Transact-SQL's + keeps the blanks of a fixed-length year, so there the
+// key stays whole.
+QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
+                   StatementQuery::Scope scope, const QString& into, PassGrain grain) {
+    if (dialect == SqlDialect::TransactSQL)
+        grain = PassGrain();
+    QStringList key{QStringLiteral("AC_JENCODE")};
+    QStringList values{QStringLiteral("AC_JENCODE")};
+    const auto column = [&](bool kept, const char* name, const QString& together) {
+        const QString word = QLatin1String(name);
+        if (kept)
+            key << word;
+        values << (kept ? word : word + QStringLiteral(" = ") + together);
+    };
+    column(grain.kind, "KUBUN_AMT", QStringLiteral("MIN(KUBUN_AMT)"));
+    column(grain.branch, "KUBUN_BON", QStringLiteral("MIN(KUBUN_BON)"));
+    column(grain.period, "YEAR_CHAR",
+           QStringLiteral("SUBSTRING(:tbStar, 1, CHAR_LENGTH(:tbStar) - 2)"));
+    column(grain.period, "MONTH_CHAR",
+           QStringLiteral("SUBSTRING(:tbStar, CHAR_LENGTH(:tbStar) - 1, 2)"));
+    // PostgreSQL counts two values for a condition, where it would guess
+    // two hundred for an expression, and so expects as many groups as there
+    // are: with the guess it sorted every line instead of hashing them.
+    // Transact-SQL has no truth values outside conditions.
+    const QString nullFlags = dialect == SqlDialect::TransactSQL
+                                  ? QStringLiteral("CASE WHEN CR_AMT IS NULL THEN 0 ELSE 1 END,\n"
+                                                   "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE "
+                                                   "1 END")
+                                  : QStringLiteral("(CR_AMT IS NULL), (DR_AMT IS NULL)");
+    return QStringLiteral("SELECT  ") + values.join(QStringLiteral(",\n        ")) +
+           QStringLiteral(",\n"
+                          "        CR_AMT = SUM(CR_AMT),\n"
+                          "        DR_AMT = SUM(DR_AMT)\n") +
+           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts, scope) +
+           QStringLiteral("GROUP BY ") + key.join(QStringLiteral(", ")) +
+           QStringLiteral(",\n        ") + nullFlags;
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
@@ -235,16 +261,16 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                             QStringLiteral("creating the period's journal table")));
         steps.push_back(
             {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(dialect, accounts, scope, {}),
+                 passSelect(dialect, accounts, scope, {}, grainOf(text)),
              fill, true, false});
         break;
     case SqlDialect::TransactSQL:
         // SELECT INTO takes the journal's column types and collations, so
         // the joins to TEST_AC_CODE compare as before whatever tempdb's
         // collation is.
-        steps.push_back(
-            {passSelect(dialect, accounts, scope, QStringLiteral("INTO    %1\n").arg(table)), fill,
-             true, false});
+        steps.push_back({passSelect(dialect, accounts, scope,
+                                    QStringLiteral("INTO    %1\n").arg(table), PassGrain()),
+                         fill, true, false});
         break;
     }
     // SQLite's table is ordered by its key, which starts with the account.

@@ -436,9 +436,10 @@ private Q_SLOTS:
         }
     }
 
-    // SQLite's pass keeps lines apart by what the text reads of them beyond
-    // the period and branch filters, and no finer; the rows stay those of
-    // the direct text, checked on a journal where a month and a kind matter.
+    // The pass keeps lines apart by what the text reads of them beyond the
+    // period and branch filters, and no finer (Transact-SQL: always by the
+    // whole key); the rows stay those of the direct text on every engine,
+    // checked on a journal where a month, a kind and a branch matter.
     void thePassIsAsFineAsTheTextReads_data() {
         QTest::addColumn<QString>("select");
         QTest::addColumn<QString>("key");
@@ -468,22 +469,36 @@ private Q_SLOTS:
                  qPrintable(query.onePassProblems().join(u"\n"_s)));
         const QString create = query.steps(SqlDialect::SQLite).front().written;
         QVERIFY2(create.contains(u"PRIMARY KEY ("_s + key + u")"_s), qPrintable(create));
+        const QString groups = QString(key).remove(u", CR_NULL, DR_NULL"_s);
+        const auto fill = [&](SqlDialect d) {
+            for (const StatementStep& step : query.steps(d))
+                if (step.bindsPeriod && !step.returnsRows)
+                    return step.written;
+            return QString();
+        };
+        QVERIFY2(fill(SqlDialect::PostgreSQL).contains(u"GROUP BY "_s + groups + u",\n"_s),
+                 qPrintable(fill(SqlDialect::PostgreSQL)));
+        QVERIFY(
+            fill(SqlDialect::TransactSQL)
+                .contains(u"GROUP BY AC_JENCODE, KUBUN_AMT, KUBUN_BON, YEAR_CHAR, MONTH_CHAR"_s));
 
-        FixtureDatabase db(u"sqlite"_s, u"grain"_s);
-        db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s});
-        db.addAccount({u"10101001000"_s, u"현금"_s});
-        int number = 0;
-        for (const QString& month : {u"01"_s, u"03"_s, u"03"_s, u"07"_s})
-            for (const QString& kind : {u"1"_s, u"5"_s})
-                for (const QString& branch : {u"00000"_s, u"00001"_s})
-                    db.addEntry({u"10101001000"_s, 100 + number, 0, kind, u"2026"_s, month, branch,
-                                 number++});
-        const Period period = Period::parse(u"2026"_s, u"12"_s);
-        for (int branch = -1; branch < 2; ++branch) {
-            const EveryWay rows = runEveryWay(db.connection(), query, period, branch);
-            QVERIFY(!rows.direct.empty());
-            QCOMPARE(describeRows(rows.onePass), describeRows(rows.direct));
-            QCOMPARE(describeRows(rows.privateCopy), describeRows(rows.direct));
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend, u"grain"_s);
+            db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s});
+            db.addAccount({u"10101001000"_s, u"현금"_s});
+            int number = 0;
+            for (const QString& month : {u"01"_s, u"03"_s, u"03"_s, u"07"_s})
+                for (const QString& kind : {u"1"_s, u"5"_s})
+                    for (const QString& branch : {u"00000"_s, u"00001"_s})
+                        db.addEntry({u"10101001000"_s, 100 + number, 0, kind, u"2026"_s, month,
+                                     branch, number++});
+            const Period period = Period::parse(u"2026"_s, u"12"_s);
+            for (int branch = -1; branch < 2; ++branch) {
+                const EveryWay rows = runEveryWay(db.connection(), query, period, branch);
+                QVERIFY(!rows.direct.empty());
+                QCOMPARE(describeRows(rows.onePass), describeRows(rows.direct));
+                QCOMPARE(describeRows(rows.privateCopy), describeRows(rows.direct));
+            }
         }
     }
 
