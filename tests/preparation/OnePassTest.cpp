@@ -486,7 +486,7 @@ private Q_SLOTS:
         QVERIFY2(query.onePassProblems().isEmpty(),
                  qPrintable(query.onePassProblems().join(u"\n"_s)));
         const QString create = query.steps(SqlDialect::SQLite).front().written;
-        QVERIFY2(create.contains(u"PRIMARY KEY ("_s + key + u")"_s), qPrintable(create));
+        QVERIFY2(create.contains(u"UNIQUE ("_s + key + u")"_s), qPrintable(create));
         const QString groups = QString(key).remove(u", CR_NULL, DR_NULL"_s);
         const auto fill = [&](SqlDialect d) {
             for (const StatementStep& step : query.steps(d))
