@@ -1,15 +1,13 @@
-// How long the preparation run and the attribute reset take together, the
-// part of every command that does not depend on the journal:
+// How long the private copy of the account master takes, made, brought to
+// the rest form, prepared and dropped: the part of every command that does
+// not depend on the journal.
 //   preparation_bench URL [REPEAT]
-// Prints the median and the fastest of REPEAT runs in milliseconds: the
-// look for leftover heading rows, the preparation run and the reset, as a
-// command runs them. Each run has a connection of its own, as each command
-// has, and one transaction rolled back at the end, so the database is left
-// as it was; opening the connection, reading the branch list and taking
-// the lock are not counted.
-#include "AccountAttributeHolder.h"
+// Prints the median and the fastest of REPEAT runs in milliseconds. Each run
+// has a connection of its own, as each command has, and one transaction;
+// opening the connection and reading the branch list are not counted.
 #include "BranchList.h"
 #include "Connection.h"
+#include "PrivateAccountMaster.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,16 +30,14 @@ int main(int argc, char* argv[]) {
             // A command reads the branch list first, which also loads the
             // schema; the preparation run never pays for that.
             BranchList::load(connection);
-            auto transaction = TransactionGuard::lockingTable(connection, "TEST_AC_CODE");
+            auto transaction = TransactionGuard::reading(connection);
             QElapsedTimer timer;
             timer.start();
-            AccountAttributeHolder holder(connection);
-            if (!holder.isAtRest())
-                holder.pDelete_Update();
-            holder.pRun_CodeUpdate();
-            holder.pDelete_Update();
+            PrivateAccountMaster copy(connection);
+            copy.drop();
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        } // rolled back
+            transaction.commit();
+        }
         std::sort(times.begin(), times.end());
         std::printf("%.1f %.1f\n", times[times.size() / 2], times.front());
     } catch (const std::exception& e) {

@@ -190,7 +190,8 @@ void Connection::open() {
     case DatabaseUrl::Engine::SQLite:
         m_db.setDatabaseName(url.sqlitePath());
         m_db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_lockTimeoutSeconds * 1000));
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_lockTimeoutSeconds * 1000) +
+            (m_options.readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         break;
     case DatabaseUrl::Engine::PostgreSQL:
         m_db.setHostName(url.host());
@@ -256,8 +257,12 @@ QStringList Connection::sessionSetup(SqlDialect dialect, int lockTimeoutSeconds)
         // COLLATE RTRIM columns, and "X " then stops matching "X"; the
         // declared indexes serve the statement queries. The journal mode is
         // the file's own, chosen by acctdb create and demo: a read-only
-        // action must not change the file.
-        return {QStringLiteral("PRAGMA automatic_index=OFF")};
+        // action must not change the file. Reading the journal's pages
+        // through a memory map spares a copy of each into SQLite's cache,
+        // a sixth to a third of a statement at millions of lines; the map
+        // covers a file of up to 1 GiB and costs nothing on a small one.
+        return {QStringLiteral("PRAGMA automatic_index=OFF"),
+                QStringLiteral("PRAGMA mmap_size=1073741824")};
     case SqlDialect::PostgreSQL:
         // Notices ("table does not exist, skipping") are not for the user.
         return {QStringLiteral("SET client_min_messages TO WARNING"),
@@ -515,6 +520,31 @@ void Connection::begin() {
     m_inTransaction = true;
 }
 
+void Connection::beginReading() {
+    if (dialect() != SqlDialect::SQLite) {
+        begin();
+        const QString snapshot = snapshotStatement(dialect());
+        if (!snapshot.isEmpty()) {
+            try {
+                execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
+            } catch (...) {
+                rollback();
+                throw;
+            }
+        }
+        return;
+    }
+    if (m_lost) {
+        m_db.close();
+        open();
+    }
+    observe(QStringLiteral("BEGIN"));
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("BEGIN")))
+        fail(QStringLiteral("starting a transaction"), q.lastError());
+    m_inTransaction = true;
+}
+
 void Connection::beginLocking(const QString& table, bool oneSnapshot) {
     // SQLite: BEGIN IMMEDIATE takes the database's write lock at once.
     begin();
@@ -564,6 +594,11 @@ TransactionGuard TransactionGuard::lockingTable(Connection& connection, const QS
 
 TransactionGuard TransactionGuard::withoutTableLock(Connection& connection) {
     connection.begin();
+    return TransactionGuard(connection);
+}
+
+TransactionGuard TransactionGuard::reading(Connection& connection) {
+    connection.beginReading();
     return TransactionGuard(connection);
 }
 

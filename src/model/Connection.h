@@ -66,6 +66,9 @@ public:
         // before it fails with Cause::LockTimeout; 0 for
         // configuredLockTimeout().
         int lockTimeoutSeconds = 0;
+        // SQLite: open the file for reading only, as a file without write
+        // permission is opened; the programs write nothing to it.
+        bool readOnly = false;
     };
 
     static constexpr int defaultLockTimeoutSeconds = 30;
@@ -116,6 +119,13 @@ public:
     // Starts a transaction without a table lock (SQLite still takes its
     // write lock at once, so that a later write cannot deadlock).
     void begin();
+    // Starts a transaction that writes nothing to the shared tables (only
+    // temporary tables of this session) and reads one snapshot of them,
+    // waiting for no other reader or writer: SQLite's deferred BEGIN (the
+    // first read fixes what the transaction sees; a read-only file takes
+    // it), PostgreSQL's REPEATABLE READ (snapshotStatement); on SQL Server
+    // each statement reads the committed state of its start.
+    void beginReading();
     void commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_inTransaction; }
@@ -191,6 +201,8 @@ public:
                                          bool oneSnapshot = false);
     // A transaction that takes no table lock.
     static TransactionGuard withoutTableLock(Connection& connection);
+    // A transaction of one snapshot that writes only temporary tables.
+    static TransactionGuard reading(Connection& connection);
 
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;

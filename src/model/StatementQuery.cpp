@@ -4,6 +4,8 @@
 #include "Connection.h"
 #include "JournalReads.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString withoutTrailingBlanks(QString text) {
@@ -15,6 +17,15 @@ QString withoutTrailingBlanks(QString text) {
 }
 
 const QString journal = QStringLiteral("ACCOUNT_JEN_AA");
+const QString accountMaster = QStringLiteral("TEST_AC_CODE");
+
+// The text with the account master it reads under the name of `master`.
+QString overMaster(const QString& written, SqlDialect dialect,
+                   StatementQuery::AccountMaster master) {
+    return master == StatementQuery::AccountMaster::Shared
+               ? written
+               : renameTable(written, accountMaster, StatementQuery::privateCopyTable(dialect));
+}
 
 // The temporary table of the one pass; SQL Server names temporary tables
 // with a leading #.
@@ -40,12 +51,69 @@ QString passFilter(const std::optional<QString>& accounts, StatementQuery::Scope
     return sql;
 }
 
+// Whether `written` uses the word `word` outside literals and comments.
+bool readsWord(const QString& written, const QString& word) {
+    return renameTable(written, word, QStringLiteral("X")) != written;
+}
+
+// Which journal columns of the pass's key a text reads beyond the period
+// and branch filters that the pass applies itself. A column read only by
+// those filters is the same for every line of the pass, as far as the text
+// can tell, and need not keep lines apart.
+struct PassGrain {
+    bool kind = true;
+    bool branch = true;
+    bool period = true;
+};
+
+PassGrain grainOf(const QString& written) {
+    static const QRegularExpression periodFilter(
+        QStringLiteral(
+            R"(\(\s*YEAR_CHAR\s*\|\|\s*MONTH_CHAR\s+BETWEEN\s+:tbStar\s+AND\s+:tbEnd\s*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression branchFilter(
+        QStringLiteral(R"(\bKUBUN_BON\s*=\s*:tbKubun_Bon\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString rest = written;
+    rest.remove(periodFilter);
+    rest.remove(branchFilter);
+    return {readsWord(rest, QStringLiteral("KUBUN_AMT")),
+            readsWord(rest, QStringLiteral("KUBUN_BON")),
+            readsWord(rest, QStringLiteral("YEAR_CHAR")) ||
+                readsWord(rest, QStringLiteral("MONTH_CHAR"))};
+}
+
 // The period's and branch's lines summed per key. A line whose CR_AMT or
 // DR_AMT is NULL is summed apart from the others, so that an expression
 // like CR_AMT - DR_AMT is NULL over the sums exactly where it was NULL over
 // the lines, and a key whose amounts are all NULL keeps a row of NULLs.
+//
+// A key column that the text does not read (PassGrain) keeps its lines
+// together: the kind and the branch take the least of their lines' values,
+// which the text then compares as it compared each line's (the pass has
+// applied the branch filter already); the period takes :tbStar itself,
+// split into year and month so that YEAR_CHAR || MONTH_CHAR gives it back,
+// which lies between :tbStar and :tbEnd as every line's period does.
+// Transact-SQL's + keeps the blanks of a fixed-length year, so there the
+// key stays whole.
 QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
-                   StatementQuery::Scope scope, const QString& into) {
+                   StatementQuery::Scope scope, const QString& into, PassGrain grain) {
+    if (dialect == SqlDialect::TransactSQL)
+        grain = PassGrain();
+    QStringList key{QStringLiteral("AC_JENCODE")};
+    QStringList values{QStringLiteral("AC_JENCODE")};
+    const auto column = [&](bool kept, const char* name, const QString& together) {
+        const QString word = QLatin1String(name);
+        if (kept)
+            key << word;
+        values << (kept ? word : word + QStringLiteral(" = ") + together);
+    };
+    column(grain.kind, "KUBUN_AMT", QStringLiteral("MIN(KUBUN_AMT)"));
+    column(grain.branch, "KUBUN_BON", QStringLiteral("MIN(KUBUN_BON)"));
+    column(grain.period, "YEAR_CHAR",
+           QStringLiteral("SUBSTRING(:tbStar, 1, CHAR_LENGTH(:tbStar) - 2)"));
+    column(grain.period, "MONTH_CHAR",
+           QStringLiteral("SUBSTRING(:tbStar, CHAR_LENGTH(:tbStar) - 1, 2)"));
     // PostgreSQL counts two values for a condition, where it would guess
     // two hundred for an expression, and so expects as many groups as there
     // are: with the guess it sorted every line instead of hashing them.
@@ -55,12 +123,13 @@ QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
                                                    "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE "
                                                    "1 END")
                                   : QStringLiteral("(CR_AMT IS NULL), (DR_AMT IS NULL)");
-    return QStringLiteral("SELECT  ") + keyColumns +
+    return QStringLiteral("SELECT  ") + values.join(QStringLiteral(",\n        ")) +
            QStringLiteral(",\n"
                           "        CR_AMT = SUM(CR_AMT),\n"
                           "        DR_AMT = SUM(DR_AMT)\n") +
            into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts, scope) +
-           QStringLiteral("GROUP BY ") + keyColumns + QStringLiteral(",\n        ") + nullFlags;
+           QStringLiteral("GROUP BY ") + key.join(QStringLiteral(", ")) +
+           QStringLiteral(",\n        ") + nullFlags;
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
@@ -89,21 +158,41 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
         m_accounts = JournalReads::accountsRead(m_text);
 }
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
+QString StatementQuery::privateCopyTable(SqlDialect dialect) {
+    return dialect == SqlDialect::TransactSQL ? QStringLiteral("#TEST_AC_CODE_COPY")
+                                              : QStringLiteral("TEST_AC_CODE_COPY");
+}
+
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope,
+                                                 AccountMaster master) const {
     // The whole company's text keeps the branch in the pass's key, so the
     // text over the pass reads the same lines the direct text would.
-    const QString text = scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text;
+    const QString text = overMaster(
+        scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text, dialect, master);
+    // The accounts that narrow the pass carry their prepared balance types
+    // and links only where the text finds them.
+    const std::optional<QString> accounts =
+        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect, master))
+                   : std::nullopt;
     const StatementStep statement{text,
                                   scope == Scope::WholeCompany
                                       ? QStringLiteral("statement query of the whole company")
                                       : QStringLiteral("statement query"),
                                   true, true};
     std::vector<StatementStep> steps;
-    if (dialect == SqlDialect::PostgreSQL)
+    if (dialect == SqlDialect::PostgreSQL) {
         // Compiling the large statement query just in time costs far more
         // than it saves, and how much varies from run to run.
         steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
                             QStringLiteral("turning off just-in-time compilation")));
+        // The planner guesses the pass's groups from the journal columns one
+        // by one (tens of thousands at a few million lines, where a company
+        // has a few hundred accounts in use) and, with the default 4 MB,
+        // sorts every line of the period to disk instead of hashing them.
+        // The hash stays as small as the real groups; this transaction only.
+        steps.push_back(ddl(QStringLiteral("SET LOCAL work_mem = '64MB'"),
+                            QStringLiteral("room for hashing the period's journal lines")));
+    }
     if (!m_problems.isEmpty()) {
         steps.push_back(statement);
         return steps;
@@ -123,6 +212,19 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         // SQLite's primary key of a table without rowid refuses NULL, where a
         // unique key keeps each such line in a row of its own, which sums to
         // what the line itself gives.
+        // The key is as fine as the text can tell lines apart: a period
+        // read only by the period filter keeps the period text of the
+        // period's first line (in YEAR_CHAR, MONTH_CHAR empty), which lies
+        // between :tbStar and :tbEnd as every line's does; a branch or kind
+        // read by nothing keeps its first line's.
+        const PassGrain grain = grainOf(text);
+        QStringList key{QStringLiteral("AC_JENCODE")};
+        if (grain.kind)
+            key << QStringLiteral("KUBUN_AMT");
+        if (grain.branch)
+            key << QStringLiteral("KUBUN_BON");
+        if (grain.period)
+            key << QStringLiteral("YEAR_CHAR") << QStringLiteral("MONTH_CHAR");
         steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
                                            "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
                                            "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
@@ -135,14 +237,16 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            "        DR_AMT      NUMERIC,\n"
                                            "        UNIQUE (%2, CR_NULL, DR_NULL)\n"
                                            ")")
-                                .arg(table, keyColumns),
+                                .arg(table, key.join(QStringLiteral(", "))),
                             QStringLiteral("creating the period's journal table")));
+        const QString period = grain.period ? QStringLiteral("YEAR_CHAR, MONTH_CHAR")
+                                            : QStringLiteral("YEAR_CHAR || MONTH_CHAR, ''");
         QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
-                                        "SELECT  %2,\n"
+                                        "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3,\n"
                                         "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
                                         "FROM    ACCOUNT_JEN_AA\n")
-                             .arg(table, keyColumns) +
-                         passFilter(m_accounts, scope) +
+                             .arg(table, keyColumns, period) +
+                         passFilter(accounts, scope) +
                          QStringLiteral("ON CONFLICT DO UPDATE\n"
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
                                         "        DR_AMT = DR_AMT + excluded.DR_AMT");
@@ -162,16 +266,16 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                             QStringLiteral("creating the period's journal table")));
         steps.push_back(
             {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(dialect, m_accounts, scope, {}),
+                 passSelect(dialect, accounts, scope, {}, grainOf(text)),
              fill, true, false});
         break;
     case SqlDialect::TransactSQL:
         // SELECT INTO takes the journal's column types and collations, so
         // the joins to TEST_AC_CODE compare as before whatever tempdb's
         // collation is.
-        steps.push_back(
-            {passSelect(dialect, m_accounts, scope, QStringLiteral("INTO    %1\n").arg(table)),
-             fill, true, false});
+        steps.push_back({passSelect(dialect, accounts, scope,
+                                    QStringLiteral("INTO    %1\n").arg(table), PassGrain()),
+                         fill, true, false});
         break;
     }
     // SQLite's table is ordered by its key, which starts with the account.
@@ -198,9 +302,9 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     return steps;
 }
 
-QString StatementQuery::script(SqlDialect dialect, Scope scope) const {
+QString StatementQuery::script(SqlDialect dialect, Scope scope, AccountMaster master) const {
     QString out;
-    for (const StatementStep& step : steps(dialect, scope)) {
+    for (const StatementStep& step : steps(dialect, scope, master)) {
         if (!out.isEmpty())
             out += u'\n';
         out += QStringLiteral("-- ") + step.purpose + u'\n' +
@@ -232,26 +336,28 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 }
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
-                                  const QString& branchCode) const {
-    return runSteps(connection, statementParameters(period, branchCode), Scope::OneBranch);
+                                  const QString& branchCode, AccountMaster master) const {
+    return runSteps(connection, statementParameters(period, branchCode), Scope::OneBranch, master);
 }
 
-StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
-    return runSteps(connection, statementParameters(period, std::nullopt), Scope::WholeCompany);
+StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period,
+                                              AccountMaster master) const {
+    return runSteps(connection, statementParameters(period, std::nullopt), Scope::WholeCompany,
+                    master);
 }
 
 StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap& values,
-                                       Scope scope) const {
+                                       Scope scope, AccountMaster master) const {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        StatementRows rows = runSteps(connection, values, scope);
+        StatementRows rows = runSteps(connection, values, scope, master);
         transaction.commit();
         return rows;
     }
     StatementRows rows;
-    for (const StatementStep& step : steps(connection.dialect(), scope)) {
+    for (const StatementStep& step : steps(connection.dialect(), scope, master)) {
         if (step.returnsRows)
             rows = readRows(connection.select(step.written, values, step.purpose));
         else
@@ -262,9 +368,11 @@ StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap
 }
 
 StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
-                                        const std::optional<QString>& branchCode) const {
+                                        const std::optional<QString>& branchCode,
+                                        AccountMaster master) const {
     return readRows(connection.select(
-        branchCode ? m_text : withoutBranchFilter(m_text), statementParameters(period, branchCode),
+        overMaster(branchCode ? m_text : withoutBranchFilter(m_text), connection.dialect(), master),
+        statementParameters(period, branchCode),
         branchCode ? QStringLiteral("statement query")
                    : QStringLiteral("statement query of the whole company")));
 }

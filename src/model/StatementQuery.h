@@ -24,7 +24,10 @@
 // What runs is the one-pass form: the journal lines of the period and
 // branch are read once and summed into a small temporary table per account,
 // kind, branch, year and month (lines with a NULL amount summed apart), and
-// the unchanged text runs over that table with ACCOUNT_JEN_AA renamed.
+// the unchanged text runs over that table with ACCOUNT_JEN_AA renamed; and
+// over the command's own prepared copy of the account master, with
+// TEST_AC_CODE renamed the same way, so that a command writes nothing to
+// the shared books.
 // Every journal read of the texts sums its amounts over those very keys
 // under those very filters, so the rows are the same; what changes is that
 // the journal is read once instead of once per branch select and account.
@@ -55,6 +58,15 @@ struct StatementStep {
 
 class StatementQuery {
 public:
+    // Where the text finds the prepared account attributes: the command's
+    // private temporary copy of TEST_AC_CODE (what runs), or the shared
+    // table itself prepared in place, as clients of the old kind do (kept
+    // to prove that both give the same rows).
+    enum class AccountMaster { PrivateCopy, Shared };
+    // The private copy's name on `dialect`: a temporary table of the
+    // command's own session (SQL Server names those with a leading #).
+    static QString privateCopyTable(SqlDialect dialect);
+
     // Which journal lines the one pass reads: all of the period and branch,
     // or only those of the accounts the statement can read. The second
     // seeks account by account in the journal's account index and skips
@@ -75,9 +87,11 @@ public:
     // the one pass and then the text over its table, or the text alone when
     // summing ahead would change its meaning (see JournalReads); on
     // PostgreSQL after turning just-in-time compilation off.
-    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
+    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch,
+                                     AccountMaster master = AccountMaster::PrivateCopy) const;
     // Every step rendered for `dialect`, as --print-sql shows them.
-    QString script(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
+    QString script(SqlDialect dialect, Scope scope = Scope::OneBranch,
+                   AccountMaster master = AccountMaster::PrivateCopy) const;
     // Why the text runs directly; empty when it runs in one pass.
     const QStringList& onePassProblems() const { return m_problems; }
 
@@ -86,20 +100,25 @@ public:
     // reference to its arguments. Called outside a transaction it opens
     // one of its own; inside the caller's, a failure part-way takes the
     // temporary table away with the caller's rollback.
-    StatementRows run(Connection& connection, const Period& period,
-                      const QString& branchCode) const;
+    // With the private copy, the caller has made and prepared it in the
+    // same transaction (PrivateAccountMaster).
+    StatementRows run(Connection& connection, const Period& period, const QString& branchCode,
+                      AccountMaster master = AccountMaster::PrivateCopy) const;
     // The whole company: the same steps with the branch filter left out of
     // the pass and of the text (withoutBranchFilter), opened with the
     // period alone.
-    StatementRows runWholeCompany(Connection& connection, const Period& period) const;
+    StatementRows runWholeCompany(Connection& connection, const Period& period,
+                                  AccountMaster master = AccountMaster::PrivateCopy) const;
     // The text alone over ACCOUNT_JEN_AA, as it was run before the one
     // pass; kept to prove that both give the same rows. Without a branch
     // code, the whole company's text.
     StatementRows runDirect(Connection& connection, const Period& period,
-                            const std::optional<QString>& branchCode) const;
+                            const std::optional<QString>& branchCode,
+                            AccountMaster master = AccountMaster::Shared) const;
 
 private:
-    StatementRows runSteps(Connection& connection, const QVariantMap& values, Scope scope) const;
+    StatementRows runSteps(Connection& connection, const QVariantMap& values, Scope scope,
+                           AccountMaster master) const;
 
     QString m_text;
     QStringList m_problems;

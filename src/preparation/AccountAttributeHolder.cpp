@@ -196,6 +196,21 @@ QString linkedCodes(SqlDialect dialect) {
 
 } // namespace
 
+namespace {
+
+QString renamedTo(const QString& written, const QString& table) {
+    return table.compare(QLatin1String(AccountAttributeHolder::sharedTable), Qt::CaseInsensitive) ==
+                   0
+               ? written
+               : renameTable(written, QLatin1String(AccountAttributeHolder::sharedTable), table);
+}
+
+} // namespace
+
+QString AccountAttributeHolder::onTable(const QString& written) const {
+    return renamedTo(written, m_table);
+}
+
 void AccountAttributeHolder::pRun_CodeUpdate() {
     // SQLite runs in our process: an item costs microseconds there, and
     // its planner takes longer over the large one-statement forms (3.3 ms
@@ -234,9 +249,9 @@ void AccountAttributeHolder::runInFewStatements() {
     // runs only the first statement of a text, so there they go one by one.
     if (dialect == SqlDialect::SQLite) {
         for (const QString& statement : statements)
-            m_connection.execute(statement, {}, context);
+            m_connection.execute(onTable(statement), {}, context);
     } else {
-        m_connection.execute(statements.join(QStringLiteral(";\n")), {}, context);
+        m_connection.execute(onTable(statements.join(QStringLiteral(";\n"))), {}, context);
     }
 }
 
@@ -249,13 +264,13 @@ void AccountAttributeHolder::pRun_CodeUpdateItemByItem() {
 }
 
 void AccountAttributeHolder::pDelete_Update() {
-    PreparedStatement remove(m_connection, deleteHeadingRows(),
+    PreparedStatement remove(m_connection, onTable(deleteHeadingRows()),
                              QStringLiteral("attribute reset, deleting heading accounts"));
     bindHeadingCodes(remove);
     remove.execute();
     remove.finish();
 
-    m_connection.execute(resetAttributes,
+    m_connection.execute(onTable(resetAttributes),
                          {{QStringLiteral("tbJan_Check"), QStringLiteral("99")},
                           {QStringLiteral("tbThe_Code"), linkFiller()},
                           {QStringLiteral("tbCode_MoveCode"), linkFiller()},
@@ -268,7 +283,7 @@ void AccountAttributeHolder::pKubun_SSSSS(int count) {
     if (count <= 0)
         return;
     const auto& table = headingAccounts();
-    PreparedStatement insert(m_connection, insertHeading,
+    PreparedStatement insert(m_connection, onTable(insertHeading),
                              QStringLiteral("inserting heading accounts"));
     for (int i = 0; i < count && i < int(table.size()); ++i) {
         const HeadingAccount& row = table[size_t(i)];
@@ -288,7 +303,7 @@ void AccountAttributeHolder::pKubun_SSSSS(int count) {
 
 void AccountAttributeHolder::pJan_Kubun_Update() {
     for (const ClassUpdate& update : classUpdates)
-        m_connection.execute(classUpdateHead + update.conditions + classUpdateTail,
+        m_connection.execute(onTable(classUpdateHead + update.conditions + classUpdateTail),
                              {{QStringLiteral("tbJan_Check"), update.balanceType}},
                              QStringLiteral("setting balance types by class"));
 }
@@ -298,7 +313,7 @@ void AccountAttributeHolder::pJaSan_Kubun(const BalanceTypeList& list, int count
     if (count <= 0)
         return;
     PreparedStatement update(
-        m_connection, listUpdate,
+        m_connection, onTable(listUpdate),
         QStringLiteral("setting balance type %1 from %2").arg(balanceType, list.name));
     for (int i = 0; i < count && i < int(list.codes.size()); ++i) {
         update.bind(QStringLiteral("tbJan_Check"), balanceType);
@@ -312,7 +327,7 @@ void AccountAttributeHolder::pCode_Mode(int count) {
     if (count <= 0)
         return;
     const auto& table = linkedAccounts();
-    PreparedStatement update(m_connection, linkUpdate,
+    PreparedStatement update(m_connection, onTable(linkUpdate),
                              QStringLiteral("setting linked account codes"));
     for (int i = 0; i < count && i < int(table.size()); ++i) {
         const LinkedAccount& row = table[size_t(i)];
@@ -343,7 +358,7 @@ QString restFormCheck() {
 } // namespace
 
 bool AccountAttributeHolder::isAtRest() {
-    PreparedStatement count(m_connection, restFormCheck(),
+    PreparedStatement count(m_connection, onTable(restFormCheck()),
                             QStringLiteral("looking for attributes left by another client"));
     bindHeadingCodes(count);
     count.bind(QStringLiteral("tbJan_Check"), QStringLiteral("99"));
@@ -354,26 +369,38 @@ bool AccountAttributeHolder::isAtRest() {
     return rows == 0;
 }
 
-QList<SqlText> AccountAttributeHolder::resetTexts() {
-    return {{QStringLiteral("attribute reset: heading accounts out"), deleteHeadingRows()},
-            {QStringLiteral("attribute reset: balance types and links back"), resetAttributes}};
+QList<SqlText> AccountAttributeHolder::resetTexts(const QString& table) {
+    return {{QStringLiteral("attribute reset: heading accounts out"),
+             renamedTo(deleteHeadingRows(), table)},
+            {QStringLiteral("attribute reset: balance types and links back"),
+             renamedTo(resetAttributes, table)}};
 }
 
-QList<SqlText> AccountAttributeHolder::statementTexts(SqlDialect dialect) {
+QList<SqlText> AccountAttributeHolder::preparationTexts(SqlDialect dialect, const QString& table) {
     QList<SqlText> texts;
-    texts.append({QStringLiteral("is TEST_AC_CODE at rest?"), restFormCheck()});
-    texts.append(resetTexts());
     // What pRun_CodeUpdate sends on this engine.
     if (dialect != SqlDialect::SQLite) {
         texts.append({QStringLiteral("preparation run, in one round trip"),
-                      fewStatements(dialect).join(QStringLiteral(";\n"))});
+                      renamedTo(fewStatements(dialect).join(QStringLiteral(";\n")), table)});
         return texts;
     }
-    texts.append({QStringLiteral("preparation run: heading accounts in"), insertHeading});
+    texts.append(
+        {QStringLiteral("preparation run: heading accounts in"), renamedTo(insertHeading, table)});
     for (const ClassUpdate& update : classUpdates)
         texts.append({QStringLiteral("preparation run: balance types by class"),
-                      classUpdateHead + update.conditions + classUpdateTail});
-    texts.append({QStringLiteral("preparation run: balance types from the lists"), listUpdate});
-    texts.append({QStringLiteral("preparation run: linked account codes"), linkUpdate});
+                      renamedTo(classUpdateHead + update.conditions + classUpdateTail, table)});
+    texts.append({QStringLiteral("preparation run: balance types from the lists"),
+                  renamedTo(listUpdate, table)});
+    texts.append(
+        {QStringLiteral("preparation run: linked account codes"), renamedTo(linkUpdate, table)});
+    return texts;
+}
+
+QList<SqlText> AccountAttributeHolder::statementTexts(SqlDialect dialect, const QString& table) {
+    QList<SqlText> texts;
+    texts.append(
+        {QStringLiteral("is the account master at rest?"), renamedTo(restFormCheck(), table)});
+    texts.append(resetTexts(table));
+    texts.append(preparationTexts(dialect, table));
     return texts;
 }

@@ -1,6 +1,8 @@
-// Writes the statement attributes into TEST_AC_CODE before a statement query
-// (heading accounts, balance types, linked codes) and takes them out again.
-// The three programs know it as fmPL_/fmBS_/fmJeyJo_CODE_Update_Form.
+// Writes the statement attributes into an account master before a statement
+// query (heading accounts, balance types, linked codes) and takes them out
+// again. The three programs know it as fmPL_/fmBS_/fmJeyJo_CODE_Update_Form.
+// A command runs it on its private copy of TEST_AC_CODE; on the shared table
+// itself only the attribute reset runs (acctdb reset), and tests.
 // Every method runs its statements one after the other and throws Error
 // (database) at the first that fails; what ran before stays written unless
 // the caller's transaction rolls it back (StatementRun does).
@@ -15,8 +17,15 @@ class Connection;
 
 class AccountAttributeHolder {
 public:
+    static constexpr const char* sharedTable = "TEST_AC_CODE";
+
     // Keeps a reference to `connection`, which must outlive the holder.
-    explicit AccountAttributeHolder(Connection& connection) : m_connection(connection) {}
+    // Every statement acts on `table`: TEST_AC_CODE, or a copy with its
+    // columns under another name (the statements' own texts with the table
+    // renamed, nothing else changed).
+    explicit AccountAttributeHolder(Connection& connection,
+                                    const QString& table = QLatin1String(sharedTable))
+        : m_connection(connection), m_table(table) {}
 
     // The preparation run: seventeen steps in a fixed order. On a database
     // server they go as a handful of statements (runInFewStatements), on
@@ -38,20 +47,28 @@ public:
     void pJaSan_Kubun(const BalanceTypeList& list, int count, const QString& balanceType);
     void pCode_Mode(int count);
 
-    // True when TEST_AC_CODE is in its rest form: no heading row, every
+    // True when the table is in its rest form: no heading row, every
     // balance type "99" and every link column the filler. A half-finished
     // reset of another client (heading rows gone, attributes still set)
     // is not the rest form either.
     bool isAtRest();
 
     // Every statement the holder runs on `dialect`, in our written form,
-    // with what it is for.
-    static QList<SqlText> statementTexts(SqlDialect dialect);
+    // with what it is for, on `table`.
+    static QList<SqlText> statementTexts(SqlDialect dialect,
+                                         const QString& table = QLatin1String(sharedTable));
+    // Those of the preparation run alone.
+    static QList<SqlText> preparationTexts(SqlDialect dialect,
+                                           const QString& table = QLatin1String(sharedTable));
     // Those of the attribute reset alone (acctdb reset).
-    static QList<SqlText> resetTexts();
+    static QList<SqlText> resetTexts(const QString& table = QLatin1String(sharedTable));
 
 private:
+    // `written` acting on this holder's table.
+    QString onTable(const QString& written) const;
+
     Connection& m_connection;
+    QString m_table;
 };
 
 using TfmPL_CODE_Update_Form = AccountAttributeHolder;

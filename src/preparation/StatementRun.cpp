@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Error.h"
 #include "JournalLineQuery.h"
+#include "PrivateAccountMaster.h"
 #include "StatementQuery.h"
 
 #include <QStringList>
@@ -15,15 +16,9 @@ namespace {
 
 const QString lockedTable = QStringLiteral("TEST_AC_CODE");
 
-// A request that reads more than one statement (two years, or a statement
-// and journal lines) reads them from one snapshot.
-bool readsSeveral(const StatementRequest& request, bool details) {
-    return request.previousYear || details;
-}
-
-// Everything of a run between its lock and its commit: the attributes
-// prepared, the request's rows read, the attributes reset. `previous` is
-// the previous year's period when the request asks for it.
+// Everything of a run inside its transaction: the private copy made and
+// prepared, the request's rows read, the copy dropped. `previous` is the
+// previous year's period when the request asks for it.
 StatementTable readStatement(Connection& connection, const StatementDescriptor& statement,
                              const StatementRequest& request, const std::optional<Period>& previous,
                              const QStringList& branches) {
@@ -39,20 +34,13 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
                    : query.run(connection, period, branchCode(request.branchIndex));
     };
 
-    AccountAttributeHolder holder(connection);
-    // What another client left behind (heading rows of a run that died,
-    // balance types and links of a reset that half failed) must not change
-    // this statement: the preparation run only sets attributes, it does not
-    // clear the ones it does not set.
-    if (!holder.isAtRest())
-        holder.pDelete_Update();
-    holder.pRun_CodeUpdate();
+    PrivateAccountMaster master(connection);
     table.rows = rowsOf(request.period);
     if (previous) {
         table.previousPeriod = previous;
         table.previousRows = rowsOf(*previous);
     }
-    holder.pDelete_Update();
+    master.drop();
     if (request.wholeCompany) {
         table.branchText = wholeCompanyText();
     } else {
@@ -138,8 +126,7 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
 StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
                                  const StatementRequest& request) {
     const std::optional<Period> previous = previousPeriod(request);
-    auto transaction =
-        TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, false));
+    auto transaction = TransactionGuard::reading(connection);
     CodeColumns::require(connection);
     const QStringList branches = BranchList::load(connection);
     StatementTable table = readStatement(connection, statement, withBranchFound(request, branches),
@@ -153,8 +140,7 @@ std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
                                                  const StatementRequest& request,
                                                  const QStringList& codes) {
     const std::optional<Period> previous = previousPeriod(request);
-    auto transaction =
-        TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, true));
+    auto transaction = TransactionGuard::reading(connection);
     CodeColumns::require(connection);
     const QStringList branches = BranchList::load(connection);
     const StatementRequest found = withBranchFound(request, branches);
@@ -179,15 +165,14 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
     for (const QString& setup :
          Connection::sessionSetup(dialect, Connection::defaultLockTimeoutSeconds))
         texts.append({QStringLiteral("session set-up"), setup});
-    texts.append({QStringLiteral("branch list"), BranchList::sql()});
-    if (readsSeveral(request, details))
-        if (const QString snapshot = Connection::snapshotStatement(dialect); !snapshot.isEmpty())
-            texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
-    if (const QString lock = Connection::lockStatement(dialect, lockedTable); !lock.isEmpty())
-        texts.append({QStringLiteral("lock against other writers"), lock});
+    if (const QString snapshot = Connection::snapshotStatement(dialect); !snapshot.isEmpty())
+        texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
     if (const QString types = CodeColumns::sql(dialect); !types.isEmpty())
         texts.append({QStringLiteral("the code columns compare without trailing blanks"), types});
-    texts.append(AccountAttributeHolder::statementTexts(dialect));
+    texts.append({QStringLiteral("branch list"), BranchList::sql()});
+    const QList<SqlText> copy = PrivateAccountMaster::statementTexts(dialect);
+    // The copy is dropped after the statement has run.
+    texts.append(copy.mid(0, copy.size() - 1));
     const auto scope = request.wholeCompany ? StatementQuery::Scope::WholeCompany
                                             : StatementQuery::Scope::OneBranch;
     // The comparative statement runs the same steps once more, for the
@@ -196,6 +181,7 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
     for (const StatementStep& step : StatementQuery(statement.branchSelects).steps(dialect, scope))
         texts.append(
             {statement.program + QStringLiteral(": ") + step.purpose + each, step.written});
+    texts.append(copy.last());
     if (details)
         texts.append({QStringLiteral("journal lines of one account (drill-down)"),
                       JournalLineQuery::sqlFor(request)});

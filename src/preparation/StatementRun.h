@@ -1,10 +1,12 @@
 // The one statement run, the only place a StatementTable is made: the
 // command line, the window's Run and Print, the tests and the benchmarks
-// all come here. One run is one transaction that first locks TEST_AC_CODE
-// against other writers, clears what an earlier client left behind, runs
-// the preparation run, the statement query and the attribute reset, and
-// reads every row before the reset; any failure rolls it all back, so no
-// other client ever sees the prepared form and nothing is left behind.
+// all come here. One run is one transaction of one snapshot that writes
+// nothing to the shared books: the preparation run goes to a private copy
+// of TEST_AC_CODE (PrivateAccountMaster), the journal is summed into a
+// temporary table, the statement text runs over both, and both are dropped.
+// No lock keeps two users waiting for each other, a login with read and
+// temporary-table rights (or a read-only SQLite file) runs every statement,
+// and a failure leaves nothing behind.
 #pragma once
 
 #include "LineDetail.h"
@@ -45,7 +47,7 @@ std::vector<LineDetail> runDetails(Connection& connection, const StatementDescri
                                    const StatementRequest& request, const QStringList& codes);
 
 // Every statement a run executes on `dialect`, in our written form (the
-// session set-up and the lock already in that dialect's own), for
+// session set-up and the snapshot already in that dialect's own), for
 // --print-sql --all-statements and the Transact-SQL grammar check.
 QList<SqlText> statementTexts(const StatementDescriptor& statement, SqlDialect dialect);
 // Those of a run of `request`: the statement query of the whole company
@@ -55,7 +57,8 @@ QList<SqlText> statementTexts(const StatementDescriptor& statement, SqlDialect d
 
 } // namespace StatementRun
 
-// Brings TEST_AC_CODE back to its rest form, for recovery after a client of
-// the old kind died between its preparation run and its reset. Throws
-// Error (database) and then changes nothing.
+// Brings the shared TEST_AC_CODE back to its rest form, for recovery after
+// a client of the old kind died between its preparation run and its reset
+// (acctdb reset; the statements are right without it). Throws Error
+// (database) and then changes nothing.
 void resetAccountAttributes(Connection& connection);

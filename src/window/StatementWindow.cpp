@@ -301,24 +301,13 @@ void StatementWindow::closeEvent(QCloseEvent* event) {
     for (SelectorBox* box : {cbYear, cbMonth, cbKubun})
         box->setExitChecked(false);
     // A command still running is cancelled, and its worker has ended (its
-    // transaction rolled back) before the reset below.
+    // transaction rolled back) before the window goes.
     m_busy->finished();
     m_runner->cancelAndWait();
-    // FormClose: the attribute reset, then the end. Every Run and Print has
-    // already reset inside its own transaction, so what is removed here is
-    // what a client of the old kind left behind. A window that never
-    // reached the database has nothing to reset, and opening a connection
-    // only to close would ask for the login again. When the reset fails,
-    // the error is shown and the window closes all the same: nothing of
-    // this window's own is left to undo, and a window that cannot be closed
-    // while the server is away would trap the user in it.
-    if (m_account.isOpen()) {
-        try {
-            resetAccountAttributes(m_account.get());
-        } catch (const std::exception& failure) {
-            showFailure(failure);
-        }
-    }
+    // FormClose ends the window. It resets no attributes: every Run and
+    // Print prepared a private copy of the account master that went with
+    // its own transaction, so this window has nothing in the shared books
+    // to undo, and a login without write rights closes as it ran.
     event->accept();
 }
 

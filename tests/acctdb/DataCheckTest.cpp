@@ -284,11 +284,44 @@ private Q_SLOTS:
             result.warnings,
             (QStringList{
                 QStringLiteral("TEST_AC_CODE is not at rest: 1 heading rows without Serial_No are "
-                               "left from a statement run; \"acctdb reset\" removes them"),
+                               "left from an old client's statement run; \"acctdb reset\" "
+                               "removes them"),
                 QStringLiteral("TEST_AC_CODE is not at rest: 1 rows have a JAN_CHECK other than "
                                "'99'; \"acctdb reset\" puts it back"),
                 QStringLiteral("TEST_AC_CODE is not at rest: 1 rows have a link column other than "
                                "'123456789012'; \"acctdb reset\" puts them back")}));
+    }
+
+    // SQLite: a journal of more lines than the limit without the covering
+    // index gets the advice, with the statement that makes it; a journal
+    // with it, or of no more lines, gets none. The index comes with every
+    // database acctdb makes, so the check of one needs it dropped first.
+    void advisesTheCoveringIndex_data() {
+        QTest::addColumn<bool>("withIndex");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("advised");
+        QTest::newRow("over the limit, without") << false << qint64(1) << true;
+        QTest::newRow("over the limit, with") << true << qint64(1) << false;
+        QTest::newRow("at the limit, without") << false << qint64(2) << false;
+    }
+    void advisesTheCoveringIndex() {
+        QFETCH(bool, withIndex);
+        QFETCH(qint64, limit);
+        QFETCH(bool, advised);
+        FixtureDatabase db(QStringLiteral("sqlite"));
+        cleanCompany(db);
+        QVERIFY(Schema::statements(SqlDialect::SQLite).contains(Schema::journalCoveringIndex()));
+        if (!withIndex)
+            db.connection().execute(QStringLiteral("DROP INDEX ") +
+                                    QLatin1String(Schema::journalCoveringIndexName));
+        const DataCheckResult result = DataCheck::run(db.connection(), limit);
+        QCOMPARE(result.violations, QStringList());
+        const QStringList advice = result.warnings.filter(QStringLiteral("advice:"));
+        QCOMPARE(advice.size(), advised ? 1 : 0);
+        if (advised) {
+            QVERIFY2(advice.at(0).contains(QStringLiteral("2 lines")), qPrintable(advice.at(0)));
+            QVERIFY(advice.at(0).endsWith(Schema::journalCoveringIndex()));
+        }
     }
 };
 

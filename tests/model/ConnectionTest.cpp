@@ -154,7 +154,7 @@ private Q_SLOTS:
                 e.message().contains(QStringLiteral("connection to the database server was lost")),
                 qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("starting a transaction")) ||
-                         e.message().contains(QStringLiteral("locking TEST_AC_CODE")),
+                         e.message().contains(QStringLiteral("asking for one snapshot")),
                      qPrintable(e.message()));
         }
         QVERIFY(!db.connection().inTransaction());

@@ -1,8 +1,11 @@
 // The one-pass form of the statement queries: the journal read once into a
-// table of sums, the unchanged text run over it. The proof that it changes
-// nothing: each statement both ways on hand-made and random journals, on
-// every engine, with identical rows; and the checks that guard it against
-// texts it would misread.
+// table of sums, the unchanged text run over it and over the command's
+// private prepared copy of the account master. The proof that it changes
+// nothing: each statement every way (directly over the shared master
+// prepared in place, as old clients ran it; in one pass over it; in one
+// pass over the private copy of the master at rest) on hand-made and random
+// journals, on every engine, with identical rows; and the checks that guard
+// it against texts it would misread.
 #include "AccountAttributeHolder.h"
 #include "BalanceSheet.h"
 #include "DemoChart.h"
@@ -11,6 +14,7 @@
 #include "IncomeStatement.h"
 #include "JournalReads.h"
 #include "ManufacturingCostStatement.h"
+#include "PrivateAccountMaster.h"
 #include "SplitMix64.h"
 #include "SqlDialect.h"
 #include "StatementQuery.h"
@@ -80,26 +84,35 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
     }
 }
 
-// The rows of one statement, the direct text and the one pass, in one
-// transaction after one preparation run, rolled back at the end. Branch -1
-// is the whole company.
-struct BothWays {
+// The rows of one statement: the direct text and the one pass over the
+// shared master, in one transaction after one preparation run of it, rolled
+// back at the end; and the one pass over a private copy of the master at
+// rest, in a transaction of its own. Branch -1 is the whole company.
+struct EveryWay {
     StatementRows direct;
     StatementRows onePass;
+    StatementRows privateCopy;
 };
 
-BothWays runBothWays(Connection& connection, const StatementQuery& query, const Period& period,
+EveryWay runEveryWay(Connection& connection, const StatementQuery& query, const Period& period,
                      int branch) {
-    auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
-    AccountAttributeHolder(connection).pRun_CodeUpdate();
-    BothWays rows;
-    if (branch < 0) {
-        rows.direct = query.runDirect(connection, period, std::nullopt);
-        rows.onePass = query.runWholeCompany(connection, period);
-    } else {
-        rows.direct = query.runDirect(connection, period, branchCode(branch));
-        rows.onePass = query.run(connection, period, branchCode(branch));
+    using Master = StatementQuery::AccountMaster;
+    const std::optional<QString> code =
+        branch < 0 ? std::nullopt : std::optional<QString>(branchCode(branch));
+    EveryWay rows;
+    {
+        auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
+        AccountAttributeHolder(connection).pRun_CodeUpdate();
+        rows.direct = query.runDirect(connection, period, code, Master::Shared);
+        rows.onePass = code ? query.run(connection, period, *code, Master::Shared)
+                            : query.runWholeCompany(connection, period, Master::Shared);
     }
+    auto transaction = TransactionGuard::reading(connection);
+    PrivateAccountMaster copy(connection);
+    rows.privateCopy =
+        code ? query.run(connection, period, *code) : query.runWholeCompany(connection, period);
+    copy.drop();
+    transaction.commit();
     return rows;
 }
 
@@ -120,7 +133,7 @@ Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
             for (const QString& period : periods)
                 for (int branch = -1; branch < 4; ++branch) {
                     const Period p = Period::parse(period.left(4), period.mid(5, 2));
-                    const BothWays rows = runBothWays(db.connection(), query, p, branch);
+                    const EveryWay rows = runEveryWay(db.connection(), query, p, branch);
                     const QString where =
                         QStringLiteral("%1, %2, %3, branch %4")
                             .arg(statement->program)
@@ -131,6 +144,10 @@ Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
                     if (rows.direct != rows.onePass && result.difference.isEmpty())
                         result.difference = where + u"\none pass:\n"_s +
                                             describeRows(rows.onePass) + u"direct:\n"_s +
+                                            describeRows(rows.direct);
+                    if (rows.direct != rows.privateCopy && result.difference.isEmpty())
+                        result.difference = where + u"\nover the private copy:\n"_s +
+                                            describeRows(rows.privateCopy) + u"direct:\n"_s +
                                             describeRows(rows.direct);
                     for (const StatementRow& row : rows.direct)
                         if (row.subtotal.value_or(Amount()) != Amount() ||
@@ -314,10 +331,22 @@ private Q_SLOTS:
             QVERIFY(query.script(SqlDialect::SQLite).contains(u"ACCOUNT_JEN_PASS"_s));
         } else {
             QVERIFY2(found.contains(problem), qPrintable(found));
-            // Such a text runs directly, as it always did.
+            // Such a text runs directly, as it always did, over the private
+            // copy of the account master.
+            const auto overCopy = [&](SqlDialect d) {
+                return renameTable(query.text(), u"TEST_AC_CODE"_s,
+                                   StatementQuery::privateCopyTable(d));
+            };
             QCOMPARE(query.steps(SqlDialect::SQLite).size(), size_t(1));
-            QCOMPARE(query.steps(SqlDialect::SQLite).front().written, query.text());
-            QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written, query.text());
+            QCOMPARE(query.steps(SqlDialect::SQLite).front().written, overCopy(SqlDialect::SQLite));
+            QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written,
+                     overCopy(SqlDialect::PostgreSQL));
+            QCOMPARE(query
+                         .steps(SqlDialect::SQLite, StatementQuery::Scope::OneBranch,
+                                StatementQuery::AccountMaster::Shared)
+                         .front()
+                         .written,
+                     query.text());
         }
     }
 
@@ -376,6 +405,7 @@ private Q_SLOTS:
                                                u"SELECT"_s, u"DROP TABLE"_s};
         QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
                                     << QStringList{u"SET LOCAL jit = off"_s,
+                                                   u"SET LOCAL work_mem"_s,
                                                    u"CREATE TEMPORARY TABLE"_s,
                                                    u"INSERT INTO"_s,
                                                    u"CREATE INDEX"_s,
@@ -406,9 +436,87 @@ private Q_SLOTS:
             // The statement step is the text over the pass table, nothing else.
             const StatementStep& main = list.at(list.size() - 2);
             QVERIFY(main.returnsRows);
-            QCOMPARE(main.written, renameTable(query.text(), u"ACCOUNT_JEN_AA"_s, table));
+            const QString copy = StatementQuery::privateCopyTable(d);
+            QCOMPARE(main.written,
+                     renameTable(renameTable(query.text(), u"ACCOUNT_JEN_AA"_s, table),
+                                 u"TEST_AC_CODE"_s, copy));
             QVERIFY(!main.written.contains(u"ACCOUNT_JEN_AA"_s));
-            QVERIFY(list.front().written.contains(table) || list.at(1).written.contains(table));
+            // No step reads the shared master: the rename finds nothing more
+            // to rename (comments may still name it).
+            for (const StatementStep& step : list)
+                QVERIFY2(renameTable(step.written, u"TEST_AC_CODE"_s, u"X"_s) == step.written,
+                         qPrintable(step.written.left(200)));
+            QVERIFY(main.written.contains(copy));
+            // The pass table is made before the statement reads it.
+            QVERIFY(std::any_of(list.begin(), list.end() - 2, [&](const StatementStep& step) {
+                return step.written.contains(table) && step.written.contains(u"CREATE"_s);
+            }));
+        }
+    }
+
+    // The pass keeps lines apart by what the text reads of them beyond the
+    // period and branch filters, and no finer (Transact-SQL: always by the
+    // whole key); the rows stay those of the direct text on every engine,
+    // checked on a journal where a month, a kind and a branch matter.
+    void thePassIsAsFineAsTheTextReads_data() {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("key");
+        const QString from = u" FROM ACCOUNT_JEN_AA, TEST_AC_CODE WHERE AC_JENCODE = AC_CODE "
+                             u"AND (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd) "
+                             u"AND KUBUN_BON = :tbKubun_Bon"_s;
+        QTest::newRow("the filters alone")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from + u" GROUP BY AC_CODE"_s
+            << u"AC_JENCODE, CR_NULL, DR_NULL"_s;
+        QTest::newRow("a kind") << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from +
+                                       u" AND KUBUN_AMT = '5' GROUP BY AC_CODE"_s
+                                << u"AC_JENCODE, KUBUN_AMT, CR_NULL, DR_NULL"_s;
+        QTest::newRow("a month beyond the period")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from +
+                   u" AND MONTH_CHAR = '03' GROUP BY AC_CODE"_s
+            << u"AC_JENCODE, YEAR_CHAR, MONTH_CHAR, CR_NULL, DR_NULL"_s;
+        QTest::newRow("the branch beyond its filter")
+            << u"SELECT AC_CODE, CR00 = SUM(CR_AMT), CR01 = 0"_s + from +
+                   u" GROUP BY AC_CODE, KUBUN_BON"_s
+            << u"AC_JENCODE, KUBUN_BON, CR_NULL, DR_NULL"_s;
+    }
+    void thePassIsAsFineAsTheTextReads() {
+        QFETCH(QString, select);
+        QFETCH(QString, key);
+        const StatementQuery query(select, JournalPass::AllAccounts);
+        QVERIFY2(query.onePassProblems().isEmpty(),
+                 qPrintable(query.onePassProblems().join(u"\n"_s)));
+        const QString create = query.steps(SqlDialect::SQLite).front().written;
+        QVERIFY2(create.contains(u"UNIQUE ("_s + key + u")"_s), qPrintable(create));
+        const QString groups = QString(key).remove(u", CR_NULL, DR_NULL"_s);
+        const auto fill = [&](SqlDialect d) {
+            for (const StatementStep& step : query.steps(d))
+                if (step.bindsPeriod && !step.returnsRows)
+                    return step.written;
+            return QString();
+        };
+        QVERIFY2(fill(SqlDialect::PostgreSQL).contains(u"GROUP BY "_s + groups + u",\n"_s),
+                 qPrintable(fill(SqlDialect::PostgreSQL)));
+        QVERIFY(
+            fill(SqlDialect::TransactSQL)
+                .contains(u"GROUP BY AC_JENCODE, KUBUN_AMT, KUBUN_BON, YEAR_CHAR, MONTH_CHAR"_s));
+
+        for (const QString& backend : testBackends()) {
+            FixtureDatabase db(backend, u"grain"_s);
+            db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s});
+            db.addAccount({u"10101001000"_s, u"현금"_s});
+            int number = 0;
+            for (const QString& month : {u"01"_s, u"03"_s, u"03"_s, u"07"_s})
+                for (const QString& kind : {u"1"_s, u"5"_s})
+                    for (const QString& branch : {u"00000"_s, u"00001"_s})
+                        db.addEntry({u"10101001000"_s, 100 + number, 0, kind, u"2026"_s, month,
+                                     branch, number++});
+            const Period period = Period::parse(u"2026"_s, u"12"_s);
+            for (int branch = -1; branch < 2; ++branch) {
+                const EveryWay rows = runEveryWay(db.connection(), query, period, branch);
+                QVERIFY(!rows.direct.empty());
+                QCOMPARE(describeRows(rows.onePass), describeRows(rows.direct));
+                QCOMPARE(describeRows(rows.privateCopy), describeRows(rows.direct));
+            }
         }
     }
 

@@ -187,7 +187,8 @@ private Q_SLOTS:
     }
 
     // An old client died between its preparation run and its reset: its
-    // heading rows must not be counted twice by the next command.
+    // heading rows must not be counted twice by the next command, which
+    // leaves them where they are (acctdb reset mends them).
     void leftoverHeadingRowsAreClearedFirst_data() { backendRows(); }
     void leftoverHeadingRowsAreClearedFirst() {
         QFETCH(QString, backend);
@@ -196,9 +197,13 @@ private Q_SLOTS:
         const QStringList rest = db.accountMaster();
         db.addEntry({QStringLiteral("10101001000"), 40, 0});
         AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+        const QStringList leftBehind = db.accountMaster();
+        QVERIFY(leftBehind != rest);
         const StatementRows rows = runProbe(db, probe, QStringLiteral("12"));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].total, OptionalAmount(40));
+        QCOMPARE(db.accountMaster(), leftBehind);
+        resetAccountAttributes(db.connection());
         QCOMPARE(db.accountMaster(), rest);
     }
 
@@ -244,24 +249,36 @@ private Q_SLOTS:
         QCOMPARE(clean, QStringLiteral("41600000000 ⅩⅢ. 당기순이익 0 700\n"));
 
         db.connection().execute(QStringLiteral("UPDATE TEST_AC_CODE SET ") + stale);
+        const QStringList leftBehind = db.accountMaster();
+        QVERIFY(leftBehind != rest);
         QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
         QCOMPARE(describeRows(runProbe(db, byAttributes, QStringLiteral("12"))), clean);
-        QCOMPARE(db.accountMaster(), rest);
+        QCOMPARE(db.accountMaster(), leftBehind);
     }
 
-    // While one client holds the prepared form, another reads the rest form.
-    void otherClientsNeverSeeThePreparedForm_data() { backendRows(); }
-    void otherClientsNeverSeeThePreparedForm() {
+    // A command waits for no other client: while an old client holds the
+    // account master locked and prepared in its open transaction, a
+    // command on another connection runs at once and reads the committed
+    // rest form.
+    void commandsWaitForNoWriter_data() { backendRows(); }
+    void commandsWaitForNoWriter() {
         QFETCH(QString, backend);
         FixtureDatabase db(backend);
         addChart(db);
-        Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"));
+        db.addEntry({QStringLiteral("10101001000"), 40, 0});
+        const QString alone = describeRows(runProbe(db, probe, QStringLiteral("12")));
+        Connection::Options options;
+        options.lockTimeoutSeconds = 1;
+        Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"), options);
         auto transaction =
             TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
         AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
-        const auto seen = other.select(QStringLiteral(
-            "SELECT COUNT(*) FROM TEST_AC_CODE WHERE SERIAL_NO IS NULL OR JAN_CHECK <> '99'"));
-        QCOMPARE(seen.at(0).at(0).toInt(), 0);
+        QCOMPARE(describeRows(StatementRun::run(other, probe,
+                                                Period::fromSelectorTexts(QStringLiteral("2026"),
+                                                                          QStringLiteral("12")),
+                                                0)
+                                  .rows),
+                 alone);
     }
 
     // What --print-sql --all-statements lists (and the Transact-SQL check
@@ -320,13 +337,25 @@ private Q_SLOTS:
              StatementRun::statementTexts(statement, db.connection().dialect(), request, details))
             listed << text.written;
         QSet<QString> sent(seen.begin(), seen.end());
-        sent.remove(QStringLiteral("BEGIN IMMEDIATE"));
+        sent.remove(QStringLiteral("BEGIN"));
         QCOMPARE(sent, listed);
         // One preparation run, however many reads: the heading accounts go in once.
-        for (const SqlText& text :
-             AccountAttributeHolder::statementTexts(db.connection().dialect()))
-            if (text.purpose.contains(QLatin1String("heading accounts in")))
+        const SqlDialect dialect = db.connection().dialect();
+        for (const SqlText& text : AccountAttributeHolder::preparationTexts(
+                 dialect, StatementQuery::privateCopyTable(dialect)))
+            if (text.purpose.contains(QLatin1String("heading accounts in")) ||
+                text.purpose.contains(QLatin1String("one round trip")))
                 QCOMPARE(seen.count(text.written), 1);
+        // Nothing the command sent names the shared account master as a
+        // table it writes.
+        for (const QString& written : seen)
+            QVERIFY2(
+                !QRegularExpression(
+                     QStringLiteral("(INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+TEST_AC_CODE\\b"),
+                     QRegularExpression::CaseInsensitiveOption)
+                     .match(written.simplified())
+                     .hasMatch(),
+                qPrintable(written.left(200)));
         // The statement query once per year, on the whole company without
         // its branch filter.
         const auto steps =

@@ -1,5 +1,6 @@
 // The command line of the statement programs, run as a user would run it:
 // outputs, exit statuses and messages.
+#include "AccountAttributeHolder.h"
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "ProgramRun.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -765,29 +767,58 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
     }
 
-    // Another client holds the lock and hangs: the program waits as long as
-    // ACCOUNT_DB_LOCK_TIMEOUT says, then says so in one line.
-    void lockHeldByAnotherClientIsAOneLineFailure_data() {
+    // A writer of the old kind holds its lock (the account master locked
+    // and prepared in an open transaction): the program waits for nothing
+    // and prints the statement of the committed books. A client that holds
+    // the tables exclusively and hangs (a rewrite of the tables, as acctdb
+    // demo does) is waited for as long as ACCOUNT_DB_LOCK_TIMEOUT says,
+    // then said so in one line.
+    void locksOfOtherClients_data() {
         backendRows();
     }
-    void lockHeldByAnotherClientIsAOneLineFailure() {
+    void locksOfOtherClients() {
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));
         db.addBranches({QStringLiteral("본사/서울")});
         const QStringList arguments{QStringLiteral("--database"), db.url(),
                                     QStringLiteral("--format"), QStringLiteral("csv")};
+        const Result alone = runProgram(QStringLiteral(INCSTMT_PATH), arguments);
+        QCOMPARE(alone.exitCode, 0);
+        const auto quick = withEnvironment({{"ACCOUNT_DB_LOCK_TIMEOUT", "1"}});
         {
             auto held =
                 TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
-            const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments,
-                                        withEnvironment({{"ACCOUNT_DB_LOCK_TIMEOUT", "1"}}));
+            AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
+            const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments, quick);
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+            QCOMPARE(r.out, alone.out);
+        }
+        {
+            // SQLite: a writer keeps readers out only in the rollback
+            // journal mode, and only with its exclusive lock.
+            const bool sqlite = backend == QLatin1String("sqlite");
+            if (sqlite) {
+                QVERIFY(QSqlQuery(db.connection().database())
+                            .exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
+                QVERIFY(
+                    QSqlQuery(db.connection().database()).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            } else {
+                db.connection().begin();
+                db.connection().execute(
+                    QStringLiteral("LOCK TABLE TEST_AC_CODE IN ACCESS EXCLUSIVE MODE"));
+            }
+            const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments, quick);
+            if (sqlite)
+                QSqlQuery(db.connection().database()).exec(QStringLiteral("ROLLBACK"));
+            else
+                db.connection().rollback();
             QCOMPARE(r.exitCode, 1);
             QVERIFY2(r.err.contains(QStringLiteral("another user is running a statement")),
                      qPrintable(r.err));
             QCOMPARE(r.err.count(u'\n'), 1);
             QVERIFY(r.out.isEmpty());
         }
-        QCOMPARE(runProgram(QStringLiteral(INCSTMT_PATH), arguments).exitCode, 0);
+        QCOMPARE(runProgram(QStringLiteral(INCSTMT_PATH), arguments).out, alone.out);
         const Result bad = runProgram(QStringLiteral(INCSTMT_PATH), arguments,
                                       withEnvironment({{"ACCOUNT_DB_LOCK_TIMEOUT", "soon"}}));
         QCOMPARE(bad.exitCode, 2);

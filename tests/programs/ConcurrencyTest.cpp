@@ -1,7 +1,7 @@
 // The programs side by side on one database, per engine: runs at the same
-// time give the statements of runs alone; a run killed while it holds the
-// lock, or whose server connection is cut, leaves nothing behind, and the
-// next run is right.
+// time give the statements of runs alone; a run killed while it reads, or
+// whose server connection is cut, leaves nothing behind, and the next run
+// is right.
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "ProgramRun.h"
@@ -108,6 +108,16 @@ public:
                    .toInt() > 0;
     }
 
+    // Whether a run is inside its transaction, reading the account master:
+    // on PostgreSQL its share lock on TEST_AC_CODE; a SQLite reader shows
+    // nothing to another connection, so there the run is taken to be
+    // reading once `started` milliseconds have passed.
+    bool reading(const QElapsedTimer& sinceStart, int started) {
+        if (m_sqlite)
+            return sinceStart.elapsed() >= started;
+        return held(QStringLiteral("AccessShareLock"));
+    }
+
     Connection& admin() { return *m_admin; }
 
 private:
@@ -175,10 +185,10 @@ private Q_SLOTS:
         QCOMPARE(rowsNotAtRest(db), 0);
     }
 
-    // A run killed (SIGKILL) while it holds the lock, and an acctdb demo
-    // killed while it rewrites the tables: the server or the file rolls
-    // their work back, the account master is at rest and the next run of
-    // each program equals the run before the kills.
+    // A run killed (SIGKILL) while it reads, and an acctdb demo killed
+    // while it rewrites the tables: the server or the file rolls their work
+    // back, the account master is at rest and the next run of each program
+    // equals the run before the kills.
     void killedRunsLeaveNothingBehind_data() { backendRows(); }
     void killedRunsLeaveNothingBehind() {
         QFETCH(QString, backend);
@@ -188,8 +198,10 @@ private Q_SLOTS:
         LockProbe probe(backend, db.url());
         int killedHoldingTheLock = 0;
         for (int k = 0; k < 6; ++k) {
+            QElapsedTimer sinceStart;
+            sinceStart.start();
             auto run = start(QLatin1String(programs[k % 3]), statementArguments(db.url()));
-            if (whileRunning(*run, [&] { return probe.held(); })) {
+            if (whileRunning(*run, [&] { return probe.reading(sinceStart, 20 + 15 * k); })) {
                 run->kill();
                 ++killedHoldingTheLock;
             }
@@ -204,7 +216,7 @@ private Q_SLOTS:
             *rewrite, [&] { return probe.held(QStringLiteral("AccessExclusiveLock")); });
         rewrite->kill();
         rewrite->waitForFinished(30000);
-        qInfo("%s: %d of 6 runs killed while they held the lock; demo killed mid-rewrite: %s",
+        qInfo("%s: %d of 6 runs killed while they read; demo killed mid-rewrite: %s",
               qPrintable(backend), killedHoldingTheLock, demoKilled ? "yes" : "no");
         QVERIFY(killedHoldingTheLock > 0);
         QVERIFY(demoKilled);
@@ -213,8 +225,9 @@ private Q_SLOTS:
     }
 
     // The server drops a program's connection while the program waits for
-    // the lock: one line naming the step, nothing else on standard error,
-    // and the next run is right.
+    // a lock (another client rewrites the account master, as acctdb demo
+    // does): one line naming the step, nothing else on standard error, and
+    // the next run is right.
     void lostConnectionIsOneLineAndTheNextRunIsRight_data() {
         QTest::addColumn<QString>("backend");
         for (const QString& backend : testBackends())
@@ -233,8 +246,9 @@ private Q_SLOTS:
             QStringLiteral("jaemu_lost_") + QString::number(QCoreApplication::applicationPid());
         std::unique_ptr<QProcess> run;
         {
-            auto held =
-                TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
+            auto held = TransactionGuard::withoutTableLock(db.connection());
+            db.connection().execute(
+                QStringLiteral("LOCK TABLE TEST_AC_CODE IN ACCESS EXCLUSIVE MODE"));
             run = start(QStringLiteral(INCSTMT_PATH),
                         statementArguments(engineWithApplicationName(backend, db.url(), name)));
             const auto waiting = [&] {
@@ -251,7 +265,7 @@ private Q_SLOTS:
         const QString err = QString::fromUtf8(run->readAllStandardError());
         QCOMPARE(run->exitCode(), 1);
         QCOMPARE(err.count(u'\n'), 1);
-        QVERIFY2(err.contains(QStringLiteral("locking TEST_AC_CODE")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("TEST_AC_CODE")), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("connection to the database server was lost")),
                  qPrintable(err));
         QCOMPARE(rowsNotAtRest(db), 0);

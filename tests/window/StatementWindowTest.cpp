@@ -1297,41 +1297,32 @@ private Q_SLOTS:
         QCOMPARE(describeRows(f.grid().table().rows), before);
     }
 
-    // Closing resets the account attributes: what an old client left behind
-    // after its preparation run goes away.
-    void closeResetsTheAttributes_data() {
+    // The window writes nothing to the shared books, at Run or at close: a
+    // master that an old client left prepared gives the statement of the
+    // rest form and stays as it was (acctdb reset mends it).
+    void runAndCloseLeaveTheSharedMasterAsItWas_data() {
         QTest::addColumn<QString>("backend");
         for (const QString& backend : testBackends())
             QTest::newRow(qPrintable(backend)) << backend;
     }
-    void closeResetsTheAttributes() {
+    void runAndCloseLeaveTheSharedMasterAsItWas() {
         QFETCH(QString, backend);
         WindowFixture f(QStringLiteral("incstmt"), backend);
         f.seed();
         StatementWindow& w = f.open();
-        const QStringList rest = f.db.accountMaster();
-        AccountAttributeHolder(f.db.connection()).pRun_CodeUpdate();
-        QVERIFY(f.db.accountMaster() != rest);
         QVERIFY(f.show());
+        f.button("BitBtn1")->click();
+        QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+        const StatementRows atRest = f.grid().table().rows;
+        AccountAttributeHolder(f.db.connection()).pRun_CodeUpdate();
+        const QStringList leftBehind = f.db.accountMaster();
+        f.button("BitBtn1")->click();
+        QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+        QCOMPARE(f.grid().table().rows, atRest);
         f.button("CloseBtn")->click();
         QVERIFY(!w.isVisible());
         QVERIFY(f.dialogs->calls.empty());
-        QCOMPARE(f.db.accountMaster(), rest);
-    }
-
-    // A reset that fails at close is shown, and the window closes anyway.
-    void closeWhenTheResetFails() {
-        WindowFixture f(QStringLiteral("incstmt"));
-        f.seed();
-        StatementWindow& w = f.open();
-        QVERIFY(f.show());
-        f.db.connection().execute(QStringLiteral("DROP TABLE TEST_AC_CODE"));
-        QVERIFY(w.close());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(f.dialogs->calls.size(), size_t(1));
-        QCOMPARE(f.dialogs->calls.at(0).kind, QStringLiteral("error"));
-        QVERIFY(f.dialogs->calls.at(0).text.contains(QStringLiteral("TEST_AC_CODE"),
-                                                     Qt::CaseInsensitive));
+        QCOMPARE(f.db.accountMaster(), leftBehind);
     }
 
     // Each program's window after a Run on the demo company, saved for the

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Error.h"
 #include "PreparationTables.h"
+#include "Schema.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -59,7 +60,8 @@ QString journalRows(const QVariant& firstNumber, qint64 count) {
 
 class Checker {
 public:
-    explicit Checker(Connection& connection) : m_connection(connection) {}
+    Checker(Connection& connection, qint64 adviceLines)
+        : m_connection(connection), m_adviceLines(adviceLines) {}
 
     DataCheckResult run() {
         for (const CodeColumns::Problem& problem : CodeColumns::find(m_connection))
@@ -68,6 +70,7 @@ public:
         checkJournalCodes();
         checkJournalPeriodsAndBranches();
         checkAmounts();
+        adviseCoveringIndex();
         return m_result;
     }
 
@@ -149,7 +152,8 @@ private:
         if (headingRows > 0)
             m_result.warnings
                 << QStringLiteral("TEST_AC_CODE is not at rest: %1 heading rows without Serial_No "
-                                  "are left from a statement run; \"acctdb reset\" removes them")
+                                  "are left from an old client's statement run; \"acctdb "
+                                  "reset\" removes them")
                        .arg(headingRows);
         if (balanceTypes > 0)
             m_result.warnings
@@ -164,6 +168,36 @@ private:
                        "'%2'; \"acctdb reset\" puts them back")
                        .arg(links)
                        .arg(linkFiller());
+    }
+
+    // Advice only: the statements are right without the index, and a
+    // statement never makes one on a user's database.
+    void adviseCoveringIndex() {
+        if (m_connection.dialect() != SqlDialect::SQLite)
+            return;
+        const qint64 lines = m_connection
+                                 .select(DataCheck::journalLinesQuery(), {},
+                                         QStringLiteral("counting the lines of ACCOUNT_JEN_AA"))
+                                 .at(0)
+                                 .at(0)
+                                 .toLongLong();
+        if (lines <= m_adviceLines)
+            return;
+        const qint64 found =
+            m_connection
+                .select(DataCheck::coveringIndexQuery(),
+                        {{QStringLiteral("name"), QLatin1String(Schema::journalCoveringIndexName)}},
+                        QStringLiteral("looking for the covering journal index"))
+                .at(0)
+                .at(0)
+                .toLongLong();
+        if (found == 0)
+            m_result.warnings << QStringLiteral(
+                                     "advice: ACCOUNT_JEN_AA has %1 lines and no index that "
+                                     "carries the columns the statements read; they read the "
+                                     "journal about twice as fast with: %2")
+                                     .arg(lines)
+                                     .arg(Schema::journalCoveringIndex());
     }
 
     void checkJournalCodes() {
@@ -279,13 +313,23 @@ private:
     }
 
     Connection& m_connection;
+    qint64 m_adviceLines;
     DataCheckResult m_result;
 };
 
 } // namespace
 
-DataCheckResult DataCheck::run(Connection& connection) {
-    return Checker(connection).run();
+DataCheckResult DataCheck::run(Connection& connection, qint64 adviceLines) {
+    return Checker(connection, adviceLines).run();
+}
+
+QString DataCheck::journalLinesQuery() {
+    return QStringLiteral("SELECT COUNT(*) FROM ACCOUNT_JEN_AA");
+}
+
+QString DataCheck::coveringIndexQuery() {
+    return QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                          "UPPER(tbl_name) = 'ACCOUNT_JEN_AA' AND UPPER(name) = :name");
 }
 
 namespace {
@@ -358,6 +402,10 @@ QList<SqlText> DataCheck::statementTexts(SqlDialect dialect) {
         if (dialect == SqlDialect::SQLite)
             texts.append({QStringLiteral("check: amounts stored as text"),
                           textAmountsQuery(QLatin1String(column))});
+    }
+    if (dialect == SqlDialect::SQLite) {
+        texts.append({QStringLiteral("check: journal lines"), journalLinesQuery()});
+        texts.append({QStringLiteral("check: the covering journal index"), coveringIndexQuery()});
     }
     return texts;
 }

@@ -5,7 +5,8 @@
 // branch columns; and what makes journal lines vanish from every statement:
 // a code without an account, an empty (NULL) amount, an amount stored as
 // text (SQLite); code columns that compare trailing blanks. Also says when
-// TEST_AC_CODE is not in its rest form.
+// TEST_AC_CODE is not in its rest form, and advises SQLite's covering
+// journal index on a large journal without it.
 #pragma once
 
 #include "SqlDialect.h"
@@ -21,7 +22,12 @@ struct DataCheckResult {
 
 class DataCheck {
 public:
-    static DataCheckResult run(Connection& connection);
+    // A SQLite journal of more lines than this without the covering index
+    // gets the advice to make it.
+    static constexpr qint64 coveringIndexAdviceLines = 1000000;
+
+    static DataCheckResult run(Connection& connection,
+                               qint64 adviceLines = coveringIndexAdviceLines);
 
     // The queries of the check, in our written form; statementTexts lists
     // those that run on `dialect`.
@@ -33,4 +39,6 @@ public:
     static QString textAmountsQuery(const QString& column); // SQLite only
     static QString branchCountQuery();
     static QString periodsQuery(SqlDialect dialect);
+    static QString journalLinesQuery();
+    static QString coveringIndexQuery(); // SQLite only
 };

@@ -94,12 +94,27 @@ QStringList Schema::indexStatements(SqlDialect dialect) {
     list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_MOVE ON TEST_AC_CODE (CODE_MOVECODE)");
     // The period filter is written YEAR_CHAR || MONTH_CHAR BETWEEN ...: the
     // index holds that very expression so that the range can be sought.
-    list << QStringLiteral(
-                "CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, %1)")
-                .arg(period);
+    if (dialect == SqlDialect::SQLite)
+        list << journalCoveringIndex();
+    else
+        list << QStringLiteral("CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA (AC_JENCODE, "
+                               "KUBUN_BON, %1)")
+                    .arg(period);
     list << QStringLiteral("CREATE INDEX IX_JEN_BRANCH_PERIOD ON ACCOUNT_JEN_AA (KUBUN_BON, %1)")
                 .arg(period);
     return list;
+}
+
+QString Schema::journalCoveringIndex() {
+    // Seeks by account, branch and period as the narrower index did, and
+    // carries every other column a statement reads of a journal line, so
+    // that the one pass never visits the table's rows: SQLite reads each
+    // line's row from wherever it lies, which at millions of lines costs
+    // as much as the rest of a command.
+    return QStringLiteral("CREATE INDEX %1 ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, "
+                          "(YEAR_CHAR || MONTH_CHAR), KUBUN_AMT, YEAR_CHAR, MONTH_CHAR, CR_AMT, "
+                          "DR_AMT)")
+        .arg(QLatin1String(journalCoveringIndexName));
 }
 
 QStringList Schema::statements(SqlDialect dialect) {

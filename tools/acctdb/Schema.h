@@ -34,6 +34,11 @@ public:
     // Drops the three tables if they exist (tests and `acctdb demo`).
     static void drop(Connection& connection);
 
+    // SQLite's index of the journal that holds every column a statement
+    // reads of a line; acctdb check advises it on a large journal without it.
+    static constexpr const char* journalCoveringIndexName = "IX_JEN_ACCOUNT_COVERING";
+    static QString journalCoveringIndex();
+
     static QStringList dropStatements(SqlDialect dialect);
     static QString statisticsStatement(SqlDialect dialect);
     // Every statement of this class that runs on `dialect`, for listings.

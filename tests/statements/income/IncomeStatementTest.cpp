@@ -611,7 +611,7 @@ void IncomeStatementTest::withoutHeadingAccounts() {
         StatementQuery(incomeStatement().branchSelects)
             .run(db.connection(),
                  Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("12")),
-                 branchCode(0));
+                 branchCode(0), StatementQuery::AccountMaster::Shared);
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected{{sales, 1000, 0}, {salaries, 500, 0}};
     QVERIFY2(actual == expected, qPrintable(describeMismatch(actual, expected)));
