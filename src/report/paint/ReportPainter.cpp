@@ -8,8 +8,9 @@ namespace {
 
 constexpr double millimetresPerInch = 25.4;
 
-// Where NanumGothic is not installed, the other Korean face that Debian
-// ships; without either, Qt's own fallback still finds Hangul glyphs.
+// Where the report's face (NanumBarunGothic) is not installed, the other
+// Korean face that Debian ships; without either, Qt's own fallback still
+// finds Hangul glyphs.
 const QString fallbackFamily = QStringLiteral("Noto Sans CJK KR");
 
 // A thin rule, and the dash-dot of a printed statement: a long dash and a
