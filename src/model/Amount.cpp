@@ -109,8 +109,19 @@ std::optional<Amount> Amount::fromSql(const QVariant& value) {
         return std::nullopt;
     switch (value.metaType().id()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return Amount(value.toDouble());
+    case QMetaType::Float: {
+        // SQLite sums past 2^63 (and amounts stored as REAL) in binary
+        // floating point, exact only below 2^53: such a figure would be
+        // printed as a number it is not.
+        const double number = value.toDouble();
+        if (std::fabs(number) >= 9007199254740992.0)
+            throw Error::database(
+                QStringLiteral("a sum of about %1 is past 2^53, where the database's sums are "
+                               "binary floating point and no longer exact; the statement is not "
+                               "shown rather than shown wrong")
+                    .arg(QString::number(number, 'g', 6)));
+        return Amount(number);
+    }
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:

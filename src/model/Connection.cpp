@@ -5,6 +5,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QSqlDriver>
@@ -337,6 +338,46 @@ Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& 
 
 } // namespace
 
+QString Connection::loginAdvice() const {
+    switch (m_url.engine()) {
+    case DatabaseUrl::Engine::PostgreSQL:
+        return QStringLiteral("give the password in PGPASSWORD or in libpq's password file "
+                              "(~/.pgpass), or open the statement window, which asks for it");
+    case DatabaseUrl::Engine::Odbc:
+        return QStringLiteral("give the user and password as UID={...};PWD={...} in the "
+                              "connection string, or open the statement window, which asks for "
+                              "them");
+    case DatabaseUrl::Engine::SQLite:
+        break;
+    }
+    return QStringLiteral("check the user and password");
+}
+
+// SQLite keeps a database in write-ahead-log mode with two files beside it
+// (-wal, -shm) that even a reader must be able to make; in a folder the
+// user cannot write, every read fails with "attempt to write a readonly
+// database" or "unable to open database file", which says nothing of why.
+QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
+    if (m_url.engine() != DatabaseUrl::Engine::SQLite ||
+        !containsAny(driverText, {"readonly database", "unable to open database file"}))
+        return {};
+    const QFileInfo file(m_url.sqlitePath());
+    if (QFileInfo(file.absolutePath()).isWritable())
+        return {};
+    QFile header(file.absoluteFilePath());
+    // Bytes 18 and 19 of the file's header: 2 for write-ahead logging.
+    if (!header.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = header.read(20);
+    if (head.size() < 20 || head.at(18) != 2)
+        return {};
+    return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader must "
+                          "write the -wal and -shm files beside it, and its folder %1 is not "
+                          "writable for you: ask for write access to the folder, or have its "
+                          "owner run \"PRAGMA journal_mode=DELETE\" on the file)")
+        .arg(file.absolutePath());
+}
+
 void Connection::fail(const QString& context, const QSqlError& error) const {
     QString driverText = maskSecrets(errorText(error));
     Error::Cause cause = causeOf(error, m_dialect, driverText);
@@ -372,13 +413,21 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         break;
     case Error::Cause::ConnectionLost:
         m_lost = true;
-        message += QStringLiteral(": the connection to the database server was lost");
+        // A server that never answered was not lost: say so, and what to check.
+        message += context == QLatin1String("opening")
+                       ? QStringLiteral(": could not connect to the database server")
+                       : QStringLiteral(": the connection to the database server was lost");
         if (driverText != QLatin1String("unknown error"))
             message += QStringLiteral(" (") + driverText + u')';
+        if (context == QLatin1String("opening"))
+            message += QStringLiteral("; check that the server runs and accepts connections at "
+                                      "the host and port of the URL");
         break;
     case Error::Cause::Authentication:
+        message += QStringLiteral(": ") + driverText + QStringLiteral("; ") + loginAdvice();
+        break;
     case Error::Cause::Other:
-        message += QStringLiteral(": ") + driverText;
+        message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText);
         break;
     }
     throw Error::database(message, cause);

@@ -154,6 +154,10 @@ public:
 private:
     void open();
     void observe(const QString& written) const;
+    // What to do after a refused login, for this URL's engine.
+    QString loginAdvice() const;
+    // Why a SQLite read failed for want of a writable folder, or empty.
+    QString readOnlyFolderAdvice(const QString& driverText) const;
 
     DatabaseUrl m_url;
     QString m_source;

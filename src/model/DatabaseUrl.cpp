@@ -147,10 +147,18 @@ QString DatabaseUrl::redacted() const {
     case Engine::SQLite:
         return QStringLiteral("sqlite:") + m_path;
     case Engine::Odbc: {
-        QList<OdbcConnectionString::Attribute> attributes = OdbcConnectionString::split(m_odbc);
-        for (auto& [keyword, value] : attributes)
-            if (OdbcConnectionString::isSecretKeyword(keyword) && !value.isNull())
+        // A password with a ';' that is not in braces is cut there: the
+        // pieces after it (words without '=') are the password's too.
+        QList<OdbcConnectionString::Attribute> attributes;
+        bool inSecret = false;
+        for (auto [keyword, value] : OdbcConnectionString::split(m_odbc)) {
+            if (inSecret && value.isNull())
+                continue;
+            inSecret = OdbcConnectionString::isSecretKeyword(keyword) && !value.isNull();
+            if (inSecret)
                 value = QStringLiteral("***");
+            attributes.append({keyword, value});
+        }
         return QStringLiteral("odbc:") + OdbcConnectionString::join(attributes);
     }
     case Engine::PostgreSQL: {

@@ -117,9 +117,14 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
         // "X", so the table is declared as the journal is. SQLite groups by
         // sorting every line, which costs as much again as reading them; the
-        // table's key sums the lines as they come instead, each line added to
-        // the row of its key (the NULL flags in the key keep lines with a
-        // NULL amount apart, as the grouping does on the other engines).
+        // table's unique key sums the lines as they come instead, each line
+        // added to the row of its key (the NULL flags in the key keep lines
+        // with a NULL amount apart, as the grouping does on the other
+        // engines). A unique key, not a primary one: the journal may hold
+        // NULL in a key column (an old line without a kind or a branch), and
+        // SQLite's primary key of a table without rowid refuses NULL, where a
+        // unique key keeps each such line in a row of its own, which sums to
+        // what the line itself gives.
         steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
                                            "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
                                            "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
@@ -130,8 +135,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            "        DR_NULL     INTEGER,\n"
                                            "        CR_AMT      NUMERIC,\n"
                                            "        DR_AMT      NUMERIC,\n"
-                                           "        PRIMARY KEY (%2, CR_NULL, DR_NULL)\n"
-                                           ") WITHOUT ROWID")
+                                           "        UNIQUE (%2, CR_NULL, DR_NULL)\n"
+                                           ")")
                                 .arg(table, keyColumns),
                             QStringLiteral("creating the period's journal table")));
         QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"

@@ -6,11 +6,21 @@
 
 #include "Period.h"
 
+#include <QString>
+#include <optional>
+
 struct StatementRequest {
     Period period = Period::fromSelectorTexts({}, {});
     // The index in the branch list (see StatementRun::run for -1 and an
     // index past the list's end); not read for the whole company.
     int branchIndex = 0;
+    // The command line's: the branch named by its text in the list (its
+    // name, or "name/location") instead of by index; and a branch that is
+    // not in the list refused (Error usage), where the window shows the
+    // lines that need no branch. Both are looked up in the run's own read
+    // of the list, inside its transaction.
+    std::optional<QString> branchName;
+    bool branchMustExist = false;
     // Every branch: the statement text with its branch filter left out
     // (withoutBranchFilter), and nothing else changed.
     bool wholeCompany = false;

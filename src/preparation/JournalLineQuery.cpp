@@ -2,6 +2,7 @@
 
 #include "BranchFilter.h"
 #include "Connection.h"
+#include "Error.h"
 #include "PreparationTables.h"
 #include "SqlDialect.h"
 #include "StatementQuery.h"
@@ -54,10 +55,30 @@ std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QS
     values.insert(QStringLiteral("tbAc_Code"), code);
     std::vector<JournalLine> lines;
     for (const QVariantList& row : connection.select(
-             sqlFor(request), values, QStringLiteral("journal lines of account ") + code))
+             sqlFor(request), values, QStringLiteral("journal lines of account ") + code)) {
+        // SQLite keeps a text such as "=2+2" in an amount column, and its
+        // sums count it as 0; the list cannot show it as an amount, so it
+        // says which line holds it.
+        const auto amount = [&](int column, const char* name) {
+            try {
+                return Amount::fromSql(row.at(column));
+            } catch (const Error&) {
+                if (row.at(column).metaType().id() != QMetaType::QString)
+                    throw;
+                throw Error::database(
+                    QStringLiteral("reading the journal lines of account %1: ACCOUNT_JEN_AA "
+                                   "JEN_NO %2 (%3-%4, branch %5): %6 holds %7, which is not an "
+                                   "amount (the statement sums it as 0; \"acctdb check\" lists "
+                                   "such lines)")
+                        .arg(code, trimmed(row.at(3)), trimmed(row.at(0)), trimmed(row.at(1)),
+                             trimmed(row.at(2)), QLatin1String(name),
+                             quotedInput(row.at(column).toString())));
+            }
+        };
         lines.push_back({trimmed(row.at(0)), trimmed(row.at(1)), trimmed(row.at(2)),
-                         trimmed(row.at(3)), trimmed(row.at(4)), Amount::fromSql(row.at(5)),
-                         Amount::fromSql(row.at(6))});
+                         trimmed(row.at(3)), trimmed(row.at(4)), amount(5, "CR_AMT"),
+                         amount(6, "DR_AMT")});
+    }
     return lines;
 }
 

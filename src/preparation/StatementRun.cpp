@@ -2,6 +2,7 @@
 
 #include "AccountAttributeHolder.h"
 #include "BranchList.h"
+#include "CodeColumns.h"
 #include "Connection.h"
 #include "Error.h"
 #include "JournalLineQuery.h"
@@ -24,8 +25,8 @@ bool readsSeveral(const StatementRequest& request, bool details) {
 // prepared, the request's rows read, the attributes reset. `previous` is
 // the previous year's period when the request asks for it.
 StatementTable readStatement(Connection& connection, const StatementDescriptor& statement,
-                             const StatementRequest& request,
-                             const std::optional<Period>& previous) {
+                             const StatementRequest& request, const std::optional<Period>& previous,
+                             const QStringList& branches) {
     const StatementQuery query(statement.branchSelects);
     StatementTable table;
     table.statement = &statement;
@@ -55,11 +56,44 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
     if (request.wholeCompany) {
         table.branchText = wholeCompanyText();
     } else {
-        const QStringList branches = BranchList::load(connection);
         if (request.branchIndex >= 0 && request.branchIndex < branches.size())
             table.branchText = branches.at(request.branchIndex);
     }
     return table;
+}
+
+// The request with its branch found in `branches`, the list the run read:
+// by name, and refused when it must be in the list and is not.
+StatementRequest withBranchFound(StatementRequest request, const QStringList& branches) {
+    if (request.wholeCompany)
+        return request;
+    if (request.branchName) {
+        const QString& name = *request.branchName;
+        QStringList found;
+        for (qsizetype i = 0; i < branches.size(); ++i)
+            if (branches.at(i) == name || branches.at(i).section(u'/', 0, 0) == name)
+                found << QString::number(i);
+        if (found.isEmpty())
+            throw Error::usage(QStringLiteral("branch %1 is not an index, nor the name of a "
+                                              "branch in the branch list; --list-branches shows "
+                                              "each with its index")
+                                   .arg(quotedInput(name)));
+        if (found.size() > 1)
+            throw Error::usage(QStringLiteral("branches %1 are all named %2; give the index")
+                                   .arg(found.join(QStringLiteral(", ")), quotedInput(name)));
+        request.branchIndex = found.front().toInt();
+        request.branchName.reset();
+    }
+    if (request.branchMustExist &&
+        (request.branchIndex < 0 || request.branchIndex >= branches.size()))
+        throw Error::usage(branches.isEmpty()
+                               ? QStringLiteral("branch %1 is not in the branch list, which is "
+                                                "empty")
+                                     .arg(request.branchIndex)
+                               : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
+                                     .arg(request.branchIndex)
+                                     .arg(branches.size() - 1));
+    return request;
 }
 
 // The previous year's period of a request that asks for it; throws Error
@@ -106,7 +140,10 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction =
         TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, false));
-    StatementTable table = readStatement(connection, statement, request, previous);
+    CodeColumns::require(connection);
+    const QStringList branches = BranchList::load(connection);
+    StatementTable table = readStatement(connection, statement, withBranchFound(request, branches),
+                                         previous, branches);
     transaction.commit();
     return table;
 }
@@ -118,11 +155,14 @@ std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction =
         TransactionGuard::lockingTable(connection, lockedTable, readsSeveral(request, true));
-    const StatementTable table = readStatement(connection, statement, request, previous);
+    CodeColumns::require(connection);
+    const QStringList branches = BranchList::load(connection);
+    const StatementRequest found = withBranchFound(request, branches);
+    const StatementTable table = readStatement(connection, statement, found, previous, branches);
     std::vector<LineDetail> details;
     details.reserve(std::size_t(codes.size()));
     for (const QString& code : codes)
-        details.push_back(detailOf(connection, table, request, code));
+        details.push_back(detailOf(connection, table, found, code));
     transaction.commit();
     return details;
 }
@@ -145,6 +185,8 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
             texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
     if (const QString lock = Connection::lockStatement(dialect, lockedTable); !lock.isEmpty())
         texts.append({QStringLiteral("lock against other writers"), lock});
+    if (const QString types = CodeColumns::sql(dialect); !types.isEmpty())
+        texts.append({QStringLiteral("the code columns compare without trailing blanks"), types});
     texts.append(AccountAttributeHolder::statementTexts(dialect));
     const auto scope = request.wholeCompany ? StatementQuery::Scope::WholeCompany
                                             : StatementQuery::Scope::OneBranch;

@@ -44,9 +44,31 @@ QString reasonOf(const QFileDevice& file, int savedErrno) {
     throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
 }
 
+bool isTerminal(int handle) {
+#ifdef Q_OS_WIN
+    return _isatty(handle) != 0;
+#else
+    return ::isatty(handle) != 0;
+#endif
+}
+
+// A terminal obeys the control characters of what it shows: a name in the
+// books holding ESC ]0; retitles the window, ESC [2J clears it. csv carries
+// the data as it is, so on a terminal (and only there) they are written as
+// escapes; line breaks and tabs stay, and a file or pipe gets every byte.
+QByteArray shownOnTerminal(const QByteArray& content) {
+    const QString text = QString::fromUtf8(content);
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += c == u'\n' || c == u'\r' || c == u'\t' ? QString(c) : escapedControls(QString(c));
+    return out.toUtf8();
+}
+
 void writeDirectly(QFile& file, const QString& target, const QByteArray& content) {
+    const QByteArray bytes = isTerminal(file.handle()) ? shownOnTerminal(content) : content;
     errno = 0;
-    if (file.write(content) != content.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         fail(target, reasonOf(file, errno));
 }
 

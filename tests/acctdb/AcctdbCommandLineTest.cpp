@@ -36,7 +36,7 @@ private Q_SLOTS:
         QTest::newRow("year after this year")
             << QStringList{"demo", "--from-year", "9999"} << "--from-year";
         QTest::newRow("unknown option of demo")
-            << QStringList{"demo", "--colour"} << "unexpected argument";
+            << QStringList{"demo", "--colour"} << "unknown option \"--colour\"";
         QTest::newRow("extra argument of check")
             << QStringList{"check", "now"} << "unexpected argument";
         QTest::newRow("unknown dialect")
@@ -164,6 +164,39 @@ private Q_SLOTS:
         QVERIFY2(broken.out.startsWith(QLatin1String("ACCOUNT_JEN_AA JEN_NO 5")),
                  qPrintable(broken.out));
         QVERIFY2(broken.out.contains(QLatin1String("MONTH_CHAR is \"7\"")), qPrintable(broken.out));
+
+        // create over tables that are there says so, and what to do.
+        const Result again = acctdb(database + QStringList{"create"});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains(QLatin1String("already has the tables ACCOUNT_JEN_AA, "
+                                                  "TEST_AC_CODE, Kubun_Table")),
+                 qPrintable(again.err));
+        QVERIFY2(again.err.contains(QLatin1String("--replace")), qPrintable(again.err));
+        QCOMPARE(again.err.count(u'\n'), 1);
+
+        // The data's control characters reach the terminal escaped.
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"));
+            connection.execute(QStringLiteral(
+                "UPDATE ACCOUNT_JEN_AA SET MONTH_CHAR = char(27) || ']0;x' || char(7) "
+                "WHERE JEN_NO = 6"));
+        }
+        const Result controls = acctdb(database + QStringList{"check"});
+        QCOMPARE(controls.exitCode, 1);
+        QVERIFY2(controls.out.contains(QLatin1String("MONTH_CHAR is \"\\x1b]0;x\\x07\"")),
+                 qPrintable(controls.out));
+        QVERIFY(!controls.out.contains(QChar(27)));
+    }
+
+    void versionAndHelpAlike() {
+        const Result version = acctdb({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(version.out.startsWith(QLatin1String("acctdb ")), qPrintable(version.out));
+        // --help wins over a wrong argument, as in the three programs.
+        const Result help =
+            acctdb({QStringLiteral("demo"), QStringLiteral("--colour"), QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains(QLatin1String("demo [--seed N]")));
     }
 };
 

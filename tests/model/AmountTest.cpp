@@ -31,7 +31,7 @@ private Q_SLOTS:
         QTest::newRow("sqlite double")      << QVariant(1234.5)                    << "1234.5"              << "1,235";
         QTest::newRow("double noise kept")  << QVariant(0.1 + 0.2)                 << "0.30000000000000004" << "";
         QTest::newRow("exponent")           << QVariant("1.5E+3")                  << "1500"                << "1,500";
-        QTest::newRow("large double")       << QVariant(1e20)                      << "100000000000000000000" << "100,000,000,000,000,000,000";
+        QTest::newRow("largest exact double") << QVariant(9007199254740991.0)   << "9007199254740991"    << "9,007,199,254,740,991";
         // clang-format on
     }
     void formats() {
@@ -64,6 +64,25 @@ private Q_SLOTS:
             QFAIL("accepted");
         } catch (const Error& e) {
             QCOMPARE(e.kind(), Error::Kind::Database);
+        }
+    }
+
+    // SQLite's sums past 2^63, and its REAL amounts past 2^53, are binary
+    // floating point: 9223372036854776000 is not the sum of the lines.
+    void floatingPointPastItsPrecisionIsADatabaseError_data() {
+        QTest::addColumn<double>("value");
+        QTest::newRow("a sum past 2^63") << 9223372036854775807.0 + 2048.0;
+        QTest::newRow("2^53") << 9007199254740992.0;
+        QTest::newRow("negative") << -1e20;
+    }
+    void floatingPointPastItsPrecisionIsADatabaseError() {
+        QFETCH(double, value);
+        try {
+            Amount::fromSql(QVariant(value));
+            QFAIL("accepted");
+        } catch (const Error& e) {
+            QCOMPARE(e.kind(), Error::Kind::Database);
+            QVERIFY2(e.message().contains(QLatin1String("2^53")), qPrintable(e.message()));
         }
     }
 };

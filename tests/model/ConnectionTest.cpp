@@ -185,6 +185,12 @@ private Q_SLOTS:
         } catch (const Error& e) {
             QCOMPARE(e.cause(), Error::Cause::Authentication);
             QVERIFY(e.authenticationFailed());
+            // What to do, not only what failed.
+            const QString advice = backend == QLatin1String("postgresql")
+                                       ? QStringLiteral("give the password in PGPASSWORD")
+                                       : QStringLiteral("UID={...};PWD={...}");
+            QVERIFY2(e.message().contains(advice), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("login")), qPrintable(e.message()));
         }
         const QString wrong = QStringLiteral("Wr0ng;pass}word");
         try {

@@ -133,6 +133,9 @@ private Q_SLOTS:
                                      << "odbc:Driver={FreeTDS};Password=***" << true;
         QTest::newRow("odbc braces with }}") << "odbc:Server=h,1433;pwd = {a}}b;c};Database=x"
                                              << "odbc:Server=h,1433;pwd =***;Database=x" << true;
+        QTest::newRow("odbc PWD with an unbraced ;")
+            << "odbc:DSN=a;UID=sa;PWD=pa;ss;wd;Database=x"
+            << "odbc:DSN=a;UID=sa;PWD=***;Database=x" << true;
         QTest::newRow("odbc without") << "odbc:DSN=a;UID=sa"
                                       << "odbc:DSN=a;UID=sa" << false;
     }

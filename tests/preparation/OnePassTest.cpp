@@ -33,7 +33,9 @@ const std::vector<const StatementDescriptor*>& statements() {
 // small set so that sums cancel to zero often (the presence and absence
 // tests), NULL on one side or both, codes with and without trailing
 // blanks, every kind, three years, all months, three of four branches;
-// most lines of one kind and month, so that many fall into one sum.
+// most lines of one kind and month, so that many fall into one sum; and
+// NULL now and then in each column the pass groups by (code, kind, branch,
+// year, month), as old data has it.
 struct RandomJournal {
     quint64 seed;
     int lines;
@@ -67,6 +69,12 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
         e.month =
             QStringLiteral("%1").arg(pick(2) == 0 ? 1 + pick(12) : 3, 2, 10, QLatin1Char('0'));
         e.branch = QStringLiteral("%1").arg(pick(3), 5, 10, QLatin1Char('0'));
+        // A null text is written as NULL. Lines with a NULL year or month lie
+        // outside every period, those with a NULL code join no account; the
+        // statement must still read them as the text over the journal does.
+        for (QString* key : {&e.code, &e.kind, &e.branch, &e.year, &e.month})
+            if (pick(16) == 0)
+                *key = QString();
         e.transaction = i;
         db.addEntry(e);
     }
@@ -157,8 +165,18 @@ private Q_SLOTS:
         QFETCH(quint64, seed);
         QFETCH(int, lines);
         FixtureDatabase db(backend);
+        db.allowNullJournalCodes();
         db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
         writeRandomJournal(db, {seed, lines});
+        // Every key column holds NULL somewhere, so the proof covers it.
+        for (const char* column :
+             {"AC_JENCODE", "KUBUN_AMT", "KUBUN_BON", "YEAR_CHAR", "MONTH_CHAR"})
+            QVERIFY2(db.select(u"SELECT COUNT(*) FROM ACCOUNT_JEN_AA WHERE %1 IS NULL"_s.arg(
+                                   QLatin1String(column)))
+                             .at(0)
+                             .at(0)
+                             .toInt() > 0,
+                     column);
         // The pass over all accounts too on one journal: it is the form the
         // pass over the accounts read narrows.
         const auto passes = seed == 13u

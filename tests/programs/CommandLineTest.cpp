@@ -6,10 +6,13 @@
 #include "Schema.h"
 #include "XlsxContent.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,6 +135,40 @@ private Q_SLOTS:
         QTest::newRow("unknown dialect")
             << QStringList{"--print-sql", "--dialect", "oracle"} << "dialect";
         QTest::newRow("missing value") << QStringList{"--year"} << "needs a value";
+        // The branch list's codes are 01, 02, ...: such a number is not an index.
+        QTest::newRow("branch with a leading zero")
+            << QStringList{"--branch", "01", "--format", "csv"} << "leading zero";
+        QTest::newRow("branch 00")
+            << QStringList{"--branch", "00", "--format", "csv"} << "--list-branches";
+        QTest::newRow("branch name not in the list")
+            << QStringList{"--branch", "광주지점", "--format", "csv"}
+            << "branch \"광주지점\" is not an index, nor the name of a branch";
+        QTest::newRow("branch name for the window")
+            << QStringList{"--branch", "부산지점"} << "the window's --branch";
+        QTest::newRow("output twice")
+            << QStringList{"--format", "csv", "--output", "a.csv", "--output=b.csv"}
+            << "--output is given twice";
+        QTest::newRow("output twice, short and long")
+            << QStringList{"--format", "csv", "-o", "a.csv", "--output", "b.csv"}
+            << "--output is given twice";
+        QTest::newRow("year twice")
+            << QStringList{"--year", "2026", "--year", "2025", "--format", "csv"}
+            << "--year is given twice";
+        QTest::newRow("empty output")
+            << QStringList{"--format", "csv", "--output", ""} << "--output needs a file name";
+        QTest::newRow("csv into an xlsx name")
+            << QStringList{"--format", "csv", "--output", "x.xlsx"} << "does not match";
+        QTest::newRow("txt into a pdf name")
+            << QStringList{"--format=txt", "--output=x.PDF"} << "does not match";
+        QTest::newRow("two commands")
+            << QStringList{"--format", "csv", "--list-branches"} << "commands of their own";
+        QTest::newRow("flag with a value")
+            << QStringList{"--list-branches=yes"} << "--list-branches takes no value";
+        QTest::newRow("an argument that is no option")
+            << QStringList{"--format", "csv", "2026"} << "unknown option \"2026\"";
+        // -h as the value of an option is that value, not a request for help.
+        QTest::newRow("a value that looks like -h")
+            << QStringList{"--database", "-h", "--list-branches"} << "sqlite:";
         QTest::newRow("malformed URL")
             << QStringList{"--database", "mysql://h/d", "--list-branches"} << "sqlite:";
     }
@@ -144,6 +181,182 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
+    }
+
+    // --branch takes the index --list-branches shows, or the branch's name
+    // (alone or with its location); --opt=value is --opt value; without
+    // --format the output's extension says the format.
+    void branchByNameAndFormatByExtension_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file"); // where the output goes; empty: standard output
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("index") << QStringList{"--branch", "1", "--format", "json"} << QString()
+                               << "\"index\": 1";
+        QTest::newRow("name") << QStringList{"--branch", "부산지점", "--format", "json"}
+                              << QString() << "\"index\": 1";
+        QTest::newRow("name and location") << QStringList{"--branch=대구지점/대구", "--format=json"}
+                                           << QString() << "\"index\": 2";
+        QTest::newRow("csv by extension") << QStringList{} << "statement.csv"
+                                          << "AC_CODE,AC_NAME_GITA,CROO,CR01";
+        QTest::newRow("json by extension, upper case")
+            << QStringList{"--branch", "본사"} << "statement.JSON"
+            << "\"index\": 0";
+        QTest::newRow("format and extension agree")
+            << QStringList{"--format", "txt"} << "statement.txt"
+            << "손익 계산서";
+        QTest::newRow("an extension of no format")
+            << QStringList{"--format", "csv"} << "statement.dat"
+            << "AC_CODE,AC_NAME_GITA,CROO,CR01";
+    }
+    void branchByNameAndFormatByExtension() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QStringList all = m_database + QStringList{"--year", "2026", "--month", "12"} + arguments;
+        if (!file.isEmpty())
+            all << "--output" << dir.filePath(file);
+        const Result r = incstmt(all);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QString written = r.out;
+        if (!file.isEmpty()) {
+            QFile output(dir.filePath(file));
+            QVERIFY(output.open(QIODevice::ReadOnly));
+            written = QString::fromUtf8(output.readAll());
+            QVERIFY(r.out.isEmpty());
+        }
+        QVERIFY2(written.contains(expected), qPrintable(written.left(400)));
+    }
+
+    // SQLite deletes a -wal or -shm file it does not expect; other readers
+    // of the database then fail.
+    void outputOverTheDatabasesOwnFilesIsRefused_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("database") << "";
+        QTest::newRow("wal") << "-wal";
+        QTest::newRow("shm") << "-shm";
+        QTest::newRow("journal") << "-journal";
+    }
+    void outputOverTheDatabasesOwnFilesIsRefused() {
+        QFETCH(QString, suffix);
+        const QString database = m_db->url().mid(int(qstrlen("sqlite:")));
+        const QString target = database + suffix;
+        const bool existed = QFile::exists(target);
+        const QByteArray before = [&] {
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const Result r = incstmt(m_database + QStringList{"--format", "csv", "--output", target});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("names the")), qPrintable(r.err));
+        QCOMPARE(QFile::exists(target), existed);
+        if (existed && suffix.isEmpty()) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+    }
+
+    // A name that is not UTF-8 would be written under U+FFFD characters.
+    void outputNameThatIsNotTextIsRefused() {
+        QTemporaryDir dir;
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" --database \"$1\" --format csv --output "
+                                    "\"$(printf 'a\\377.csv')\""),
+                     QStringLiteral(INCSTMT_PATH), m_db->url()});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 2);
+        QVERIFY(
+            QString::fromUtf8(shell.readAllStandardError()).contains(QStringLiteral("not text")));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // On a terminal csv's control characters are written as escapes, so a
+    // name in the books cannot retitle or clear it; a file or pipe gets
+    // every byte as it is.
+    void csvOnATerminalShowsControlsEscaped() {
+        FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("terminal"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        const QString name = QStringLiteral("\x1b]0;제목\x07이름");
+        db.addAccount({QStringLiteral("40201001000"), name});
+        db.addEntry({QStringLiteral("40201001000"), 0, 100, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03")});
+        const QStringList arguments{"--database", db.url(), "--year",   "2026",
+                                    "--month",    "12",     "--format", "csv"};
+        // script(1) runs the program on a pseudo-terminal.
+        QStringList quoted;
+        for (const QString& argument : QStringList{QStringLiteral(INCSTMT_PATH)} + arguments)
+            quoted << u'\'' + argument + u'\'';
+        QProcess terminal;
+        terminal.start(QStringLiteral("script"),
+                       {QStringLiteral("-qec"), quoted.join(u' '), QStringLiteral("/dev/null")});
+        QVERIFY(terminal.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+        QCOMPARE(terminal.exitCode(), 0);
+        QVERIFY2(shown.contains(QStringLiteral("\\x1b]0;제목\\x07이름")), qPrintable(shown));
+        QVERIFY(!shown.contains(QChar(0x1b)));
+        const Result piped = incstmt(arguments);
+        QCOMPARE(piped.exitCode, 0);
+        QVERIFY(piped.out.contains(name));
+    }
+
+    // A database in write-ahead-log mode needs its -shm file even to be
+    // read: in a folder the user cannot write, reading fails, and the one
+    // line says why and what to do. Root writes anywhere, so as root the
+    // program runs as nobody.
+    void walDatabaseInAFolderTheUserCannotWrite() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("books"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/account.db");
+        {
+            FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("wal"));
+            db.addBranches({QStringLiteral("본사/서울")});
+            QFile::remove(path);
+            db.connection().execute(QStringLiteral("VACUUM INTO '%1'").arg(path));
+        }
+        {
+            Connection connection(DatabaseUrl::parse(QStringLiteral("sqlite:") + path),
+                                  QStringLiteral("test"));
+            Schema::chooseJournalMode(connection);
+        }
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile::remove(path + QStringLiteral("-wal"));
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther | QFileDevice::ExeOwner |
+                              QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), readable | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, readable));
+        QStringList command{QStringLiteral(INCSTMT_PATH), QStringLiteral("--database"),
+                            QStringLiteral("sqlite:") + path, QStringLiteral("--list-branches")};
+        const bool root = qEnvironmentVariable("USER") == QLatin1String("root") ||
+                          QFileInfo(QStringLiteral("/root")).isWritable();
+        if (root) {
+            if (QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+                QSKIP("running as root without runuser");
+            command =
+                QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
+                command;
+        }
+        QProcess program;
+        program.start(root ? QStringLiteral("runuser") : command.takeFirst(), command);
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+        if (err.contains(QLatin1String("Permission denied")) && root)
+            QSKIP("nobody may not run the test build's programs here");
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY2(err.contains(QStringLiteral("write-ahead-log mode")), qPrintable(err));
+        QVERIFY2(err.contains(folder), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("journal_mode=DELETE")), qPrintable(err));
+#else
+        QSKIP("the folder's permissions are a Unix test");
+#endif
     }
 
     void databaseFailuresExitWithOne() {
@@ -164,6 +377,9 @@ private Q_SLOTS:
                  qPrintable(r.err));
         QVERIFY(!r.err.contains(QStringLiteral("s3cret")));
         QVERIFY(r.err.contains(QStringLiteral("\"Account\"")));
+        // Nothing answers on port 1: nothing was lost, the program could not connect.
+        QVERIFY2(r.err.contains(QStringLiteral("could not connect")), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("was lost")), qPrintable(r.err));
     }
 
     void missingTableIsAOneLineDatabaseFailure_data() {
@@ -172,14 +388,19 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(backend)) << backend;
     }
     void missingTableIsAOneLineDatabaseFailure() {
+        static const char* const tableNames[] = {"TEST_AC_CODE", "ACCOUNT_JEN_AA", "Kubun_Table"};
         QFETCH(QString, backend);
         FixtureDatabase empty(backend, QStringLiteral("empty"));
         Schema::drop(empty.connection());
         const Result r = incstmt({QStringLiteral("--database"), empty.url(),
                                   QStringLiteral("--format"), QStringLiteral("csv")});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("Kubun_Table"), Qt::CaseInsensitive),
-                 qPrintable(r.err));
+        // The first table the command reads (it locks TEST_AC_CODE first).
+        const bool namesATable =
+            std::any_of(std::begin(tableNames), std::end(tableNames), [&](const char* table) {
+                return r.err.contains(QLatin1String(table), Qt::CaseInsensitive);
+            });
+        QVERIFY2(namesATable, qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
     }
 
@@ -309,7 +530,9 @@ private Q_SLOTS:
         QCOMPARE(own.out, incstmt({"--print-sql", "--dialect", "sqlite"}).out);
     }
 
-    void branchListOfZeroRows_data() { backendRows(); }
+    void branchListOfZeroRows_data() {
+        backendRows();
+    }
     void branchListOfZeroRows() {
         QFETCH(QString, backend);
         FixtureDatabase empty(backend, QStringLiteral("cli"));
@@ -329,7 +552,9 @@ private Q_SLOTS:
     // the full column width are data: csv keeps them (a formula start behind
     // an apostrophe), json keeps them exactly, txt and the branch list show
     // control characters as escapes.
-    void awkwardNamesAreShownAsText_data() { backendRows(); }
+    void awkwardNamesAreShownAsText_data() {
+        backendRows();
+    }
     void awkwardNamesAreShownAsText() {
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));
@@ -536,7 +761,9 @@ private Q_SLOTS:
 
     // Another client holds the lock and hangs: the program waits as long as
     // ACCOUNT_DB_LOCK_TIMEOUT says, then says so in one line.
-    void lockHeldByAnotherClientIsAOneLineFailure_data() { backendRows(); }
+    void lockHeldByAnotherClientIsAOneLineFailure_data() {
+        backendRows();
+    }
     void lockHeldByAnotherClientIsAOneLineFailure() {
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));

@@ -238,6 +238,52 @@ private Q_SLOTS:
 
     // --detail in every format: the salaries' own journal lines of the
     // period and branch, their sums, and that they make the line.
+    // A period or branch without journal lines gives a statement of zeros:
+    // written as asked, with a note on standard error.
+    void statementWithoutAmountsIsNoted_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("june") << june << false;
+        QTest::newRow("a year without lines")
+            << QStringList{"--year", "2030", "--month", "12"} << true;
+        QTest::newRow("a branch without lines in june")
+            << june + QStringList{"--branch", "1"} << false;
+        QTest::newRow("a branch without lines in january")
+            << QStringList{"--year", "2026", "--month", "1", "--branch", "2"} << true;
+        QTest::newRow("with last year's lines beside")
+            << QStringList{"--year",   "2026", "--month",   "1",
+                           "--branch", "2",    "--compare", "previous-year"}
+            << true;
+    }
+    void statementWithoutAmountsIsNoted() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, noted);
+        const ProgramRun r = incstmt(database(QStringLiteral("sqlite")) + arguments +
+                                     QStringList{"--format", "csv"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith(QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01")));
+        QCOMPARE(r.err.contains(QStringLiteral("holds no amount")), noted);
+        QCOMPARE(r.err.count(u'\n'), noted ? 1 : 0);
+    }
+
+    // SQLite keeps a text in an amount column and sums it as 0: the list of
+    // journal lines cannot show it, and says which line of which table.
+    void journalLineWithATextAmount() {
+        FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("text_amount"));
+        addCompany(db);
+        db.addEntry({QStringLiteral("40701001000"), QStringLiteral("=2+2"), 0, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 99});
+        const QStringList arguments{"--database", db.url(), "--year", "2026", "--month", "6"};
+        const ProgramRun statement = incstmt(arguments + QStringList{"--format", "csv"});
+        QCOMPARE(statement.exitCode, 0);
+        const ProgramRun detail = incstmt(arguments + QStringList{"--detail", "40701001000"});
+        QCOMPARE(detail.exitCode, 1);
+        QCOMPARE(detail.err.count(u'\n'), 1);
+        for (const char* part : {"ACCOUNT_JEN_AA JEN_NO 99", "2026-03", "CR_AMT", "\"=2+2\"",
+                                 "journal lines of account 40701001000"})
+            QVERIFY2(detail.err.contains(QLatin1String(part)), qPrintable(detail.err));
+    }
+
     void journalLinesOfALine_data() {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("branch");

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -52,7 +53,7 @@ QString postgresTestUrl(const QString& separate) {
 // its lock) run live against the test server. ./check names the driver in
 // JAEMU_TEST_ODBC_DRIVER and so requires it; a developer without that
 // variable gets the ODBC rows when the driver is installed.
-QString odbcDriver() {
+QString findOdbcDriver() {
     const QString named = qEnvironmentVariable("JAEMU_TEST_ODBC_DRIVER");
     if (!named.isEmpty())
         return named;
@@ -67,6 +68,43 @@ QString odbcDriver() {
                    : QString();
     }();
     return found;
+}
+
+// psqlODBC takes its defaults from the driver's entry in odbcinst.ini, and
+// Debian's entry has CommLog=1: every test process would leave a
+// psqlodbc_*.log in the temporary folder, even with the log turned off in
+// the connection string (the driver opens the file before it reads that).
+// The tests, and the programs they start, see a copy of the entry with the
+// logs off.
+void quietenOdbcDriver(const QString& driver) {
+    static QTemporaryDir dir;
+    QProcess odbcinst;
+    odbcinst.start(QStringLiteral("odbcinst"),
+                   {QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"), driver});
+    if (!dir.isValid() || !odbcinst.waitForFinished(10000) || odbcinst.exitCode() != 0)
+        return;
+    QStringList entry;
+    for (const QString& line : QString::fromUtf8(odbcinst.readAllStandardOutput()).split(u'\n'))
+        if (!line.startsWith(QLatin1String("CommLog=")) &&
+            !line.startsWith(QLatin1String("Debug=")))
+            entry << line;
+    entry.insert(1, QStringLiteral("CommLog=0\nDebug=0"));
+    QFile file(dir.filePath(QStringLiteral("odbcinst.ini")));
+    if (file.open(QIODevice::WriteOnly) && file.write(entry.join(u'\n').toUtf8()) > 0 &&
+        file.flush()) {
+        file.close();
+        qputenv("ODBCSYSINI", QFile::encodeName(dir.path()));
+    }
+}
+
+QString odbcDriver() {
+    static const QString driver = [] {
+        const QString found = findOdbcDriver();
+        if (!found.isEmpty())
+            quietenOdbcDriver(found);
+        return found;
+    }();
+    return driver;
 }
 
 QString odbcTestUrl(const QString& separate) {
@@ -88,11 +126,18 @@ QVariant amount(const QVariant& value) {
     return value;
 }
 
+// A null text goes in as NULL, whatever the driver makes of a null QString.
+QVariant text(const QString& value) {
+    return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value);
+}
+
 } // namespace
 
 QString odbcUrlOf(const QString& postgresUrl) {
     const DatabaseUrl url = DatabaseUrl::parse(postgresUrl);
-    return QStringLiteral("odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5")
+    // Debian registers psqlODBC with CommLog=1, which writes a log file per
+    // connection into the temporary folder; the tests make hundreds.
+    return QStringLiteral("odbc:DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;CommLog=0;Debug=0")
         .arg(odbcDriver(), url.host())
         .arg(url.port() < 0 ? 5432 : url.port())
         .arg(url.databaseName(), url.user());
@@ -180,6 +225,19 @@ void FixtureDatabase::addAccount(const FixtureAccount& a) {
         QStringLiteral("fixture account ") + c);
 }
 
+void FixtureDatabase::allowNullJournalCodes() {
+    const SqlDialect dialect = m_connection->dialect();
+    m_connection->execute(QStringLiteral("DROP TABLE ACCOUNT_JEN_AA"));
+    // The journal's only NOT NULL is that of AC_JENCODE.
+    for (QString statement : Schema::tableStatements(dialect))
+        if (statement.startsWith(QLatin1String("CREATE TABLE ACCOUNT_JEN_AA")))
+            m_connection->execute(statement.remove(QLatin1String(" NOT NULL")), {},
+                                  QStringLiteral("the journal with nullable codes"));
+    for (const QString& statement : Schema::indexStatements(dialect))
+        if (statement.contains(QLatin1String("ON ACCOUNT_JEN_AA")))
+            m_connection->execute(statement, {}, QStringLiteral("the journal's indexes"));
+}
+
 void FixtureDatabase::addEntries(std::initializer_list<FixtureEntry> entries) {
     for (const FixtureEntry& e : entries)
         addEntry(e);
@@ -191,13 +249,13 @@ void FixtureDatabase::addEntry(const FixtureEntry& e) {
             "INSERT INTO ACCOUNT_JEN_AA (JEN_NO, AC_JENCODE, CR_AMT, DR_AMT, KUBUN_AMT, KUBUN_BON, "
             "YEAR_CHAR, MONTH_CHAR) VALUES (:no, :code, :cr, :dr, :kind, :branch, :year, :month)"),
         {{QStringLiteral("no"), e.transaction},
-         {QStringLiteral("code"), e.code},
+         {QStringLiteral("code"), text(e.code)},
          {QStringLiteral("cr"), amount(e.cr)},
          {QStringLiteral("dr"), amount(e.dr)},
-         {QStringLiteral("kind"), e.kind},
-         {QStringLiteral("branch"), e.branch},
-         {QStringLiteral("year"), e.year},
-         {QStringLiteral("month"), e.month}},
+         {QStringLiteral("kind"), text(e.kind)},
+         {QStringLiteral("branch"), text(e.branch)},
+         {QStringLiteral("year"), text(e.year)},
+         {QStringLiteral("month"), text(e.month)}},
         QStringLiteral("fixture entry ") + e.code);
 }
 

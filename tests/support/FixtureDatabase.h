@@ -21,6 +21,7 @@ struct FixtureAccount {
     QVariant serialNo = {}; // invalid: next serial number; null QVariant(QMetaType(...)) for none
 };
 
+// A null text (QString()) in a text column is written as NULL.
 struct FixtureEntry {
     QString code;
     QVariant cr; // CR_AMT, the debit side; invalid or null gives NULL
@@ -59,6 +60,9 @@ public:
     void addBranches(const QStringList& nameSlashLocation); // "본사/서울", codes 01, 02, ...
     void addAccounts(std::initializer_list<FixtureAccount> accounts);
     void addAccount(const FixtureAccount& account);
+    // The journal as a user's schema may have it: AC_JENCODE nullable too.
+    // Call before adding entries.
+    void allowNullJournalCodes();
     void addEntries(std::initializer_list<FixtureEntry> entries);
     void addEntry(const FixtureEntry& entry);
 

@@ -1,6 +1,7 @@
 #include "DataCheck.h"
 
 #include "Amount.h"
+#include "CodeColumns.h"
 #include "Connection.h"
 #include "Error.h"
 #include "PreparationTables.h"
@@ -61,6 +62,8 @@ public:
     explicit Checker(Connection& connection) : m_connection(connection) {}
 
     DataCheckResult run() {
+        for (const CodeColumns::Problem& problem : CodeColumns::find(m_connection))
+            violation(problem.sentence());
         checkAccounts();
         checkJournalCodes();
         checkJournalPeriodsAndBranches();
@@ -340,7 +343,10 @@ QString DataCheck::periodsQuery(SqlDialect dialect) {
 }
 
 QList<SqlText> DataCheck::statementTexts(SqlDialect dialect) {
-    QList<SqlText> texts{
+    QList<SqlText> texts;
+    if (const QString types = CodeColumns::sql(dialect); !types.isEmpty())
+        texts.append({QStringLiteral("check: the types of the code columns"), types});
+    texts += QList<SqlText>{
         {QStringLiteral("check: the account master"), accountsQuery()},
         {QStringLiteral("check: journal account codes"), journalCodesQuery(dialect)},
         {QStringLiteral("check: journal lines without an account"), journalWithoutAccountQuery()},

@@ -4,7 +4,8 @@
 // account codes of 11 digits (trailing blanks aside), well-formed year, month and
 // branch columns; and what makes journal lines vanish from every statement:
 // a code without an account, an empty (NULL) amount, an amount stored as
-// text (SQLite). Also says when TEST_AC_CODE is not in its rest form.
+// text (SQLite); code columns that compare trailing blanks. Also says when
+// TEST_AC_CODE is not in its rest form.
 #pragma once
 
 #include "SqlDialect.h"

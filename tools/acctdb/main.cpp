@@ -1,5 +1,6 @@
 // acctdb: the administrator's tool for the accounting database.
 #include "AccountAlias.h"
+#include "CommandLine.h"
 #include "Connection.h"
 #include "DataCheck.h"
 #include "DemoCompany.h"
@@ -58,7 +59,8 @@ const Command commands[] = {
      {}},
 };
 
-const char* const usageTail = "Options take their value as --seed 7 or --seed=7.\n"
+const char* const usageTail = "Options take their value as --seed 7 or --seed=7, each given once.\n"
+                              "  -h, --help [COMMAND]  this text; --version  the version\n"
                               "The database is the alias \"Account\" unless --database is given.\n";
 
 QString usage(const Command* only = nullptr) {
@@ -80,61 +82,70 @@ struct Arguments {
     QString databaseUrl;
     QString command;
     bool help = false;
-    QStringList rest;
+    bool version = false;
     QMap<QString, QString> options; // option -> value ("" for a flag)
 };
 
+// Every option of every command, read by the one parser; each command then
+// takes only its own.
+const std::vector<CommandLine::Option>& optionList() {
+    static const std::vector<CommandLine::Option> list{
+        {{QStringLiteral("help"), QStringLiteral("h")}, false},
+        {{QStringLiteral("version")}, false},
+        {{QStringLiteral("database")}, true, QStringLiteral("a URL")},
+        {{QStringLiteral("dialect")}, true},
+        {{QStringLiteral("print-sql")}, false},
+        {{QStringLiteral("seed")}, true},
+        {{QStringLiteral("entries")}, true},
+        {{QStringLiteral("from-year")}, true},
+        {{QStringLiteral("replace")}, false},
+    };
+    return list;
+}
+
 Arguments split(const QStringList& arguments) {
     Arguments a;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg == QLatin1String("--database")) {
-            if (++i >= arguments.size())
-                throw Error::usage(QStringLiteral("--database needs a URL"));
-            a.databaseUrl = arguments.at(i);
-            if (a.databaseUrl.trimmed().isEmpty())
-                throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
-        } else if (arg.startsWith(QLatin1String("--database="))) {
-            a.databaseUrl = arg.mid(11);
-            if (a.databaseUrl.trimmed().isEmpty())
-                throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
-        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            a.help = true;
-        } else if (a.command.isEmpty() && !arg.startsWith(u'-')) {
-            a.command = arg;
-        } else {
-            a.rest << arg;
-        }
+    a.help = CommandLine::asksFor(arguments, optionList(),
+                                  {QStringLiteral("help"), QStringLiteral("h")});
+    a.version = CommandLine::asksFor(arguments, optionList(), {QStringLiteral("version")});
+    if (a.help || a.version) {
+        // The command whose help is asked for, if one is named.
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            if (!arguments.at(i).startsWith(u'-')) {
+                a.command = arguments.at(i);
+                break;
+            }
+        return a;
+    }
+    const CommandLine line(arguments, optionList());
+    if (line.isSet(QStringLiteral("database"))) {
+        a.databaseUrl = line.value(QStringLiteral("database"));
+        if (a.databaseUrl.trimmed().isEmpty())
+            throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+    }
+    if (!line.positional().isEmpty())
+        a.command = line.positional().front();
+    if (line.positional().size() > 1)
+        throw Error::usage(
+            QStringLiteral("unexpected argument %1").arg(quotedInput(line.positional().at(1))));
+    for (const CommandLine::Option& option : optionList()) {
+        const QString& name = option.names.front();
+        if (name != QLatin1String("database") && line.isSet(name))
+            a.options.insert(QStringLiteral("--") + name, line.value(name));
     }
     return a;
 }
 
-// The options of `command` in `a.rest`, as --name value or --name=value.
-void readOptions(Arguments& a, const Command& command) {
-    for (qsizetype i = 0; i < a.rest.size(); ++i) {
-        QString name = a.rest.at(i);
-        QString value;
-        bool inlineValue = false;
-        if (name.startsWith(QLatin1String("--")) && name.contains(u'=')) {
-            value = name.section(u'=', 1);
-            name = name.section(u'=', 0, 0);
-            inlineValue = true;
-        }
-        const bool takesValue = command.valueOptions.contains(name);
-        if (!takesValue && !command.flags.contains(name))
+// Only the options of `command`.
+void checkOptions(const Arguments& a, const Command& command) {
+    for (auto it = a.options.cbegin(); it != a.options.cend(); ++it)
+        if (!command.valueOptions.contains(it.key()) && !command.flags.contains(it.key()))
             throw Error::usage(
-                QStringLiteral("unexpected argument %1").arg(quotedInput(a.rest.at(i))));
-        if (a.options.contains(name))
-            throw Error::usage(QStringLiteral("%1 is given twice").arg(name));
-        if (!takesValue && inlineValue)
-            throw Error::usage(QStringLiteral("%1 takes no value").arg(name));
-        if (takesValue && !inlineValue) {
-            if (i + 1 >= a.rest.size())
-                throw Error::usage(QStringLiteral("%1 needs a value").arg(name));
-            value = a.rest.at(++i);
-        }
-        a.options.insert(name, value);
-    }
+                QStringLiteral("unexpected argument %1 (%2 takes %3)")
+                    .arg(quotedInput(it.key()), QLatin1String(command.name),
+                         command.valueOptions.isEmpty() && command.flags.isEmpty()
+                             ? QStringLiteral("no options")
+                             : (command.valueOptions + command.flags).join(QStringLiteral(", "))));
 }
 
 qint64 numberOption(const Arguments& a, const QString& name, qint64 fallback, qint64 low,
@@ -168,6 +179,20 @@ std::unique_ptr<Connection> open(const Arguments& a, Connection::Mode mode) {
 
 const char* const tables[] = {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"};
 
+// The tables of the accounting database that exist already.
+QStringList tablesThere(Connection& connection) {
+    QStringList there;
+    for (const char* table : tables) {
+        try {
+            connection.select(AcctdbStatements::countRows(table));
+            there << QLatin1String(table);
+        } catch (const Error&) {
+            // No such table.
+        }
+    }
+    return there;
+}
+
 int create(const Arguments& a) {
     if (a.options.contains(QStringLiteral("--print-sql"))) {
         const SqlDialect dialect = dialectOption(a);
@@ -177,6 +202,14 @@ int create(const Arguments& a) {
     if (a.options.contains(QStringLiteral("--dialect")))
         throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
     auto connection = open(a, Connection::Mode::MayCreate);
+    const QStringList existing = tablesThere(*connection);
+    if (!existing.isEmpty())
+        throw Error::database(
+            QStringLiteral("%1 already has the table%2 %3; nothing was created (\"acctdb demo "
+                           "--replace\" replaces them with the demo company)")
+                .arg(connection->url().redacted(),
+                     existing.size() > 1 ? QStringLiteral("s") : QString(),
+                     existing.join(QStringLiteral(", "))));
     Schema::create(*connection);
     printLine(stderr,
               QStringLiteral("acctdb: created the tables in %1").arg(connection->url().redacted()));
@@ -235,11 +268,13 @@ int check(const Arguments& a) {
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     const DataCheckResult result = DataCheck::run(*connection);
     QString report;
+    // The lines quote the data, which may hold control characters: written
+    // raw they would move the cursor or retitle the terminal.
     for (const QString& line : result.violations)
-        report += line + u'\n';
+        report += escapedControls(line) + u'\n';
     OutputFile::writeStandardOutput(report.toUtf8());
     for (const QString& line : result.warnings)
-        printLine(stderr, QStringLiteral("warning: ") + line);
+        printLine(stderr, QStringLiteral("warning: ") + escapedControls(line));
     return result.violations.isEmpty() ? 0 : 1;
 }
 
@@ -255,10 +290,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     silenceQtDiagnostics();
     return runReportingErrors(QStringLiteral("acctdb"), [] {
-        Arguments a = split(QCoreApplication::arguments());
+        const Arguments a = split(QCoreApplication::arguments());
         const Command* command = a.command.isEmpty() ? nullptr : findCommand(a.command);
         if (a.help && (a.command.isEmpty() || command)) {
             OutputFile::writeStandardOutput(usage(command).toUtf8());
+            return 0;
+        }
+        if (a.version && !a.help) {
+            OutputFile::writeStandardOutput(QStringLiteral("acctdb " JAEMU_VERSION "\n").toUtf8());
             return 0;
         }
         if (a.command.isEmpty())
@@ -266,7 +305,7 @@ int main(int argc, char* argv[]) {
         if (!command)
             throw Error::usage(QStringLiteral("unknown command %1; see acctdb --help")
                                    .arg(quotedInput(a.command)));
-        readOptions(a, *command);
+        checkOptions(a, *command);
         if (a.command == QLatin1String("create"))
             return create(a);
         if (a.command == QLatin1String("demo"))

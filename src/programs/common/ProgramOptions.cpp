@@ -1,147 +1,263 @@
 #include "ProgramOptions.h"
 
+#include "CommandLine.h"
 #include "Error.h"
 #include "LineDetail.h"
+#include "OutputFile.h"
 
 #include <QDate>
 
 namespace {
 
-int parseBranchIndex(const QString& text) {
-    bool digits = !text.isEmpty() && text.size() <= 6;
+using Action = ProgramOptions::Action;
+
+const std::vector<CommandLine::Option>& optionList() {
+    static const std::vector<CommandLine::Option> list{
+        {{QStringLiteral("help"), QStringLiteral("h")}, false},
+        {{QStringLiteral("version")}, false},
+        {{QStringLiteral("database")}, true, QStringLiteral("a URL")},
+        {{QStringLiteral("year")}, true},
+        {{QStringLiteral("month")}, true},
+        {{QStringLiteral("branch")}, true},
+        {{QStringLiteral("compare")}, true},
+        {{QStringLiteral("detail")}, true},
+        {{QStringLiteral("format")}, true},
+        {{QStringLiteral("output"), QStringLiteral("o")}, true},
+        {{QStringLiteral("list-branches")}, false},
+        {{QStringLiteral("print-sql")}, false},
+        {{QStringLiteral("all-statements")}, false},
+        {{QStringLiteral("dialect")}, true},
+    };
+    return list;
+}
+
+// --branch: "all", an index of the branch list, or a branch's name. The
+// list's codes are 01, 02, ... and the journal's 00000, 00001, ...: a number
+// written with leading zeros is one of those codes, not an index, and read
+// as an index it would name the next branch.
+void readBranch(ProgramOptions& o, const QString& text) {
+    o.branchGiven = true;
+    if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
+        o.wholeCompany = true;
+        o.branch = -1;
+        return;
+    }
+    bool digits = !text.isEmpty();
     for (const QChar c : text)
         digits = digits && c >= u'0' && c <= u'9';
-    if (!digits)
+    if (!digits) {
+        if (text.trimmed().isEmpty())
+            throw Error::usage(QStringLiteral("--branch needs an index or a name, not an "
+                                              "empty text"));
+        o.branchName = text;
+        return;
+    }
+    if (text.size() > 1 && text.startsWith(u'0'))
+        throw Error::usage(QStringLiteral("--branch %1 has a leading zero, so it is a branch "
+                                          "code, not an index: use the index that "
+                                          "--list-branches shows, or the branch's name")
+                               .arg(quotedInput(text)));
+    if (text.size() > 6)
         throw Error::usage(
             QStringLiteral("branch %1 is not an index of the branch list").arg(quotedInput(text)));
-    return text.toInt();
+    o.branch = text.toInt();
 }
+
+// What was given, for the rules between options.
+struct Given {
+    bool period = false;
+    bool output = false;
+    bool format = false;
+};
+
+// The rules between options, in one table: each row a condition that is
+// wrong and the line that says so.
+struct Rule {
+    bool (*broken)(const ProgramOptions&, const Given&);
+    const char* message;
+};
+
+bool exports(const ProgramOptions& o) {
+    return o.action == Action::Export;
+}
+
+const Rule rules[] = {
+    {[](const ProgramOptions& o, const Given&) { return o.detail && o.previousYear; },
+     "--detail lists the journal lines of one period; it does not go with --compare"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.detail && o.format == OutputFormat::Pdf;
+     },
+     "--detail writes txt, csv, json or xlsx, not pdf"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.detail && !exports(o) && o.action != Action::PrintSql;
+     },
+     "--detail goes with --format or --print-sql"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.previousYear && !exports(o) && o.action != Action::Window &&
+                o.action != Action::PrintSql;
+     },
+     "--compare goes with --format, --print-sql or the window"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.wholeCompany && o.action == Action::ListBranches;
+     },
+     "--branch all goes with --format, --detail, --print-sql or the window"},
+    {[](const ProgramOptions& o, const Given&) {
+         return exports(o) && needsFile(o.format) &&
+                (o.output.isEmpty() || o.output == QLatin1String("-"));
+     },
+     "format %1 needs --output FILE"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.dialect.has_value() && o.action != Action::PrintSql;
+     },
+     "--dialect goes with --print-sql"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.allStatements && o.action != Action::PrintSql;
+     },
+     "--all-statements goes with --print-sql"},
+    {[](const ProgramOptions& o, const Given& g) { return g.output && !exports(o); },
+     "--output goes with --format"},
+    // The whole company changes the text that runs, which --print-sql shows.
+    {[](const ProgramOptions& o, const Given& g) {
+         const bool branchIndexGiven = o.branchGiven && !o.wholeCompany;
+         return (g.period || branchIndexGiven ||
+                 (o.wholeCompany && o.action != Action::PrintSql)) &&
+                !exports(o) && o.action != Action::Window;
+     },
+     "--year, --month and --branch go with --format"},
+    // The window looks a branch up in its own list by index.
+    {[](const ProgramOptions& o, const Given&) {
+         return o.branchName.has_value() && o.action == Action::Window;
+     },
+     "the window's --branch is the index that --list-branches shows; a branch's name goes "
+     "with --format"},
+};
 
 } // namespace
 
+std::optional<OutputFormat> formatOfFileName(const QString& path) {
+    if (OutputFile::isStandardOutput(path))
+        return std::nullopt;
+    const QString name = path.section(u'/', -1).section(u'\\', -1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0)
+        return std::nullopt;
+    return outputFormatFromName(name.mid(dot + 1).toLower());
+}
+
 ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& today) {
     ProgramOptions o;
+    if (CommandLine::asksFor(arguments, optionList(),
+                             {QStringLiteral("help"), QStringLiteral("h")})) {
+        o.action = Action::Help;
+        return o;
+    }
+    if (CommandLine::asksFor(arguments, optionList(), {QStringLiteral("version")})) {
+        o.action = Action::Version;
+        return o;
+    }
+    const CommandLine line(arguments, optionList());
+    if (!line.positional().isEmpty())
+        throw Error::usage(QStringLiteral("unknown option %1; see --help")
+                               .arg(quotedInput(line.positional().front())));
+    Given given;
+    if (line.isSet(QStringLiteral("database"))) {
+        const QString url = line.value(QStringLiteral("database"));
+        // An empty URL must not quietly mean "use the alias": that is
+        // how a typo in a script reaches the real books.
+        if (url.trimmed().isEmpty())
+            throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+        o.databaseUrl = url;
+    }
     QString year = today.toString(QStringLiteral("yyyy"));
     QString month = today.toString(QStringLiteral("MM"));
-    bool periodGiven = false, outputGiven = false;
-    QString dialectName;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString arg = arguments.at(i);
-        QString value;
-        bool hasInlineValue = false;
-        if (arg.startsWith(QLatin1String("--")) && arg.contains(u'=')) {
-            value = arg.section(u'=', 1);
-            arg = arg.section(u'=', 0, 0);
-            hasInlineValue = true;
-        }
-        auto takeValue = [&]() {
-            if (hasInlineValue)
-                return value;
-            if (i + 1 >= arguments.size())
-                throw Error::usage(QStringLiteral("option %1 needs a value").arg(arg));
-            return arguments.at(++i);
-        };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            o.action = Action::Help;
-            return o;
-        }
-        if (arg == QLatin1String("--version")) {
-            o.action = Action::Version;
-            return o;
-        }
-        if (arg == QLatin1String("--database")) {
-            const QString url = takeValue();
-            // An empty URL must not quietly mean "use the alias": that is
-            // how a typo in a script reaches the real books.
-            if (url.trimmed().isEmpty())
-                throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
-            o.databaseUrl = url;
-        } else if (arg == QLatin1String("--year")) {
-            year = takeValue();
-            periodGiven = true;
-        } else if (arg == QLatin1String("--month")) {
-            month = takeValue();
-            periodGiven = true;
-        } else if (arg == QLatin1String("--branch")) {
-            const QString branch = takeValue();
-            o.wholeCompany = branch.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
-            o.branch = o.wholeCompany ? -1 : parseBranchIndex(branch);
-            o.branchGiven = true;
-        } else if (arg == QLatin1String("--compare")) {
-            const QString what = takeValue();
-            if (what != QLatin1String("previous-year"))
-                throw Error::usage(QStringLiteral("--compare %1 is unknown; use previous-year")
-                                       .arg(quotedInput(what)));
-            o.previousYear = true;
-        } else if (arg == QLatin1String("--detail")) {
-            const QString code = takeValue();
-            if (!isLineCode(code))
-                throw Error::usage(QStringLiteral("--detail %1 is not a line code of 11 digits")
-                                       .arg(quotedInput(code)));
-            o.detail = code;
-        } else if (arg == QLatin1String("--format")) {
-            const QString name = takeValue();
-            const std::optional<OutputFormat> format = outputFormatFromName(name.toLower());
-            if (!format)
-                throw Error::usage(
-                    QStringLiteral("format %1 is unknown; use txt, csv, json, xlsx or pdf")
-                        .arg(quotedInput(name)));
-            o.format = *format;
-            o.action = Action::Export;
-        } else if (arg == QLatin1String("--output") || arg == QLatin1String("-o")) {
-            o.output = takeValue();
-            outputGiven = true;
-        } else if (arg == QLatin1String("--list-branches")) {
-            o.action = Action::ListBranches;
-        } else if (arg == QLatin1String("--print-sql")) {
-            o.action = Action::PrintSql;
-        } else if (arg == QLatin1String("--all-statements")) {
-            o.allStatements = true;
-        } else if (arg == QLatin1String("--dialect")) {
-            dialectName = takeValue();
-            o.dialect = dialectFromName(dialectName);
-            if (!o.dialect)
-                throw Error::usage(
-                    QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
-                        .arg(quotedInput(dialectName)));
-        } else {
+    if (line.isSet(QStringLiteral("year"))) {
+        year = line.value(QStringLiteral("year"));
+        given.period = true;
+    }
+    if (line.isSet(QStringLiteral("month"))) {
+        month = line.value(QStringLiteral("month"));
+        given.period = true;
+    }
+    if (line.isSet(QStringLiteral("branch")))
+        readBranch(o, line.value(QStringLiteral("branch")));
+    if (line.isSet(QStringLiteral("compare"))) {
+        const QString what = line.value(QStringLiteral("compare"));
+        if (what != QLatin1String("previous-year"))
+            throw Error::usage(QStringLiteral("--compare %1 is unknown; use previous-year")
+                                   .arg(quotedInput(what)));
+        o.previousYear = true;
+    }
+    if (line.isSet(QStringLiteral("detail"))) {
+        const QString code = line.value(QStringLiteral("detail"));
+        if (!isLineCode(code))
+            throw Error::usage(QStringLiteral("--detail %1 is not a line code of 11 digits")
+                                   .arg(quotedInput(code)));
+        o.detail = code;
+    }
+    if (line.isSet(QStringLiteral("output"))) {
+        o.output = line.value(QStringLiteral("output"));
+        given.output = true;
+        // An empty name is a script's empty variable, not a wish for the
+        // terminal: "-" says that.
+        if (o.output.isEmpty())
+            throw Error::usage(QStringLiteral("--output needs a file name, or - for standard "
+                                              "output, not an empty text"));
+    }
+    if (line.isSet(QStringLiteral("format"))) {
+        const QString name = line.value(QStringLiteral("format"));
+        const std::optional<OutputFormat> format = outputFormatFromName(name.toLower());
+        if (!format)
             throw Error::usage(
-                QStringLiteral("unknown option %1; see --help").arg(quotedInput(arguments.at(i))));
-        }
+                QStringLiteral("format %1 is unknown; use txt, csv, json, xlsx or pdf")
+                    .arg(quotedInput(name)));
+        o.format = *format;
+        o.action = Action::Export;
+        given.format = true;
+        // csv written into report.xlsx opens as a broken workbook.
+        const std::optional<OutputFormat> named = formatOfFileName(o.output);
+        if (named && *named != o.format)
+            throw Error::usage(QStringLiteral("--format %1 does not match --output %2, whose "
+                                              "extension says %3; make them agree")
+                                   .arg(outputFormatName(o.format), quotedInput(o.output),
+                                        outputFormatName(*named)));
+    }
+    const int commands = int(given.format) + int(line.isSet(QStringLiteral("list-branches"))) +
+                         int(line.isSet(QStringLiteral("print-sql")));
+    if (commands > 1)
+        throw Error::usage(QStringLiteral("--format, --list-branches and --print-sql are "
+                                          "commands of their own; give one of them"));
+    if (line.isSet(QStringLiteral("list-branches")))
+        o.action = Action::ListBranches;
+    if (line.isSet(QStringLiteral("print-sql")))
+        o.action = Action::PrintSql;
+    o.allStatements = line.isSet(QStringLiteral("all-statements"));
+    if (line.isSet(QStringLiteral("dialect"))) {
+        const QString dialectName = line.value(QStringLiteral("dialect"));
+        o.dialect = dialectFromName(dialectName);
+        if (!o.dialect)
+            throw Error::usage(
+                QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
+                    .arg(quotedInput(dialectName)));
     }
     o.period = Period::parse(year, month);
     // --detail is a command of its own, in txt unless --format says else.
     if (o.detail && o.action == Action::Window)
         o.action = Action::Export;
-    if (o.detail && o.previousYear)
-        throw Error::usage(QStringLiteral("--detail lists the journal lines of one period; it does "
-                                          "not go with --compare"));
-    if (o.detail && o.format == OutputFormat::Pdf)
-        throw Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not pdf"));
-    if (o.detail && o.action != Action::Export && o.action != Action::PrintSql)
-        throw Error::usage(QStringLiteral("--detail goes with --format or --print-sql"));
-    if (o.previousYear && o.action != Action::Export && o.action != Action::Window &&
-        o.action != Action::PrintSql)
-        throw Error::usage(
-            QStringLiteral("--compare goes with --format, --print-sql or the window"));
-    if (o.wholeCompany && o.action == Action::ListBranches)
-        throw Error::usage(QStringLiteral("--branch all goes with --format, --detail, --print-sql "
-                                          "or the window"));
-    if (o.action == Action::Export && needsFile(o.format) &&
-        (o.output.isEmpty() || o.output == QLatin1String("-")))
-        throw Error::usage(
-            QStringLiteral("format %1 needs --output FILE").arg(outputFormatName(o.format)));
-    if (o.dialect && o.action != Action::PrintSql)
-        throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
-    if (o.allStatements && o.action != Action::PrintSql)
-        throw Error::usage(QStringLiteral("--all-statements goes with --print-sql"));
-    if (outputGiven && o.action != Action::Export)
-        throw Error::usage(QStringLiteral("--output goes with --format"));
-    // The whole company changes the text that runs, which --print-sql shows.
-    const bool branchIndexGiven = o.branchGiven && !o.wholeCompany;
-    if ((periodGiven || branchIndexGiven || (o.wholeCompany && o.action != Action::PrintSql)) &&
-        o.action != Action::Export && o.action != Action::Window)
-        throw Error::usage(QStringLiteral("--year, --month and --branch go with --format"));
+    // Without --format, the output's extension says the format.
+    if (given.output && !given.format && o.action != Action::ListBranches &&
+        o.action != Action::PrintSql) {
+        if (const std::optional<OutputFormat> named = formatOfFileName(o.output)) {
+            o.format = *named;
+            o.action = Action::Export;
+        }
+    }
+    for (const Rule& rule : rules)
+        if (rule.broken(o, given)) {
+            const QString message = QLatin1String(rule.message);
+            throw Error::usage(message.contains(QLatin1String("%1"))
+                                   ? message.arg(outputFormatName(o.format))
+                                   : message);
+        }
     return o;
 }
 
@@ -163,15 +279,19 @@ QString ProgramOptions::helpText(const QString& program) {
                "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname[?options] "
                "or odbc:CONNECTION;\n"
                "                   overrides the alias \"Account\"\n"
-               "  --branch N       zero-based index in the branch list (default 0);\n"
+               "  --branch N       zero-based index in the branch list (default 0), as\n"
+               "                   --list-branches shows it; or the branch's name;\n"
                "                   all: the whole company, every branch together\n"
                "  --compare previous-year\n"
                "                   the same months of the year before beside each line\n"
                "  --detail CODE    the journal lines behind the line CODE (11 digits), in\n"
                "                   txt, csv, json or xlsx\n"
                "  --output FILE    where to write; - or none for standard output (not for xlsx, "
-               "pdf)\n"
+               "pdf);\n"
+               "                   without --format its extension (.csv, .xlsx, ...) says the "
+               "format\n"
                "  --help, --version\n"
+               "Each option is given once, as --name value or --name=value.\n"
                "Environment:\n"
                "  ACCOUNT_DB               the alias's URL when no --database is given\n"
                "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another user's statement "

@@ -1,5 +1,5 @@
-// The command line shared by the three statement programs, checked as a
-// whole before anything runs.
+// The command line shared by the three statement programs, read once per
+// command and checked as a whole before anything runs.
 #pragma once
 
 #include "OutputFormat.h"
@@ -19,6 +19,9 @@ struct ProgramOptions {
     Period period = Period::fromSelectorTexts({}, {});
     int branch = 0;
     bool branchGiven = false;
+    // --branch NAME: the branch of that name (or "name/location" text) in
+    // the branch list, looked up by the command's own read of the list.
+    std::optional<QString> branchName;
     OutputFormat format = OutputFormat::Txt;
     QString output;                    // file, "-" or empty for standard output
     std::optional<SqlDialect> dialect; // for --print-sql; none: the alias's own
@@ -28,8 +31,12 @@ struct ProgramOptions {
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
 
     // Throws Error (usage) for anything the user typed wrongly, naming it
-    // with control characters escaped. `today` gives the default year and
-    // month.
+    // with control characters escaped. `arguments` starts with the
+    // program's name; `today` gives the default year and month.
     static ProgramOptions parse(const QStringList& arguments, const QDate& today);
     static QString helpText(const QString& program);
 };
+
+// The format an output file's name asks for by its extension (".csv",
+// ".XLSX"); none for standard output or an extension of no format.
+std::optional<OutputFormat> formatOfFileName(const QString& path);

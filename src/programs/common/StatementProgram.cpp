@@ -17,6 +17,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#ifdef Q_OS_WIN
+// windows.h first: shellapi.h needs its types.
+#include <windows.h>
+// CommandLineToArgvW
+#include <shellapi.h>
+#endif
+
 namespace {
 
 AliasResolution resolveAlias(const ProgramOptions& options, const QString& program) {
@@ -31,7 +38,9 @@ std::unique_ptr<Connection> openAccount(const ProgramOptions& options, const QSt
     return std::make_unique<Connection>(alias.parsed(), alias.source);
 }
 
-// Writing the output over the database being read would destroy the books.
+// Writing the output over the database being read would destroy the books;
+// over its -wal, -shm or -journal file SQLite would delete the output and
+// other readers would fail.
 void refuseOutputOverDatabase(const QString& output, const Connection& connection) {
     if (OutputFile::isStandardOutput(output) ||
         connection.url().engine() != DatabaseUrl::Engine::SQLite)
@@ -39,9 +48,26 @@ void refuseOutputOverDatabase(const QString& output, const Connection& connectio
     const QFileInfo target(output), database(connection.url().sqlitePath());
     const QString a = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
     const QString b = database.canonicalFilePath();
-    if (!b.isEmpty() && a == b)
+    if (b.isEmpty())
+        return;
+    if (a == b)
         throw Error::usage(
             QStringLiteral("--output %1 names the database being read").arg(quotedInput(output)));
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (a == b + QLatin1String(suffix))
+            throw Error::usage(QStringLiteral("--output %1 names the %2 file of the database "
+                                              "being read; SQLite keeps the database's state "
+                                              "in it")
+                                   .arg(quotedInput(output), QLatin1String(suffix)));
+}
+
+// A period without journal lines gives a statement of zeros and empty
+// lines that looks like any other: a script should hear of it.
+bool holdsNoAmount(const StatementRows& rows) {
+    for (const StatementRow& row : rows)
+        if ((row.subtotal && !row.subtotal->isZero()) || (row.total && !row.total->isZero()))
+            return false;
+    return true;
 }
 
 StatementRequest requestOf(const ProgramOptions& options) {
@@ -50,24 +76,16 @@ StatementRequest requestOf(const ProgramOptions& options) {
     request.branchIndex = options.branch;
     request.wholeCompany = options.wholeCompany;
     request.previousYear = options.previousYear;
+    request.branchName = options.branchName;
+    request.branchMustExist = true;
     return request;
 }
 
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
     auto connection = openAccount(options, statement.program);
     refuseOutputOverDatabase(options.output, *connection);
-    // The whole company needs no branch of the list.
-    if (!options.wholeCompany) {
-        const QStringList branches = BranchList::load(*connection);
-        if (options.branch >= branches.size())
-            throw Error::usage(branches.isEmpty()
-                                   ? QStringLiteral("branch %1 is not in the branch list, which is "
-                                                    "empty")
-                                         .arg(options.branch)
-                                   : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
-                                         .arg(options.branch)
-                                         .arg(branches.size() - 1));
-    }
+    // The run reads the branch list once, in its own transaction, and
+    // refuses a branch that is not in it.
     const StatementRequest request = requestOf(options);
     if (options.detail) {
         const std::vector<LineDetail> details =
@@ -78,6 +96,13 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     }
     const StatementTable table = StatementRun::run(*connection, statement, request);
     OutputFile::write(options.output, StatementWriter::write(options.format, table));
+    if (holdsNoAmount(table.rows) && (!table.previousPeriod || holdsNoAmount(table.previousRows)))
+        reportWarning(
+            statement.program,
+            QStringLiteral("the statement of %1-%2 for %3 holds no amount: no journal "
+                           "line of that period and branch gives one (is it the year "
+                           "and branch you meant?)")
+                .arg(table.period.year(), table.period.month(), escapedControls(table.branchText)));
     return 0;
 }
 
@@ -117,9 +142,7 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
     return 0;
 }
 
-int run(const StatementDescriptor& statement) {
-    const ProgramOptions options =
-        ProgramOptions::parse(QCoreApplication::arguments(), QDate::currentDate());
+int run(const ProgramOptions& options, const StatementDescriptor& statement) {
     switch (options.action) {
     case ProgramOptions::Action::Help:
         OutputFile::writeStandardOutput(ProgramOptions::helpText(statement.program).toUtf8());
@@ -146,19 +169,35 @@ void nameApplication(const StatementDescriptor& statement) {
     QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
 }
 
-// The command line read before any application object exists, to choose
-// which one the command needs. One that does not parse is left to the
-// command-line path, which reports it with the arguments as the
-// application reads them.
-std::optional<ProgramOptions> peekOptions(int argc, char* argv[]) {
+// The arguments as the user typed them, read before any application object
+// exists: the command line says which one the command needs. A byte string
+// that is not text in the locale's encoding would come back as another
+// name (a file written under U+FFFD characters): refused, naming it.
+QStringList commandLineArguments(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    try {
-        return ProgramOptions::parse(arguments, QDate::currentDate());
-    } catch (const Error&) {
-        return std::nullopt;
+#ifdef Q_OS_WIN
+    // Windows hands argv over in the ANSI code page; the wide command line
+    // has every character.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; wide && i < count; ++i)
+        arguments << QString::fromWCharArray(wide[i]);
+    LocalFree(wide);
+#else
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QString::fromLocal8Bit(bytes);
+        if (text.toLocal8Bit() != bytes)
+            throw Error::usage(QStringLiteral("argument %1 (%2) is not text in the locale's "
+                                              "encoding; give names in UTF-8")
+                                   .arg(i)
+                                   .arg(quotedInput(text)));
+        arguments << text;
     }
+#endif
+    return arguments;
 }
 
 // The PDF report draws text, and fonts come only with a GUI application.
@@ -183,12 +222,11 @@ void requireDisplay() {
 #endif
 }
 
-int openWindow(int argc, char* argv[], const StatementDescriptor& statement) {
+int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
+               const ProgramOptions& options) {
     requireDisplay();
     QApplication app(argc, argv);
     nameApplication(statement);
-    const ProgramOptions options =
-        ProgramOptions::parse(QCoreApplication::arguments(), QDate::currentDate());
     StatementWindowStart start;
     start.databaseUrl = options.databaseUrl.value_or(QString());
     start.period = options.period; // --year and --month, else today's
@@ -204,16 +242,17 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement) {
 
 int runStatementProgram(int argc, char* argv[], const StatementDescriptor& statement) {
     return runReportingErrors(statement.program, [&] {
-        const std::optional<ProgramOptions> options = peekOptions(argc, argv);
-        const auto action = options ? options->action : ProgramOptions::Action::Export;
-        if (action == ProgramOptions::Action::Window)
-            return openWindow(argc, argv, statement);
+        // Read once: every path below takes these options.
+        const ProgramOptions options =
+            ProgramOptions::parse(commandLineArguments(argc, argv), QDate::currentDate());
+        if (options.action == ProgramOptions::Action::Window)
+            return openWindow(argc, argv, statement, options);
         const bool writesPdf =
-            action == ProgramOptions::Action::Export && options->format == OutputFormat::Pdf;
+            options.action == ProgramOptions::Action::Export && options.format == OutputFormat::Pdf;
         // Before the application: the GUI one of the pdf path talks while it starts.
         silenceQtDiagnostics();
         const auto app = makeCommandLineApplication(argc, argv, writesPdf);
         nameApplication(statement);
-        return run(statement);
+        return run(options, statement);
     });
 }

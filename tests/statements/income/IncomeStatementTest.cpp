@@ -265,6 +265,13 @@ std::vector<Case> cases() {
     list.push_back({QStringLiteral("expense with a NULL debit"),
                     {withNullSide(credit(salaries, 500), true)},
                     {{salaries, none(), 0}}});
+    // Old data has lines without a kind (NULL): a select with no condition
+    // on the kind counts them, as every other line.
+    list.push_back(
+        {QStringLiteral("expense with a NULL kind"),
+         {debit(salaries, 100, QString())},
+         std::vector<Line>{{QStringLiteral("40701000000"), 0, 100}, {salaries, 100, 0}} +
+             results(none(), -100, -100, -100, -100)});
     list.push_back({QStringLiteral("non-operating items"),
                     {credit(interestIncome, 300), debit(interestIncome, 999),
                      debit(interestExpense, 100), credit(interestExpense, 888)},
