@@ -5,16 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace {
 
+#ifndef Q_OS_WIN
 QString xdgDirectory(const char* variable, const char* fallbackUnderHome) {
     const QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return value;
     return QDir::homePath() + u'/' + QLatin1String(fallbackUnderHome);
 }
+#endif
 
 // A file that holds the alias must not be a file of any size: it is a few
 // lines, and a wrong path (a device, a log) must not be read for ever.
@@ -97,16 +100,34 @@ QString AccountAlias::urlFromFile(const QString& file) {
     return url;
 }
 
+// Windows has no XDG folders and no /etc: there the files live in Qt's
+// standard locations, the user's under %LOCALAPPDATA% and the machine's
+// under %PROGRAMDATA%.
 QString AccountAlias::userConfigFile() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/jaemu/aliases.ini");
+#else
     return xdgDirectory("XDG_CONFIG_HOME", ".config") + QStringLiteral("/jaemu/aliases.ini");
+#endif
 }
 
 QString AccountAlias::systemConfigFile() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).constLast() +
+           QStringLiteral("/jaemu/aliases.ini");
+#else
     return QStringLiteral("/etc/jaemu/aliases.ini");
+#endif
 }
 
 QString AccountAlias::embeddedDatabasePath() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/jaemu/account.db");
+#else
     return xdgDirectory("XDG_DATA_HOME", ".local/share") + QStringLiteral("/jaemu/account.db");
+#endif
 }
 
 AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {

@@ -40,6 +40,8 @@ public:
     // (input) as resolve does.
     static QString urlFromFile(const QString& file);
 
+    // On Windows: %LOCALAPPDATA%\jaemu\aliases.ini, %PROGRAMDATA%\jaemu\aliases.ini
+    // and %LOCALAPPDATA%\jaemu\account.db (Qt's standard locations).
     static QString userConfigFile();       // $XDG_CONFIG_HOME/jaemu/aliases.ini
     static QString systemConfigFile();     // /etc/jaemu/aliases.ini
     static QString embeddedDatabasePath(); // $XDG_DATA_HOME/jaemu/account.db

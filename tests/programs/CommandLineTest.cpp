@@ -442,6 +442,9 @@ private Q_SLOTS:
     }
     void unwritableStandardOutputFails() {
         QFETCH(QStringList, arguments);
+        // A full disk is played by Linux's /dev/full; other systems have none.
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
         ProgramRunOptions options;
         options.standardOutputFile = QStringLiteral("/dev/full");
         const Result r = runProgram(QStringLiteral(INCSTMT_PATH), m_database + arguments, options);
@@ -451,11 +454,14 @@ private Q_SLOTS:
     }
 
     void outputToADeviceOrOverTheDatabase() {
-        Result r = incstmt(m_database +
-                           QStringList{"--format", "csv", "--output", QStringLiteral("/dev/full")});
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
-        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+        Result r;
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) { // Linux's full disk
+            r = incstmt(m_database +
+                        QStringList{"--format", "csv", "--output", QStringLiteral("/dev/full")});
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+            QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+        }
 
         const QString database = m_db->url().mid(7);
         const QString branches = incstmt(m_database + QStringList{"--list-branches"}).out;

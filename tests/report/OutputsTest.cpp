@@ -412,6 +412,9 @@ private Q_SLOTS:
     }
 
     void fullDeviceSaysSo() {
+        // A full disk is played by Linux's /dev/full; other systems have none.
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
         try {
             OutputFile::write(QStringLiteral("/dev/full"), "x");
             QFAIL("wrote to /dev/full");

@@ -7,10 +7,12 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "Schema.h"
+#include "StartingConsole.h"
 #include "StatementListing.h"
 #include "StatementRun.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QMap>
 #include <cstdio>
@@ -22,7 +24,10 @@ void printLine(FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
-const char* const usageHead = "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n";
+const char* const usageHead = "acctdb creates, fills, checks and resets the accounting database.\n"
+                              "\n"
+                              "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n"
+                              "Commands:\n";
 
 struct Command {
     const char* name;
@@ -33,42 +38,85 @@ struct Command {
 
 const Command commands[] = {
     {"create",
-     "  create [--print-sql [--dialect sqlite|postgresql|tsql]]\n"
-     "                      create the three tables (or print the script)\n",
+     "  create [--print-sql [--dialect D]]\n"
+     "                      create the three tables (or print their script)\n",
      {QStringLiteral("--dialect")},
      {QStringLiteral("--print-sql")}},
     {"demo",
      "  demo [--seed N] [--entries N] [--from-year Y] [--replace]\n"
-     "                      fill the tables with a demo company; --replace drops\n"
-     "                      tables that already hold data\n",
+     "                      fill the tables with a demo company\n",
      {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year")},
      {QStringLiteral("--replace")}},
     {"check",
-     "  check               report rows that break the data's rules, and journal lines\n"
-     "                      that no statement can show; exit 1 if any\n",
+     "  check               report rows that break the data's rules, and journal\n"
+     "                      lines that no statement can show; exit 1 if any\n",
      {},
      {}},
     {"reset",
-     "  reset               bring TEST_AC_CODE back to its rest form after a client died\n",
+     "  reset               bring TEST_AC_CODE back to its rest form after a client\n"
+     "                      died in the middle of a statement\n",
      {},
      {}},
     {"print-sql",
-     "  print-sql [--dialect sqlite|postgresql|tsql]\n"
-     "                      every statement acctdb runs, each ended by GO (tsql) or ;\n",
+     "  print-sql [--dialect D]\n"
+     "                      every statement acctdb runs, each ended by GO (tsql)\n"
+     "                      or ;\n",
      {QStringLiteral("--dialect")},
      {}},
 };
 
-const char* const usageTail = "Options take their value as --seed 7 or --seed=7, each given once.\n"
-                              "  -h, --help [COMMAND]  this text; --version  the version\n"
-                              "The database is the alias \"Account\" unless --database is given.\n";
+// The options of the commands, each once; a command's own help shows only
+// its own. %1 is this year, for the defaults that follow it.
+struct OptionHelp {
+    const char* option;
+    const char* text;
+};
 
+const OptionHelp commandOptions[] = {
+    {"--print-sql", "  --print-sql         create: print the table script and run nothing\n"},
+    {"--dialect", "  --dialect D         create --print-sql and print-sql: sqlite, postgresql\n"
+                  "                      or tsql (default tsql)\n"},
+    {"--seed", "  --seed N            demo: the seed; the same seed makes the same company\n"
+               "                      (default 1)\n"},
+    {"--entries", "  --entries N         demo: about N journal lines (an entry has two or\n"
+                  "                      more), at least 1000 (default 150000)\n"},
+    {"--from-year", "  --from-year Y       demo: the first year of the journal (default: three\n"
+                    "                      years before this year, %1)\n"},
+    {"--replace", "  --replace           demo: drop tables that already hold data and make\n"
+                  "                      them again (default: refuse them)\n"},
+};
+
+const char* const optionsHead =
+    "Options:\n"
+    "  --database URL      the database instead of the alias \"Account\" (default:\n"
+    "                      the alias): sqlite:PATH, odbc:CONNECTION-STRING or\n"
+    "                      postgresql://[user@]host[:port]/dbname[?options]\n";
+
+const char* const usageTail = "  -h, --help [COMMAND]\n"
+                              "                      this text, or one command's\n"
+                              "  --version           the program's name and version\n"
+                              "Each option is given once, as --seed 7 or --seed=7.\n"
+                              "Environment:\n"
+                              "  ACCOUNT_DB          the database URL when no --database is given\n"
+                              "Exit status: 0 success, 1 database failure or faults found by "
+                              "check,\n"
+                              "2 usage error.\n";
+
+// --help: what acctdb does, then every command and option with its default,
+// within 80 columns; `only` narrows it to one command.
 QString usage(const Command* only = nullptr) {
     QString text = QLatin1String(usageHead);
     for (const Command& command : commands)
         if (!only || only == &command)
             text += QLatin1String(command.usage);
-    return text + QLatin1String(usageTail);
+    text += QLatin1String(optionsHead);
+    for (const OptionHelp& option : commandOptions) {
+        const QString name = QLatin1String(option.option);
+        if (!only || only->valueOptions.contains(name) || only->flags.contains(name))
+            text += QLatin1String(option.text);
+    }
+    text += QLatin1String(usageTail);
+    return text.arg(QDate::currentDate().year() - 3);
 }
 
 const Command* findCommand(const QString& name) {
@@ -287,6 +335,7 @@ int reset(const Arguments& a) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    useStartingConsole(); // UTF-8 on a Windows console
     QCoreApplication app(argc, argv);
     silenceQtDiagnostics();
     return runReportingErrors(QStringLiteral("acctdb"), [] {

@@ -1,7 +1,9 @@
 // balstmt: binds the shared window, report and command line to its statement.
 #include "BalanceSheet.h"
+#include "StartingConsole.h"
 #include "StatementProgram.h"
 
 int main(int argc, char* argv[]) {
+    useStartingConsole();
     return runStatementProgram(argc, argv, balanceSheet());
 }

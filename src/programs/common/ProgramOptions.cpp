@@ -261,41 +261,69 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
     return o;
 }
 
-QString ProgramOptions::helpText(const QString& program) {
+namespace {
+
+// What each statement is in English, for the first line of --help.
+QString statementInEnglish(const QString& program) {
+    if (program == QLatin1String("incstmt"))
+        return QStringLiteral("the income statement");
+    if (program == QLatin1String("balstmt"))
+        return QStringLiteral("the balance sheet");
+    return QStringLiteral("the manufacturing cost statement");
+}
+
+} // namespace
+
+// Kept within 80 columns, a Hangul syllable counting two.
+QString ProgramOptions::helpText(const QString& program, const QString& title, const QDate& today) {
     return QStringLiteral(
+               "%1 shows or writes %2 (%3).\n"
+               "It covers January to a month of a year, for one branch or the whole company.\n"
+               "\n"
                "Usage:\n"
-               "  %1                                   open the statement window\n"
-               "  %1 --year YYYY --month M [--branch N] --format txt|csv|json|xlsx|pdf [--output "
-               "FILE]\n"
-               "  %1 --year YYYY --month M [--branch N|all] --detail CODE [--format FORMAT]\n"
-               "                                       the journal lines behind one line\n"
-               "  %1 --list-branches                   branch list, one \"index<TAB>text\" a line\n"
-               "  %1 --print-sql [--dialect sqlite|postgresql|tsql]\n"
-               "                                       the statement query text\n"
-               "  %1 --print-sql --all-statements [--dialect D]\n"
-               "                                       every statement a run executes, each "
-               "ended by GO (tsql) or ;\n"
+               "  %1 [--year Y] [--month M] [--branch N]     open the statement window\n"
+               "  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]\n"
+               "          [--compare previous-year]           write the statement\n"
+               "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
+               "          [--branch N|all]                    the journal lines behind a line\n"
+               "  %1 --list-branches                          the branch list\n"
+               "  %1 --print-sql [--all-statements] [--dialect D] [--branch all]\n"
+               "                                              the SQL that a run sends\n"
+               "Every form takes --database URL.\n"
+               "\n"
                "Options:\n"
-               "  --database URL   sqlite:PATH, postgresql://[user@]host[:port]/dbname[?options] "
-               "or odbc:CONNECTION;\n"
-               "                   overrides the alias \"Account\"\n"
-               "  --branch N       zero-based index in the branch list (default 0), as\n"
-               "                   --list-branches shows it; or the branch's name;\n"
-               "                   all: the whole company, every branch together\n"
+               "  --database URL   the database instead of the alias \"Account\" (default: the\n"
+               "                   alias): sqlite:PATH, odbc:CONNECTION-STRING or\n"
+               "                   postgresql://[user@]host[:port]/dbname[?options]\n"
+               "  --year Y         the year, four digits (default: this year, %4)\n"
+               "  --month M        the last month, 1 to 12 (default: this month, %5)\n"
+               "  --branch N       the branch: its index in --list-branches, its name, or all\n"
+               "                   for the whole company (default 0)\n"
+               "  --format F       txt, csv, json, xlsx or pdf (default: from the extension of\n"
+               "                   --output FILE, else txt)\n"
+               "  -o, --output FILE\n"
+               "                   the file to write, - for standard output (default: standard\n"
+               "                   output; xlsx and pdf need a file)\n"
                "  --compare previous-year\n"
                "                   the same months of the year before beside each line\n"
-               "  --detail CODE    the journal lines behind the line CODE (11 digits), in\n"
-               "                   txt, csv, json or xlsx\n"
-               "  --output FILE    where to write; - or none for standard output (not for xlsx, "
-               "pdf);\n"
-               "                   without --format its extension (.csv, .xlsx, ...) says the "
-               "format\n"
-               "  --help, --version\n"
-               "Each option is given once, as --name value or --name=value.\n"
+               "                   (default: none)\n"
+               "  --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,\n"
+               "                   csv, json or xlsx (default: none)\n"
+               "  --list-branches  the branch list, one \"index<TAB>name\" a line\n"
+               "  --print-sql      the statement query's text\n"
+               "  --all-statements with --print-sql: every statement a run sends, each ended\n"
+               "                   by GO (tsql) or ; (default: the statement query alone)\n"
+               "  --dialect D      with --print-sql: sqlite, postgresql or tsql (default: the\n"
+               "                   database's own)\n"
+               "  -h, --help       this text\n"
+               "  --version        the program's name and version\n"
+               "Each option is given once, as --year 2026 or --year=2026.\n"
+               "\n"
                "Environment:\n"
-               "  ACCOUNT_DB               the alias's URL when no --database is given\n"
-               "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another user's statement "
-               "(default 30)\n"
+               "  ACCOUNT_DB               the database URL when no --database is given\n"
+               "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another user's statement\n"
+               "                           (default 30)\n"
                "Exit status: 0 success, 1 database or output failure, 2 usage error.\n")
-        .arg(program);
+        .arg(program, statementInEnglish(program), title, today.toString(QStringLiteral("yyyy")),
+             QString::number(today.month()));
 }

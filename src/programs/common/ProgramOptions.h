@@ -34,7 +34,10 @@ struct ProgramOptions {
     // with control characters escaped. `arguments` starts with the
     // program's name; `today` gives the default year and month.
     static ProgramOptions parse(const QStringList& arguments, const QDate& today);
-    static QString helpText(const QString& program);
+    // --help: what the program does, then every option with its default;
+    // `title` is the statement's Korean title, `today` gives the defaults
+    // of the year and month.
+    static QString helpText(const QString& program, const QString& title, const QDate& today);
 };
 
 // The format an output file's name asks for by its extension (".csv",

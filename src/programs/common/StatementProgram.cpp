@@ -145,7 +145,10 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
 int run(const ProgramOptions& options, const StatementDescriptor& statement) {
     switch (options.action) {
     case ProgramOptions::Action::Help:
-        OutputFile::writeStandardOutput(ProgramOptions::helpText(statement.program).toUtf8());
+        OutputFile::writeStandardOutput(ProgramOptions::helpText(statement.program,
+                                                                 statement.reportTitle(),
+                                                                 QDate::currentDate())
+                                            .toUtf8());
         return 0;
     case ProgramOptions::Action::Version:
         OutputFile::writeStandardOutput(

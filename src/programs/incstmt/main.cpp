@@ -1,7 +1,9 @@
 // incstmt: binds the shared window, report and command line to its statement.
 #include "IncomeStatement.h"
+#include "StartingConsole.h"
 #include "StatementProgram.h"
 
 int main(int argc, char* argv[]) {
+    useStartingConsole();
     return runStatementProgram(argc, argv, incomeStatement());
 }
