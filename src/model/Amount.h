@@ -28,7 +28,6 @@ public:
     static std::optional<Amount> fromSql(const QVariant& value);
 
     bool isZero() const { return m_digits == "0"; }
-    bool isNegative() const { return m_negative; }
 
     // The plain number of the exports: "1500", "-300", "0", "1234.5". No
     // exponent, no thousands separator, no trailing zeros after the point.

@@ -59,12 +59,16 @@ struct Connection::CancelHook {
 
 PreparedStatement::PreparedStatement(Connection& connection, const QString& written,
                                      const QString& context)
-    : m_connection(connection), m_context(context), m_query(connection.database()) {
+    : m_connection(connection), m_context(context), m_query(connection.m_db) {
     m_query.setForwardOnly(true);
     m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     connection.observe(written);
     if (!m_query.prepare(renderSql(written, connection.dialect())))
         connection.fail(context, m_query.lastError());
+}
+
+int PreparedStatement::columnCount() const {
+    return m_query.record().count();
 }
 
 void PreparedStatement::bind(const QString& name, const QVariant& value) {
@@ -484,13 +488,26 @@ void Connection::execute(const QString& written, const QVariantMap& values,
     statement.finish();
 }
 
+QVariant Connection::nativeHandle() const {
+    return m_db.driver() ? m_db.driver()->handle() : QVariant();
+}
+
+void Connection::close() {
+    m_db.close();
+}
+
+bool Connection::applySessionSetting(const QString& text) {
+    QSqlQuery query(m_db);
+    return query.exec(text);
+}
+
 std::vector<QVariantList> Connection::select(const QString& written, const QVariantMap& values,
                                              const QString& context) {
     PreparedStatement statement(*this, written, context);
     statement.bind(values);
     statement.execute();
     std::vector<QVariantList> rows;
-    const int columns = statement.query().record().count();
+    const int columns = statement.columnCount();
     while (statement.next()) {
         QVariantList row;
         row.reserve(columns);

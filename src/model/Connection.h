@@ -43,7 +43,11 @@ public:
     bool next() { return m_query.next(); }
     QVariant value(int column) const { return m_query.value(column); }
     void finish() { m_query.finish(); }
-    QSqlQuery& query() { return m_query; }
+    // Binds the placeholder at `position` (0 for the first) of a text with
+    // positional placeholders.
+    void bind(int position, const QVariant& value) { m_query.bindValue(position, value); }
+    // The columns of the rows it returns.
+    int columnCount() const;
 
 private:
     Connection& m_connection;
@@ -92,7 +96,14 @@ public:
     SqlDialect dialect() const { return m_dialect; }
     int lockTimeoutSeconds() const { return m_lockTimeoutSeconds; }
     const DatabaseUrl& url() const { return m_url; }
-    QSqlDatabase& database() { return m_db; }
+    // The driver's own handle (PGconn* for PostgreSQL), for a bulk copy
+    // that the driver does not offer; invalid when the driver has none.
+    QVariant nativeHandle() const;
+    // Ends the session, as a lost connection or a server gone would.
+    void close();
+    // A setting of this session only (an SQLite PRAGMA), not a statement of
+    // any listing: runs as it is; returns whether the engine took it.
+    bool applySessionSetting(const QString& text);
 
     // "database alias "Account" (sqlite:/path)" for messages.
     QString describe() const;

@@ -23,9 +23,9 @@
 struct JournalLine {
     QString year;          // YEAR_CHAR
     QString month;         // MONTH_CHAR
-    QString branch;        // KUBUN_BON
+    QString branch;        // KUBUN_BON, a null QString for NULL
     QString number;        // JEN_NO, empty for NULL
-    QString kind;          // KUBUN_AMT, the entry kind
+    QString kind;          // KUBUN_AMT, the entry kind, a null QString for NULL
     OptionalAmount debit;  // CR_AMT
     OptionalAmount credit; // DR_AMT
 

@@ -60,9 +60,6 @@ struct StatementDescriptor {
     // UNION ALL of the branch selects, in our written SQL form, read from
     // the statement's .sql resource.
     QString branchSelects;
-
-    const QString& windowTitle() const { return window.title; }
-    const QString& reportTitle() const { return report.title; }
 };
 
 // The text of a compiled-in resource such as ":/statements/income.sql".

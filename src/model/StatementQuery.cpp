@@ -133,7 +133,7 @@ QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
-    return {written, purpose, false, false};
+    return {.written = written, .purpose = purpose};
 }
 
 } // namespace
@@ -174,11 +174,13 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     const std::optional<QString> accounts =
         m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect, master))
                    : std::nullopt;
-    const StatementStep statement{text,
-                                  scope == Scope::WholeCompany
-                                      ? QStringLiteral("statement query of the whole company")
-                                      : QStringLiteral("statement query"),
-                                  true, true};
+    const StatementStep statement{.written = text,
+                                  .purpose =
+                                      scope == Scope::WholeCompany
+                                          ? QStringLiteral("statement query of the whole company")
+                                          : QStringLiteral("statement query"),
+                                  .bindsPeriod = true,
+                                  .returnsRows = true};
     std::vector<StatementStep> steps;
     if (dialect == SqlDialect::PostgreSQL) {
         // Compiling the large statement query just in time costs far more
@@ -250,7 +252,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                          QStringLiteral("ON CONFLICT DO UPDATE\n"
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
                                         "        DR_AMT = DR_AMT + excluded.DR_AMT");
-        steps.push_back({insert, fill, true, false});
+        steps.push_back({.written = insert, .purpose = fill, .bindsPeriod = true});
         break;
     }
     case SqlDialect::PostgreSQL:
@@ -265,17 +267,21 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                 .arg(table, keyColumns),
                             QStringLiteral("creating the period's journal table")));
         steps.push_back(
-            {QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
+            {.written =
+                 QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
                  passSelect(dialect, accounts, scope, {}, grainOf(text)),
-             fill, true, false});
+             .purpose = fill,
+             .bindsPeriod = true});
         break;
     case SqlDialect::TransactSQL:
         // SELECT INTO takes the journal's column types and collations, so
         // the joins to TEST_AC_CODE compare as before whatever tempdb's
         // collation is.
-        steps.push_back({passSelect(dialect, accounts, scope,
-                                    QStringLiteral("INTO    %1\n").arg(table), PassGrain()),
-                         fill, true, false});
+        steps.push_back(
+            {.written = passSelect(dialect, accounts, scope,
+                                   QStringLiteral("INTO    %1\n").arg(table), PassGrain()),
+             .purpose = fill,
+             .bindsPeriod = true});
         break;
     }
     // SQLite's table is ordered by its key, which starts with the account.
@@ -296,7 +302,10 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
             ddl(QStringLiteral("ANALYZE %1").arg(table),
                 QStringLiteral("gathering the statistics of the period's journal table")));
     }
-    steps.push_back({renameTable(text, journal, table), statement.purpose, true, true});
+    steps.push_back({.written = renameTable(text, journal, table),
+                     .purpose = statement.purpose,
+                     .bindsPeriod = true,
+                     .returnsRows = true});
     steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
                         QStringLiteral("dropping the period's journal table")));
     return steps;

@@ -9,8 +9,13 @@
 
 namespace {
 
+// NULL as a null QString, anything else (a blank too) as a text that is
+// not null, so that the list can tell the two apart.
 QString trimmed(const QVariant& value) {
-    return value.isNull() ? QString() : value.toString().trimmed();
+    if (value.isNull())
+        return QString();
+    const QString text = value.toString().trimmed();
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 struct LinkColumn {

@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include "StatementSheet.h"
+
 #include <QStringList>
 
 namespace {
@@ -26,44 +28,30 @@ QString line(const QStringList& fields) {
     return fields.join(u',') + QStringLiteral("\r\n");
 }
 
-QByteArray writeComparative(const StatementTable& table) {
-    QString out = QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV\r\n");
-    for (const ComparativeLine& l : comparativeLines(table))
-        out += line({field(l.code), field(l.name), plainText(l.subtotal), plainText(l.total),
-                     plainText(l.previousSubtotal), plainText(l.previousTotal)});
+} // namespace
+
+QByteArray CsvWriter::write(const StatementSheet& sheet) {
+    QStringList header;
+    for (const SheetColumn& column : sheet.columns)
+        header << column.field;
+    QString out = line(header);
+    for (const SheetRow& row : sheet.rows) {
+        QStringList fields;
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const SheetCell& cell = row.cells[c];
+            // A whole number is written as it is; anything else is text.
+            fields << (sheet.columns[c].isAmount() || cell.amount ? plainText(cell.amount)
+                                                                  : field(cell.text));
+        }
+        out += line(fields);
+    }
     return out.toUtf8();
 }
 
-} // namespace
-
 QByteArray CsvWriter::write(const StatementTable& table) {
-    if (table.isComparative())
-        return writeComparative(table);
-    QString out = QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n");
-    for (const StatementRow& row : table.rows)
-        out += QStringList{field(row.code), field(row.name), plainText(row.subtotal),
-                           plainText(row.total)}
-                   .join(u',') +
-               QStringLiteral("\r\n");
-    return out.toUtf8();
+    return write(statementSheet(table));
 }
 
 QByteArray CsvWriter::writeDetail(const LineDetail& detail) {
-    QString out;
-    if (detail.isHeading()) {
-        out = QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n");
-        for (const StatementRow& row : detail.accounts)
-            out += line(
-                {field(row.code), field(row.name), plainText(row.subtotal), plainText(row.total)});
-        return out.toUtf8();
-    }
-    out = QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n");
-    for (const JournalLine& entry : detail.entries) {
-        // A number is written as it is; anything else in JEN_NO is text.
-        const std::optional<qint64> number = entry.numberValue();
-        out += line({field(entry.year), field(entry.month), field(entry.branch),
-                     number ? QString::number(*number) : field(entry.number), field(entry.kind),
-                     plainText(entry.debit), plainText(entry.credit)});
-    }
-    return out.toUtf8();
+    return write(journalSheet(detail));
 }

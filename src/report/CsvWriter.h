@@ -1,6 +1,7 @@
-// The csv export: UTF-8, RFC 4180, one line per statement row. A code or
-// name that a spreadsheet would take for a formula (it begins with =, +, -,
-// @, a tab or a carriage return) is written with a leading apostrophe.
+// The csv export: UTF-8, RFC 4180, one line per row of the sheet under the
+// names of the books' columns. A code or name that a spreadsheet would take
+// for a formula (it begins with =, +, -, @, a tab or a carriage return) is
+// written with a leading apostrophe.
 #pragma once
 
 #include "LineDetail.h"
@@ -8,9 +9,13 @@
 
 #include <QByteArray>
 
+struct StatementSheet;
+
 namespace CsvWriter {
-// Never fails; keeps no reference to `table`. A comparative table has two
-// more columns, CROO_PREV and CR01_PREV.
+// Never fails; keeps no reference to the sheet.
+QByteArray write(const StatementSheet& sheet);
+// The statement: AC_CODE, AC_NAME_GITA, CROO, CR01, and for a comparative
+// table CROO_PREV and CR01_PREV.
 QByteArray write(const StatementTable& table);
 // An account line's journal lines, one a line under the journal's column
 // names (YEAR_CHAR, ..., CR_AMT, DR_AMT); a heading line's accounts under

@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "StatementSheet.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -24,18 +26,18 @@ QString period(const Period& p) {
 
 // What every document of a statement begins with: program, title, period
 // and branch (the whole company's without an index).
-QString head(const StatementTable& table) {
+QString head(const StatementSheet& sheet) {
     QString out;
     out += QStringLiteral("{\n");
-    out += QStringLiteral("    \"program\": %1,\n").arg(string(table.program()));
-    out += QStringLiteral("    \"title\": %1,\n").arg(string(table.title()));
-    out += QStringLiteral("    \"period\": %1,\n").arg(period(table.period));
-    if (table.previousPeriod)
-        out += QStringLiteral("    \"previousPeriod\": %1,\n").arg(period(*table.previousPeriod));
+    out += QStringLiteral("    \"program\": %1,\n").arg(string(sheet.program));
+    out += QStringLiteral("    \"title\": %1,\n").arg(string(sheet.title));
+    out += QStringLiteral("    \"period\": %1,\n").arg(period(sheet.period));
+    if (sheet.previousPeriod)
+        out += QStringLiteral("    \"previousPeriod\": %1,\n").arg(period(*sheet.previousPeriod));
     out +=
         QStringLiteral("    \"branch\": {\"index\": %1, \"text\": %2},\n")
-            .arg(table.wholeCompany ? QStringLiteral("null") : QString::number(table.branchIndex),
-                 string(table.branchText));
+            .arg(sheet.wholeCompany ? QStringLiteral("null") : QString::number(sheet.branchIndex),
+                 string(sheet.branchText));
     return out;
 }
 
@@ -43,6 +45,7 @@ QString boolean(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// The line a journal list is behind.
 QString rowObject(const StatementRow& row) {
     return QStringLiteral("{\"code\": %1, \"name\": %2, \"subtotal\": %3, \"total\": %4, "
                           "\"heading\": %5}")
@@ -58,69 +61,64 @@ QString array(const QStringList& items, const QString& indent) {
            indent.left(indent.size() - 4) + u']';
 }
 
-// A comparative statement: each line's previous-year amounts under
-// "previous", null for a line the previous year does not have; a line only
-// the previous year has carries null for this year's amounts.
-QByteArray writeComparative(const StatementTable& table) {
-    QStringList rows;
-    for (const ComparativeLine& line : comparativeLines(table)) {
-        const QString previous =
-            line.inPrevious ? QStringLiteral("{\"subtotal\": %1, \"total\": %2}")
-                                  .arg(number(line.previousSubtotal), number(line.previousTotal))
-                            : QStringLiteral("null");
-        rows << QStringLiteral("{\"code\": %1, \"name\": %2, \"subtotal\": %3, \"total\": %4, "
-                               "\"heading\": %5, \"previous\": %6}")
-                    .arg(string(line.code), string(line.name), number(line.subtotal),
-                         number(line.total), boolean(line.isHeading()), previous);
+QString value(const SheetCell& cell, const SheetColumn& column) {
+    if (column.isAmount() || cell.amount)
+        return number(cell.amount);
+    return cell.null ? QStringLiteral("null") : string(cell.text);
+}
+
+// A row as an object: this year's cells under their keys, the heading flag
+// where the sheet's lines have one, and each other year's cells under
+// "previous", null where that year does not have the line.
+QString rowObject(const StatementSheet& sheet, const SheetRow& row) {
+    QStringList members;
+    for (size_t c = 0; c < row.cells.size(); ++c)
+        if (sheet.columns[c].period == 0)
+            members << string(sheet.columns[c].key) + QStringLiteral(": ") +
+                           value(row.cells[c], sheet.columns[c]);
+    if (sheet.hasHeadings)
+        members << QStringLiteral("\"heading\": ") + boolean(row.heading);
+    for (int p = 1; p < sheet.periodCount(); ++p) {
+        QStringList previous;
+        for (size_t c = 0; c < row.cells.size(); ++c)
+            if (sheet.columns[c].period == p)
+                previous << string(sheet.columns[c].key) + QStringLiteral(": ") +
+                                value(row.cells[c], sheet.columns[c]);
+        members << QStringLiteral("\"previous\": ") +
+                       (row.inPeriod.at(size_t(p))
+                            ? u'{' + previous.join(QStringLiteral(", ")) + u'}'
+                            : QStringLiteral("null"));
     }
-    return (head(table) + QStringLiteral("    \"rows\": ") +
-            array(rows, QStringLiteral("        ")) + QStringLiteral("\n}\n"))
-        .toUtf8();
+    return u'{' + members.join(QStringLiteral(", ")) + u'}';
+}
+
+QString rowObjects(const StatementSheet& sheet) {
+    QStringList rows;
+    for (const SheetRow& row : sheet.rows)
+        rows << rowObject(sheet, row);
+    return array(rows, QStringLiteral("        "));
 }
 
 } // namespace
 
+QByteArray JsonWriter::write(const StatementSheet& sheet) {
+    return (head(sheet) + QStringLiteral("    \"rows\": ") + rowObjects(sheet) +
+            QStringLiteral("\n}\n"))
+        .toUtf8();
+}
+
 QByteArray JsonWriter::write(const StatementTable& table) {
-    if (table.isComparative())
-        return writeComparative(table);
-    QString out = head(table);
-    out += QStringLiteral("    \"rows\": [");
-    bool first = true;
-    for (const StatementRow& row : table.rows) {
-        out += first ? QStringLiteral("\n") : QStringLiteral(",\n");
-        first = false;
-        out += QStringLiteral("        {\"code\": %1, \"name\": %2, \"subtotal\": %3, "
-                              "\"total\": %4, \"heading\": %5}")
-                   .arg(string(row.code), string(row.name), number(row.subtotal), number(row.total),
-                        row.isHeading() ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-    out += first ? QStringLiteral("]\n") : QStringLiteral("\n    ]\n");
-    out += QStringLiteral("}\n");
-    return out.toUtf8();
+    return write(statementSheet(table));
 }
 
 QByteArray JsonWriter::writeDetail(const LineDetail& detail) {
-    QString out = head(detail.statement);
+    const StatementSheet sheet = journalSheet(detail);
+    QString out = head(sheet);
     out += QStringLiteral("    \"line\": %1,\n").arg(rowObject(detail.line));
     if (detail.isHeading()) {
-        QStringList accounts;
-        for (const StatementRow& row : detail.accounts)
-            accounts << rowObject(row);
-        out += QStringLiteral("    \"accounts\": %1,\n")
-                   .arg(array(accounts, QStringLiteral("        ")));
+        out += QStringLiteral("    \"accounts\": %1,\n").arg(rowObjects(sheet));
     } else {
-        QStringList entries;
-        for (const JournalLine& e : detail.entries)
-            entries << QStringLiteral("{\"year\": %1, \"month\": %2, \"branch\": %3, "
-                                      "\"number\": %4, \"kind\": %5, \"debit\": %6, "
-                                      "\"credit\": %7}")
-                           .arg(string(e.year), string(e.month), string(e.branch),
-                                e.numberValue()      ? QString::number(*e.numberValue())
-                                : e.number.isEmpty() ? QStringLiteral("null")
-                                                     : string(e.number),
-                                string(e.kind), number(e.debit), number(e.credit));
-        out += QStringLiteral("    \"entries\": %1,\n")
-                   .arg(array(entries, QStringLiteral("        ")));
+        out += QStringLiteral("    \"entries\": %1,\n").arg(rowObjects(sheet));
         out += QStringLiteral("    \"sums\": {\"debit\": %1, \"credit\": %2, \"balance\": %3},\n")
                    .arg(number(detail.sums.debits), number(detail.sums.credits),
                         number(detail.sums.balance));

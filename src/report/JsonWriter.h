@@ -6,7 +6,11 @@
 
 #include <QByteArray>
 
+struct StatementSheet;
+
 namespace JsonWriter {
+// The sheet's head and its rows, each an object under the columns' keys.
+QByteArray write(const StatementSheet& sheet);
 // Never fails; keeps no reference to `table`.
 QByteArray write(const StatementTable& table);
 // The journal lines behind one line: {"program", "title", "period",

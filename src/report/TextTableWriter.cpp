@@ -1,11 +1,17 @@
 #include "TextTableWriter.h"
 
 #include "Error.h"
+#include "StatementSheet.h"
 
 #include <QStringList>
 #include <algorithm>
 
 namespace {
+
+// The statement's name field holds 90 characters; a longer name (only a
+// hand-made chart has one) is cut there and says so, rather than widen
+// every line of the table.
+constexpr qsizetype nameFieldLength = 90;
 
 bool isWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
@@ -33,73 +39,134 @@ QString withoutTrailingBlanks(QString line) {
     return line;
 }
 
-QString titleLine(const StatementTable& table) {
-    return QStringLiteral("%1  %2년 %3월 현재  %4\n")
-        .arg(table.title(), table.period.year(), table.period.month(),
-             escapedControls(table.branchText));
+QString cutToNameField(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() <= nameFieldLength)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             nameFieldLength - 1) +
+           u'…';
 }
 
-// The comparative statement: this year's two amount columns and last
-// year's beside them, under the years' headings.
-QByteArray writeComparative(const StatementTable& table) {
-    const StatementDescriptor& statement = *table.statement;
-    const QStringList labels{statement.subtotalLabel, statement.totalLabel,
-                             previousYearLabel(statement.subtotalLabel),
-                             previousYearLabel(statement.totalLabel)};
-    const std::vector<ComparativeLine> lines = comparativeLines(table);
-    int nameWidth =
-        std::max(statement.nameDisplayWidth, TextTableWriter::displayWidth(statement.nameLabel));
-    int amountWidth = statement.amountDisplayWidth;
-    for (const QString& label : labels)
-        amountWidth = std::max(amountWidth, TextTableWriter::displayWidth(label));
-    for (const ComparativeLine& line : lines) {
-        nameWidth = qMax(nameWidth, TextTableWriter::displayWidth(escapedControls(line.name)) +
-                                        (line.isHeading() ? 0 : 2));
-        for (const OptionalAmount* amount :
-             {&line.subtotal, &line.total, &line.previousSubtotal, &line.previousTotal})
-            amountWidth = std::max(amountWidth, int(displayText(*amount).size()));
-    }
-    const int yearWidth = amountWidth + 2 + amountWidth;
-    const int lineWidth = 2 + nameWidth + 2 + yearWidth + 2 + yearWidth;
-    QString out = titleLine(table);
-    out += QString(lineWidth, u'=') + u'\n';
-    out += withoutTrailingBlanks(
-               QString(2 + nameWidth + 2, u' ') + centred(currentPeriodHeading(table), yearWidth) +
-               QStringLiteral("  ") + centred(previousPeriodHeading(table), yearWidth)) +
-           u'\n';
-    QString columnTitles = QStringLiteral("  ") + padRight(statement.nameLabel, nameWidth);
-    for (const QString& label : labels)
-        columnTitles += QStringLiteral("  ") + padLeft(label, amountWidth);
-    out += columnTitles + u'\n';
-    out += QString(lineWidth, u'-') + u'\n';
-    for (const ComparativeLine& line : lines) {
-        const QString shown = escapedControls(line.name);
-        QString text =
-            (line.isHeading() ? QStringLiteral("* ") + shown : QStringLiteral("    ") + shown);
-        text = padRight(text, 2 + nameWidth);
-        for (const OptionalAmount* amount :
-             {&line.subtotal, &line.total, &line.previousSubtotal, &line.previousTotal})
-            text += QStringLiteral("  ") + padLeft(displayText(*amount), amountWidth);
-        out += withoutTrailingBlanks(text) + u'\n';
-    }
-    out += QString(lineWidth, u'=') + u'\n';
-    return out.toUtf8();
+QString titleLine(const StatementSheet& sheet) {
+    return sheet.title + QStringLiteral("  ") + sheet.periodLine + QStringLiteral("  ") +
+           escapedControls(sheet.branchText) + u'\n';
 }
 
-// An amount of the drill-down list in the display format, zero as "0" so
-// that a sum of nothing and a NULL stay told apart from an empty cell.
-QString detailAmount(const OptionalAmount& amount) {
-    if (!amount)
-        return {};
-    return amount->isZero() ? QStringLiteral("0") : amount->displayText();
-}
+// The sheet as an aligned table: each shown column two blanks after the
+// one before, as wide as its widest text; a statement's columns at least
+// as wide as their fields, its amounts all as wide as the widest, so that
+// the years' columns stand evenly under their headings. A heading line
+// starts at the margin behind a marker; the names of other lines are
+// indented. `totals`, when given, takes part in the widths of the columns
+// after its first and is left to the caller to print.
+class TextTable {
+public:
+    explicit TextTable(const StatementSheet& sheet, const QStringList& totals = {})
+        : m_sheet(sheet) {
+        for (size_t c = 0; c < sheet.columns.size(); ++c)
+            if (!sheet.columns[c].hidden)
+                m_shown.push_back(c);
+        m_width.assign(sheet.columns.size(), 0);
+        int fieldAmountWidth = 0;
+        for (size_t c : m_shown) {
+            const SheetColumn& column = sheet.columns[c];
+            m_width[c] =
+                std::max(column.displayWidth, TextTableWriter::displayWidth(column.heading));
+            for (const SheetRow& row : sheet.rows)
+                m_width[c] = std::max(
+                    m_width[c], TextTableWriter::displayWidth(cell(row, c)) +
+                                    (column.kind == ColumnKind::Name && !row.heading ? 2 : 0));
+            if (c > 0 && c < size_t(totals.size()))
+                m_width[c] = std::max(m_width[c], TextTableWriter::displayWidth(totals.at(c)));
+            if (column.isAmount() && column.displayWidth > 0)
+                fieldAmountWidth = std::max(fieldAmountWidth, m_width[c]);
+        }
+        for (size_t c : m_shown)
+            if (sheet.columns[c].isAmount() && sheet.columns[c].displayWidth > 0)
+                m_width[c] = fieldAmountWidth;
+        for (size_t c : m_shown)
+            m_lineWidth += 2 + m_width[c];
+    }
+
+    int lineWidth() const { return m_lineWidth; }
+    int width(size_t column) const { return m_width[column]; }
+
+    QString text() const {
+        QString out = rule(u'=');
+        if (m_sheet.periodCount() > 1)
+            out += periodHeadings();
+        QStringList titles;
+        for (const SheetColumn& column : m_sheet.columns)
+            titles << column.heading;
+        out += line(titles, Line::Titles);
+        out += rule(u'-');
+        for (const SheetRow& row : m_sheet.rows) {
+            QStringList cells;
+            for (size_t c = 0; c < row.cells.size(); ++c)
+                cells << cell(row, c);
+            out += line(cells, row.heading ? Line::Heading : Line::Item);
+        }
+        return out;
+    }
+
+    QString rule(char16_t c) const { return QString(m_lineWidth, QChar(c)) + u'\n'; }
+
+private:
+    QString cell(const SheetRow& row, size_t c) const {
+        const SheetColumn& column = m_sheet.columns[c];
+        const QString text = m_sheet.displayText(row.cells[c], column);
+        return column.field == u"AC_NAME_GITA" ? cutToNameField(text) : text;
+    }
+
+    enum class Line { Titles, Heading, Item };
+
+    QString line(const QStringList& cells, Line kind) const {
+        QString text;
+        for (size_t c : m_shown) {
+            const SheetColumn& column = m_sheet.columns[c];
+            const QString& value = cells.at(qsizetype(c));
+            if (column.kind == ColumnKind::Name && kind == Line::Heading)
+                text += QStringLiteral("* ") + padRight(value, m_width[c]);
+            else if (column.kind == ColumnKind::Name && kind == Line::Item)
+                text += QStringLiteral("    ") + padRight(value, m_width[c] - 2);
+            else if (column.alignsRight())
+                text += QStringLiteral("  ") + padLeft(value, m_width[c]);
+            else
+                text += QStringLiteral("  ") + padRight(value, m_width[c]);
+        }
+        return withoutTrailingBlanks(text) + u'\n';
+    }
+
+    // The years' headings, each centred over its amount columns.
+    QString periodHeadings() const {
+        QString text;
+        std::vector<int> span(size_t(m_sheet.periodCount()), -2);
+        for (size_t c : m_shown) {
+            const SheetColumn& column = m_sheet.columns[c];
+            if (column.isAmount())
+                span[size_t(column.period)] += 2 + m_width[c];
+            else
+                text += QString(2 + m_width[c], u' ');
+        }
+        for (int p = 0; p < m_sheet.periodCount(); ++p)
+            text += QStringLiteral("  ") + centred(m_sheet.periodHeadings.at(p), span[size_t(p)]);
+        return withoutTrailingBlanks(text) + u'\n';
+    }
+
+    const StatementSheet& m_sheet;
+    std::vector<size_t> m_shown;
+    std::vector<int> m_width;
+    int m_lineWidth = 0;
+};
 
 QString lineHeading(const LineDetail& detail) {
-    QString text = detail.line.code + QStringLiteral("  ") + escapedControls(detail.line.name);
+    QString text =
+        detail.line.code + QStringLiteral("  ") + cutToNameField(escapedControls(detail.line.name));
     if (detail.line.subtotal)
-        text += QStringLiteral("  소계 ") + detailAmount(detail.line.subtotal);
+        text += QStringLiteral("  소계 ") + amountShownWithZero(detail.line.subtotal);
     if (detail.line.total)
-        text += QStringLiteral("  누계 ") + detailAmount(detail.line.total);
+        text += QStringLiteral("  누계 ") + amountShownWithZero(detail.line.total);
     return text;
 }
 
@@ -112,121 +179,43 @@ int TextTableWriter::displayWidth(const QString& text) {
     return width;
 }
 
+QByteArray TextTableWriter::write(const StatementSheet& sheet) {
+    const TextTable table(sheet);
+    return (titleLine(sheet) + table.text() + table.rule(u'=')).toUtf8();
+}
+
 QByteArray TextTableWriter::write(const StatementTable& table) {
-    if (table.isComparative())
-        return writeComparative(table);
-    const StatementDescriptor& statement = *table.statement;
-    const QString nameHeader = statement.nameLabel;
-    const QString subtotalHeader = statement.subtotalLabel;
-    const QString totalHeader = statement.totalLabel;
-    // The display widths are the fields' own; a longer name or amount
-    // widens its column rather than being cut.
-    int nameWidth = std::max(statement.nameDisplayWidth, displayWidth(nameHeader));
-    int amountWidth = std::max(
-        {statement.amountDisplayWidth, displayWidth(subtotalHeader), displayWidth(totalHeader)});
-    for (const StatementRow& row : table.rows) {
-        nameWidth =
-            qMax(nameWidth, displayWidth(escapedControls(row.name)) + (row.isHeading() ? 0 : 2));
-        amountWidth = std::max({amountWidth, int(displayText(row.subtotal).size()),
-                                int(displayText(row.total).size())});
-    }
-    const int lineWidth = 2 + nameWidth + 2 + amountWidth + 2 + amountWidth;
-    QString out;
-    out += QStringLiteral("%1  %2년 %3월 현재  %4\n")
-               .arg(table.title(), table.period.year(), table.period.month(),
-                    escapedControls(table.branchText));
-    out += QString(lineWidth, u'=') + u'\n';
-    out += QStringLiteral("  ") + padRight(nameHeader, nameWidth) + QStringLiteral("  ") +
-           padLeft(subtotalHeader, amountWidth) + QStringLiteral("  ") +
-           padLeft(totalHeader, amountWidth) + u'\n';
-    out += QString(lineWidth, u'-') + u'\n';
-    for (const StatementRow& row : table.rows) {
-        // Heading lines start at the margin behind a marker; items are indented.
-        const QString marker = row.isHeading() ? QStringLiteral("* ") : QStringLiteral("  ");
-        // A name holding control characters must not move the terminal's
-        // cursor or break the table's lines.
-        const QString shown = escapedControls(row.name);
-        const QString name = row.isHeading() ? shown : QStringLiteral("  ") + shown;
-        out += marker + padRight(name, nameWidth) + QStringLiteral("  ") +
-               padLeft(displayText(row.subtotal), amountWidth) + QStringLiteral("  ") +
-               padLeft(displayText(row.total), amountWidth);
-        while (out.endsWith(u' '))
-            out.chop(1);
-        out += u'\n';
-    }
-    out += QString(lineWidth, u'=') + u'\n';
-    return out.toUtf8();
+    return write(statementSheet(table));
 }
 
 QByteArray TextTableWriter::writeDetail(const LineDetail& detail) {
-    QString out = titleLine(detail.statement) + lineHeading(detail) + u'\n';
-    QStringList titles;
-    std::vector<QStringList> rows;
-    QStringList totals;
-    std::vector<bool> rightAligned;
+    const StatementSheet sheet = journalSheet(detail);
+    QString out = titleLine(sheet) + lineHeading(detail) + u'\n';
     if (detail.isHeading()) {
-        titles = {QStringLiteral("계정 코드"), detail.statement.statement->nameLabel,
-                  detail.statement.statement->subtotalLabel,
-                  detail.statement.statement->totalLabel};
-        rightAligned = {false, false, true, true};
-        for (const StatementRow& row : detail.accounts)
-            rows.push_back({row.code, escapedControls(row.name), detailAmount(row.subtotal),
-                            detailAmount(row.total)});
+        const TextTable table(sheet);
+        out += table.text() + table.rule(u'=');
     } else {
-        titles = {QStringLiteral("년도"),     QStringLiteral("월"),   QStringLiteral("본지점"),
-                  QStringLiteral("전표번호"), QStringLiteral("구분"), QStringLiteral("차변"),
-                  QStringLiteral("대변")};
-        rightAligned = {false, false, false, true, false, true, true};
-        for (const JournalLine& line : detail.entries)
-            rows.push_back({escapedControls(line.year), escapedControls(line.month),
-                            escapedControls(line.branch), escapedControls(line.number),
-                            escapedControls(line.kind), detailAmount(line.debit),
-                            detailAmount(line.credit)});
-        totals = {QStringLiteral("합계 %1줄").arg(detail.entries.size()),
-                  {},
-                  {},
-                  {},
-                  {},
-                  detailAmount(detail.sums.debits),
-                  detailAmount(detail.sums.credits)};
-    }
-    std::vector<int> widths;
-    for (const QString& title : titles)
-        widths.push_back(displayWidth(title));
-    for (const QStringList& row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[size_t(c)] = qMax(widths[size_t(c)], displayWidth(row.at(c)));
-    for (qsizetype c = 1; c < totals.size(); ++c)
-        widths[size_t(c)] = qMax(widths[size_t(c)], displayWidth(totals.at(c)));
-    int lineWidth = 0;
-    for (const int width : widths)
-        lineWidth += 2 + width;
-    const auto formatted = [&](const QStringList& cells) {
-        QString text;
-        for (qsizetype c = 0; c < cells.size(); ++c)
-            text += QStringLiteral("  ") + (rightAligned[size_t(c)]
-                                                ? padLeft(cells.at(c), widths[size_t(c)])
-                                                : padRight(cells.at(c), widths[size_t(c)]));
-        return withoutTrailingBlanks(text) + u'\n';
-    };
-    out += QString(lineWidth, u'=') + u'\n';
-    out += formatted(titles);
-    out += QString(lineWidth, u'-') + u'\n';
-    for (const QStringList& row : rows)
-        out += formatted(row);
-    if (!totals.isEmpty()) {
-        out += QString(lineWidth, u'-') + u'\n';
+        const QStringList totals{QStringLiteral("합계 %1줄").arg(detail.entries.size()),
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 amountShownWithZero(detail.sums.debits),
+                                 amountShownWithZero(detail.sums.credits)};
+        const TextTable table(sheet, totals);
+        out += table.text() + table.rule(u'-');
         // The count may be wider than the year column: it takes the room
         // of the columns up to the amounts.
-        QString sums = QStringLiteral("  ") + totals.at(0);
-        const int before = lineWidth - (2 + widths[5]) - (2 + widths[6]);
-        sums = padRight(sums, before) + QStringLiteral("  ") + padLeft(totals.at(5), widths[5]) +
-               QStringLiteral("  ") + padLeft(totals.at(6), widths[6]);
+        const int before = table.lineWidth() - (2 + table.width(5)) - (2 + table.width(6));
+        const QString sums = padRight(QStringLiteral("  ") + totals.at(0), before) +
+                             QStringLiteral("  ") + padLeft(totals.at(5), table.width(5)) +
+                             QStringLiteral("  ") + padLeft(totals.at(6), table.width(6));
         out += withoutTrailingBlanks(sums) + u'\n';
         if (detail.sums.balance)
-            out += QStringLiteral("  차변 − 대변 %1\n").arg(detailAmount(detail.sums.balance));
+            out +=
+                QStringLiteral("  차변 − 대변 %1\n").arg(amountShownWithZero(detail.sums.balance));
+        out += table.rule(u'=');
     }
-    out += QString(lineWidth, u'=') + u'\n';
     for (const QString& note : detail.notes())
         out += note + u'\n';
     return out.toUtf8();

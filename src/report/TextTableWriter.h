@@ -8,7 +8,11 @@
 #include <QByteArray>
 #include <QString>
 
+struct StatementSheet;
+
 namespace TextTableWriter {
+// The sheet as an aligned table under its title line.
+QByteArray write(const StatementSheet& sheet);
 // Never fails; keeps no reference to `table`. Column titles and minimum
 // widths are the descriptor's field labels and display widths.
 QByteArray write(const StatementTable& table);

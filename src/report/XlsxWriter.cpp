@@ -1,26 +1,19 @@
 #include "XlsxWriter.h"
 
 #include "Error.h"
+#include "StatementSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
 #include <functional>
+#include <optional>
 #include <string>
 #include <xlsxwriter.h>
 
 namespace {
 
 constexpr lxw_color_t aqua = 0x00FFFF;
-
-// Column letters of the sheet: the line code (hidden, as in the grid, so
-// that a formula can still find a line by its code), name, subtotal, total.
-enum Column : lxw_col_t { CodeColumn, NameColumn, SubtotalColumn, TotalColumn };
-constexpr lxw_row_t firstTitleRow = 0;
-constexpr lxw_row_t periodRow = 1;
-constexpr lxw_row_t branchRow = 2;
-constexpr lxw_row_t columnTitleRow = 3;
-constexpr lxw_row_t firstLineRow = 4;
 
 [[noreturn]] void fail(const QString& step, lxw_error error) {
     throw Error::output(QStringLiteral("cannot make the Excel workbook (%1): %2")
@@ -82,18 +75,19 @@ private:
     lxw_workbook* m_workbook = nullptr;
 };
 
-// The cell formats of the sheet, made once per workbook.
+// The cell formats of the sheet, made once per workbook, named for what
+// they look like.
 struct Formats {
-    lxw_format* title;
-    lxw_format* period;
-    lxw_format* branch;
-    lxw_format* unit;
-    lxw_format* columnTitle;
-    // [heading line?]
-    lxw_format* code[2];
-    lxw_format* name[2];
+    lxw_format* title;       // bold, underlined, 16 points, centred
+    lxw_format* period;      // bold, 12 points, centred
+    lxw_format* plain;       // the general format
+    lxw_format* rightText;   // right-aligned
+    lxw_format* columnTitle; // bold, centred, ruled above and below
+    // [heading line?]: a heading line's cells bold on aqua.
+    lxw_format* text[2];
+    lxw_format* name[2]; // centred
     lxw_format* number[2];
-    lxw_format* exactText[2];
+    lxw_format* exactNumber[2]; // an amount as its digits, right-aligned
 
     explicit Formats(lxw_workbook* workbook) {
         auto make = [workbook] { return workbook_add_format(workbook); };
@@ -106,24 +100,24 @@ struct Formats {
         format_set_bold(period);
         format_set_font_size(period, 12);
         format_set_align(period, LXW_ALIGN_CENTER);
-        branch = make();
-        unit = make();
-        format_set_align(unit, LXW_ALIGN_RIGHT);
+        plain = make();
+        rightText = make();
+        format_set_align(rightText, LXW_ALIGN_RIGHT);
         columnTitle = make();
         format_set_bold(columnTitle);
         format_set_align(columnTitle, LXW_ALIGN_CENTER);
         format_set_top(columnTitle, LXW_BORDER_THIN);
         format_set_bottom(columnTitle, LXW_BORDER_THIN);
         for (int heading = 0; heading < 2; ++heading) {
-            code[heading] = make();
+            text[heading] = make();
             name[heading] = make();
             format_set_align(name[heading], LXW_ALIGN_CENTER);
             number[heading] = make();
             format_set_num_format(number[heading], "#,###");
-            exactText[heading] = make();
-            format_set_align(exactText[heading], LXW_ALIGN_RIGHT);
+            exactNumber[heading] = make();
+            format_set_align(exactNumber[heading], LXW_ALIGN_RIGHT);
             if (heading) {
-                for (lxw_format* f : {code[1], name[1], number[1], exactText[1]}) {
+                for (lxw_format* f : {text[1], name[1], number[1], exactNumber[1]}) {
                     format_set_bold(f);
                     format_set_pattern(f, LXW_PATTERN_SOLID);
                     format_set_bg_color(f, aqua);
@@ -153,7 +147,7 @@ public:
             return;
         }
         if (!XlsxWriter::fitsSpreadsheetNumber(*value)) {
-            text(row, column, value->plainText(), m_formats.exactText[heading]);
+            text(row, column, value->plainText(), m_formats.exactNumber[heading]);
             return;
         }
         // At most 15 significant digits: the nearest double reads back as
@@ -170,209 +164,151 @@ private:
     const Formats& m_formats;
 };
 
-// The title, period, branch and unit lines over the columns up to `last`.
-void writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& sheet,
-                 const StatementTable& table, lxw_col_t last) {
-    const QByteArray title = table.title().toUtf8();
-    check(worksheet_merge_range(worksheet, firstTitleRow, NameColumn, firstTitleRow, last,
-                                title.constData(), formats.title),
-          QStringLiteral("title"));
-    const QByteArray period =
-        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
-    check(worksheet_merge_range(worksheet, periodRow, NameColumn, periodRow, last,
-                                period.constData(), formats.period),
-          QStringLiteral("period"));
-    sheet.text(branchRow, NameColumn, QStringLiteral("구 분 : ") + table.branchText,
-               formats.branch);
-    sheet.text(branchRow, last, QStringLiteral("(단위 : 원)"), formats.unit);
+void mergedText(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t first, lxw_col_t last,
+                const QString& text, lxw_format* format, const QString& step) {
+    const QByteArray utf8 = escapedControls(text).toUtf8();
+    check(worksheet_merge_range(worksheet, row, first, row, last, utf8.constData(), format), step);
 }
 
-// The hidden code column and the grid's widths, the amounts' up to `lastAmount`.
-void setColumns(lxw_worksheet* worksheet, const StatementDescriptor& statement,
-                lxw_col_t lastAmount) {
+// The widths: every column 12 characters where the sheet has columns of
+// plain text (a journal list), the hidden ones hidden, the names and the
+// amounts as wide as in the grid.
+void setColumns(lxw_worksheet* worksheet, const StatementSheet& sheet) {
+    const StatementWindowLayout& grid = sheet.statement->window;
+    const lxw_col_t last = lxw_col_t(sheet.columns.size() - 1);
+    std::optional<lxw_col_t> name, firstAmount, lastAmount;
+    bool plainColumns = false;
+    for (lxw_col_t c = 0; c <= last; ++c) {
+        const SheetColumn& column = sheet.columns[c];
+        if (column.field == u"AC_NAME_GITA")
+            name = c;
+        else if (column.isAmount()) {
+            if (!firstAmount)
+                firstAmount = c;
+            lastAmount = c;
+        } else if (!column.hidden)
+            plainColumns = true;
+    }
+    if (plainColumns)
+        check(worksheet_set_column(worksheet, 0, last, 12, nullptr), QStringLiteral("columns"));
     lxw_row_col_options hidden{};
     hidden.hidden = LXW_TRUE;
-    check(worksheet_set_column_opt(worksheet, CodeColumn, CodeColumn, 12, nullptr, &hidden),
-          QStringLiteral("code column"));
-    check(worksheet_set_column_pixels(worksheet, NameColumn, NameColumn,
-                                      statement.window.gridNameWidth, nullptr),
-          QStringLiteral("name column"));
-    check(worksheet_set_column_pixels(worksheet, SubtotalColumn, lastAmount,
-                                      statement.window.gridAmountWidth, nullptr),
-          QStringLiteral("amount columns"));
+    for (lxw_col_t c = 0; c <= last; ++c)
+        if (sheet.columns[c].hidden)
+            check(worksheet_set_column_opt(worksheet, c, c, 12, nullptr, &hidden),
+                  QStringLiteral("hidden column"));
+    if (name)
+        check(worksheet_set_column_pixels(worksheet, *name, *name, grid.gridNameWidth, nullptr),
+              QStringLiteral("name column"));
+    if (firstAmount)
+        check(worksheet_set_column_pixels(worksheet, *firstAmount, *lastAmount,
+                                          grid.gridAmountWidth, nullptr),
+              QStringLiteral("amount columns"));
 }
 
-void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementTable& table) {
-    const StatementDescriptor& statement = *table.statement;
-    Sheet sheet(worksheet, formats);
-
-    setColumns(worksheet, statement, TotalColumn);
-
-    // The same lines the printed report carries in its page header.
-    writeHeader(worksheet, formats, sheet, table, TotalColumn);
-
-    sheet.text(columnTitleRow, CodeColumn, QStringLiteral("AC_CODE"), formats.columnTitle);
-    sheet.text(columnTitleRow, NameColumn, statement.nameLabel, formats.columnTitle);
-    sheet.text(columnTitleRow, SubtotalColumn, statement.subtotalLabel, formats.columnTitle);
-    sheet.text(columnTitleRow, TotalColumn, statement.totalLabel, formats.columnTitle);
-    worksheet_freeze_panes(worksheet, firstLineRow, 0);
-
-    lxw_row_t row = firstLineRow;
-    for (const StatementRow& line : table.rows) {
-        const bool heading = line.isHeading();
-        sheet.text(row, CodeColumn, line.code, formats.code[heading]);
-        sheet.text(row, NameColumn, line.name, formats.name[heading]);
-        sheet.amount(row, SubtotalColumn, line.subtotal, heading);
-        sheet.amount(row, TotalColumn, line.total, heading);
-        ++row;
-    }
+// The first column a reader sees.
+lxw_col_t firstShown(const StatementSheet& sheet) {
+    lxw_col_t c = 0;
+    while (size_t(c) + 1 < sheet.columns.size() && sheet.columns[c].hidden)
+        ++c;
+    return c;
 }
 
-// Column letters of the comparative sheet: this year's amounts, then last
-// year's.
-enum ComparativeColumn : lxw_col_t {
-    CurrentSubtotalColumn = SubtotalColumn,
-    CurrentTotalColumn = TotalColumn,
-    PreviousSubtotalColumn,
-    PreviousTotalColumn
-};
-constexpr lxw_row_t yearHeadingRow = 3;
-constexpr lxw_row_t comparativeTitleRow = 4;
-constexpr lxw_row_t firstComparativeLineRow = 5;
+// The title, period, branch and unit lines over the shown columns: the
+// same lines the printed report carries in its page header.
+void writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
+                 const StatementSheet& sheet) {
+    const lxw_col_t first = firstShown(sheet);
+    const lxw_col_t last = lxw_col_t(sheet.columns.size() - 1);
+    mergedText(worksheet, 0, first, last, sheet.title, formats.title, QStringLiteral("title"));
+    mergedText(worksheet, 1, first, last, sheet.periodLine, formats.period,
+               QStringLiteral("period"));
+    cells.text(2, first, sheet.branchLine, formats.plain);
+    cells.text(2, last, sheet.unitLine, formats.rightText);
+}
 
-// The comparative statement: the same sheet with last year's two amount
-// columns beside this year's, each pair under its year's heading. A line
-// that one of the years does not have leaves that year's cells empty.
-void fillComparative(lxw_worksheet* worksheet, const Formats& formats,
-                     const StatementTable& table) {
-    const StatementDescriptor& statement = *table.statement;
-    Sheet sheet(worksheet, formats);
-    setColumns(worksheet, statement, PreviousTotalColumn);
-    writeHeader(worksheet, formats, sheet, table, PreviousTotalColumn);
-
-    const QByteArray current = currentPeriodHeading(table).toUtf8();
-    check(worksheet_merge_range(worksheet, yearHeadingRow, CurrentSubtotalColumn, yearHeadingRow,
-                                CurrentTotalColumn, current.constData(), formats.columnTitle),
-          QStringLiteral("year heading"));
-    const QByteArray previous = previousPeriodHeading(table).toUtf8();
-    check(worksheet_merge_range(worksheet, yearHeadingRow, PreviousSubtotalColumn, yearHeadingRow,
-                                PreviousTotalColumn, previous.constData(), formats.columnTitle),
-          QStringLiteral("year heading"));
-    sheet.text(comparativeTitleRow, CodeColumn, QStringLiteral("AC_CODE"), formats.columnTitle);
-    sheet.text(comparativeTitleRow, NameColumn, statement.nameLabel, formats.columnTitle);
-    sheet.text(comparativeTitleRow, CurrentSubtotalColumn, statement.subtotalLabel,
-               formats.columnTitle);
-    sheet.text(comparativeTitleRow, CurrentTotalColumn, statement.totalLabel, formats.columnTitle);
-    sheet.text(comparativeTitleRow, PreviousSubtotalColumn,
-               previousYearLabel(statement.subtotalLabel), formats.columnTitle);
-    sheet.text(comparativeTitleRow, PreviousTotalColumn, previousYearLabel(statement.totalLabel),
-               formats.columnTitle);
-    worksheet_freeze_panes(worksheet, firstComparativeLineRow, 0);
-
-    lxw_row_t row = firstComparativeLineRow;
-    for (const ComparativeLine& line : comparativeLines(table)) {
-        const bool heading = line.isHeading();
-        sheet.text(row, CodeColumn, line.code, formats.code[heading]);
-        sheet.text(row, NameColumn, line.name, formats.name[heading]);
-        sheet.amount(row, CurrentSubtotalColumn, line.subtotal, heading);
-        sheet.amount(row, CurrentTotalColumn, line.total, heading);
-        sheet.amount(row, PreviousSubtotalColumn, line.previousSubtotal, heading);
-        sheet.amount(row, PreviousTotalColumn, line.previousTotal, heading);
+// The years' headings (when there is more than one year) on the row
+// above `titleRow`, the column titles on it and the rows under it, the
+// panes frozen under the titles; returns the row after the last.
+lxw_row_t writeTable(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
+                     const StatementSheet& sheet, lxw_row_t titleRow) {
+    if (sheet.periodCount() > 1) {
+        for (int p = 0; p < sheet.periodCount(); ++p) {
+            std::optional<lxw_col_t> first, last;
+            for (lxw_col_t c = 0; c < sheet.columns.size(); ++c)
+                if (sheet.columns[c].isAmount() && sheet.columns[c].period == p) {
+                    if (!first)
+                        first = c;
+                    last = c;
+                }
+            if (first)
+                mergedText(worksheet, titleRow - 1, *first, *last, sheet.periodHeadings.at(p),
+                           formats.columnTitle, QStringLiteral("year heading"));
+        }
+    }
+    for (lxw_col_t c = 0; c < sheet.columns.size(); ++c)
+        cells.text(titleRow, c, sheet.columns[c].heading, formats.columnTitle);
+    worksheet_freeze_panes(worksheet, titleRow + 1, 0);
+    lxw_row_t row = titleRow + 1;
+    for (const SheetRow& line : sheet.rows) {
+        const bool heading = line.heading;
+        for (lxw_col_t c = 0; c < sheet.columns.size(); ++c) {
+            const SheetColumn& column = sheet.columns[c];
+            const SheetCell& cell = line.cells[c];
+            if (column.isAmount() || cell.amount)
+                cells.amount(row, c, cell.amount, heading);
+            else if (column.kind == ColumnKind::Name)
+                cells.text(row, c, cell.text, formats.name[heading]);
+            else if (column.kind != ColumnKind::Number || !cell.text.isEmpty())
+                cells.text(row, c, cell.text, formats.text[heading]);
+        }
         ++row;
     }
+    return row;
+}
+
+void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementSheet& sheet) {
+    Sheet cells(worksheet, formats);
+    setColumns(worksheet, sheet);
+    writeHeader(worksheet, formats, cells, sheet);
+    writeTable(worksheet, formats, cells, sheet, sheet.periodCount() > 1 ? 4 : 3);
 }
 
 // The drill-down list: the statement's header, the line, then an account
 // line's journal lines with their sums, or a heading line's accounts, and
 // the notes under them.
 void fillDetail(lxw_worksheet* worksheet, const Formats& formats, const LineDetail& detail) {
-    const StatementTable& table = detail.statement;
-    Sheet sheet(worksheet, formats);
+    const StatementSheet sheet = journalSheet(detail);
+    Sheet cells(worksheet, formats);
     const bool heading = detail.isHeading();
-    const lxw_col_t last = heading ? 3 : 6;
-    check(worksheet_set_column(worksheet, 0, last, 12, nullptr), QStringLiteral("columns"));
-    if (heading) {
-        check(worksheet_set_column_pixels(worksheet, 1, 1, table.statement->window.gridNameWidth,
-                                          nullptr),
-              QStringLiteral("name column"));
-        check(worksheet_set_column_pixels(worksheet, 2, 3, table.statement->window.gridAmountWidth,
-                                          nullptr),
-              QStringLiteral("amount columns"));
-    } else {
-        check(worksheet_set_column_pixels(worksheet, 5, 6, table.statement->window.gridAmountWidth,
-                                          nullptr),
-              QStringLiteral("amount columns"));
-    }
-    const QByteArray title = table.title().toUtf8();
-    check(worksheet_merge_range(worksheet, 0, 0, 0, last, title.constData(), formats.title),
-          QStringLiteral("title"));
-    const QByteArray period =
-        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month()).toUtf8();
-    check(worksheet_merge_range(worksheet, 1, 0, 1, last, period.constData(), formats.period),
-          QStringLiteral("period"));
-    sheet.text(2, 0, QStringLiteral("구 분 : ") + table.branchText, formats.branch);
-    sheet.text(2, last, QStringLiteral("(단위 : 원)"), formats.unit);
+    setColumns(worksheet, sheet);
+    writeHeader(worksheet, formats, cells, sheet);
     // The line itself: under a heading line its amounts stand in the
     // accounts' amount columns; over journal lines, beside their labels.
-    sheet.text(3, 0, detail.line.code, formats.code[heading]);
-    sheet.text(3, 1, detail.line.name, formats.name[heading]);
+    cells.text(3, 0, detail.line.code, formats.text[heading]);
+    cells.text(3, 1, detail.line.name, formats.name[heading]);
     if (heading) {
-        sheet.amount(3, 2, detail.line.subtotal, true);
-        sheet.amount(3, 3, detail.line.total, true);
+        cells.amount(3, 2, detail.line.subtotal, true);
+        cells.amount(3, 3, detail.line.total, true);
     } else {
-        sheet.text(3, 4, QStringLiteral("소계"), formats.unit);
-        sheet.amount(3, 5, detail.line.subtotal, false);
-        sheet.text(4, 4, QStringLiteral("누계"), formats.unit);
-        sheet.amount(4, 5, detail.line.total, false);
+        cells.text(3, 4, QStringLiteral("소계"), formats.rightText);
+        cells.amount(3, 5, detail.line.subtotal, false);
+        cells.text(4, 4, QStringLiteral("누계"), formats.rightText);
+        cells.amount(4, 5, detail.line.total, false);
     }
-
-    constexpr lxw_row_t titles = 5;
-    lxw_row_t row = titles + 1;
-    if (heading) {
-        const StatementDescriptor& statement = *table.statement;
-        const QStringList names{QStringLiteral("계정 코드"), statement.nameLabel,
-                                statement.subtotalLabel, statement.totalLabel};
-        for (lxw_col_t c = 0; c < lxw_col_t(names.size()); ++c)
-            sheet.text(titles, c, names.at(c), formats.columnTitle);
-        for (const StatementRow& account : detail.accounts) {
-            sheet.text(row, 0, account.code, formats.code[0]);
-            sheet.text(row, 1, account.name, formats.branch);
-            sheet.amount(row, 2, account.subtotal, false);
-            sheet.amount(row, 3, account.total, false);
-            ++row;
-        }
-    } else {
-        const QStringList names{QStringLiteral("년도"),   QStringLiteral("월"),
-                                QStringLiteral("본지점"), QStringLiteral("전표번호"),
-                                QStringLiteral("구분"),   QStringLiteral("차변"),
-                                QStringLiteral("대변")};
-        for (lxw_col_t c = 0; c < lxw_col_t(names.size()); ++c)
-            sheet.text(titles, c, names.at(c), formats.columnTitle);
-        for (const JournalLine& entry : detail.entries) {
-            sheet.text(row, 0, entry.year, formats.code[0]);
-            sheet.text(row, 1, entry.month, formats.code[0]);
-            sheet.text(row, 2, entry.branch, formats.code[0]);
-            if (const std::optional<qint64> number = entry.numberValue())
-                sheet.amount(row, 3, Amount(*number), false);
-            else if (!entry.number.isEmpty())
-                sheet.text(row, 3, entry.number, formats.code[0]);
-            sheet.text(row, 4, entry.kind, formats.code[0]);
-            sheet.amount(row, 5, entry.debit, false);
-            sheet.amount(row, 6, entry.credit, false);
-            ++row;
-        }
-        sheet.text(row, 0, QStringLiteral("합계"), formats.columnTitle);
-        sheet.amount(row, 5, detail.sums.debits, true);
-        sheet.amount(row, 6, detail.sums.credits, true);
+    lxw_row_t row = writeTable(worksheet, formats, cells, sheet, 5);
+    if (!heading) {
+        cells.text(row, 0, QStringLiteral("합계"), formats.columnTitle);
+        cells.amount(row, 5, detail.sums.debits, true);
+        cells.amount(row, 6, detail.sums.credits, true);
         ++row;
-        sheet.text(row, 4, QStringLiteral("차변 − 대변"), formats.unit);
-        sheet.amount(row, 5, detail.sums.balance, false);
+        cells.text(row, 4, QStringLiteral("차변 − 대변"), formats.rightText);
+        cells.amount(row, 5, detail.sums.balance, false);
         ++row;
     }
-    worksheet_freeze_panes(worksheet, titles + 1, 0);
     ++row;
     for (const QString& note : detail.notes())
-        sheet.text(row++, 0, note, formats.branch);
+        cells.text(row++, 0, note, formats.plain);
 }
 
 // The bytes of a workbook of one sheet named `sheetName` (where a sheet may
@@ -430,14 +366,15 @@ bool XlsxWriter::fitsSpreadsheetNumber(const Amount& amount) {
     return last - first <= 15;
 }
 
-QByteArray XlsxWriter::write(const StatementTable& table) {
+QByteArray XlsxWriter::write(const StatementSheet& sheet) {
     // The sheet is named after the statement.
-    return workbookBytes(table.title(), [&table](lxw_worksheet* worksheet, const Formats& formats) {
-        if (table.isComparative())
-            fillComparative(worksheet, formats, table);
-        else
-            fill(worksheet, formats, table);
+    return workbookBytes(sheet.title, [&sheet](lxw_worksheet* worksheet, const Formats& formats) {
+        fill(worksheet, formats, sheet);
     });
+}
+
+QByteArray XlsxWriter::write(const StatementTable& table) {
+    return write(statementSheet(table));
 }
 
 QByteArray XlsxWriter::writeDetail(const LineDetail& detail) {

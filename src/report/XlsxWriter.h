@@ -9,8 +9,12 @@
 #include <QByteArray>
 #include <QString>
 
+struct StatementSheet;
+
 namespace XlsxWriter {
 
+// The sheet as a workbook of one sheet named after its title.
+QByteArray write(const StatementSheet& sheet);
 // The bytes of the .xlsx file. Throws Error (output) when the workbook
 // cannot be made (no room for its temporary file, say).
 QByteArray write(const StatementTable& table);

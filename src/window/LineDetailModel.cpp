@@ -1,76 +1,43 @@
 #include "LineDetailModel.h"
 
-namespace {
-
-enum EntryColumn { Year, Month, Branch, Number, Kind, Debit, Credit, EntryColumns };
-enum AccountColumn { Code, Name, Subtotal, Total, AccountColumns };
-
-} // namespace
-
 LineDetailModel::LineDetailModel(LineDetail detail, QObject* parent)
-    : QAbstractTableModel(parent), m_detail(std::move(detail)) {}
+    : QAbstractTableModel(parent), m_detail(std::move(detail)), m_sheet(journalSheet(m_detail)) {}
 
 int LineDetailModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid())
-        return 0;
-    return int(m_detail.isHeading() ? m_detail.accounts.size() : m_detail.entries.size());
+    return parent.isValid() ? 0 : int(m_sheet.rows.size());
 }
 
 int LineDetailModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : (m_detail.isHeading() ? int(AccountColumns) : int(EntryColumns));
+    return parent.isValid() ? 0 : int(m_sheet.columns.size());
 }
 
-bool LineDetailModel::isAmountColumn(int column) const {
-    return m_detail.isHeading() ? column >= Subtotal : column >= Debit;
-}
-
-OptionalAmount LineDetailModel::cellAmount(int row, int column) const {
-    if (m_detail.isHeading()) {
-        const StatementRow& account = m_detail.accounts.at(std::size_t(row));
-        return column == Subtotal ? account.subtotal : account.total;
-    }
-    const JournalLine& entry = m_detail.entries.at(std::size_t(row));
-    return column == Debit ? entry.debit : entry.credit;
-}
-
-QString LineDetailModel::cellText(int row, int column) const {
-    if (m_detail.isHeading()) {
-        const StatementRow& account = m_detail.accounts.at(std::size_t(row));
-        return column == Code ? account.code : account.name;
-    }
-    const JournalLine& entry = m_detail.entries.at(std::size_t(row));
-    switch (column) {
-    case Year:
-        return entry.year;
-    case Month:
-        return entry.month;
-    case Branch:
-        return entry.branch;
-    case Number:
-        return entry.number;
-    default:
-        return entry.kind;
-    }
+// A cell as its text: an amount as a plain number, so that a spreadsheet
+// takes it as one; a journal number as its digits.
+QString LineDetailModel::plainCell(int row, int column) const {
+    const SheetCell& cell = m_sheet.rows.at(std::size_t(row)).cells.at(std::size_t(column));
+    return cell.amount || m_sheet.columns.at(std::size_t(column)).isAmount()
+               ? plainText(cell.amount)
+               : cell.text;
 }
 
 QVariant LineDetailModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const int row = index.row(), column = index.column();
-    const bool amount = isAmountColumn(column);
+    const SheetColumn& column = m_sheet.columns.at(std::size_t(index.column()));
+    const SheetCell& cell =
+        m_sheet.rows.at(std::size_t(index.row())).cells.at(std::size_t(index.column()));
     switch (role) {
     case Qt::DisplayRole:
-        return amount ? displayText(cellAmount(row, column)) : cellText(row, column);
-    case RawValueRole: {
-        if (!amount)
-            return cellText(row, column);
-        const OptionalAmount value = cellAmount(row, column);
-        return value ? QVariant::fromValue(*value) : QVariant();
-    }
+        return column.isAmount() ? displayText(cell.amount)
+                                 : plainCell(index.row(), index.column());
+    case RawValueRole:
+        if (!column.isAmount())
+            return plainCell(index.row(), index.column());
+        return cell.amount ? QVariant::fromValue(*cell.amount) : QVariant();
     case Qt::TextAlignmentRole:
-        if (amount || (!m_detail.isHeading() && column == Number))
+        if (column.alignsRight())
             return int(Qt::AlignRight | Qt::AlignVCenter);
-        return int((column == Name && m_detail.isHeading() ? Qt::AlignLeft : Qt::AlignHCenter) |
+        return int((column.field == u"AC_NAME_GITA" ? Qt::AlignLeft : Qt::AlignHCenter) |
                    Qt::AlignVCenter);
     default:
         return {};
@@ -81,18 +48,8 @@ QVariant LineDetailModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return {};
-    if (m_detail.isHeading()) {
-        const StatementDescriptor& statement = *m_detail.statement.statement;
-        const QStringList titles{QStringLiteral("계정 코드"), statement.nameLabel.simplified(),
-                                 statement.subtotalLabel.simplified(),
-                                 statement.totalLabel.simplified()};
-        return titles.at(section);
-    }
-    static const QStringList titles{QStringLiteral("년도"),   QStringLiteral("월"),
-                                    QStringLiteral("본지점"), QStringLiteral("전표번호"),
-                                    QStringLiteral("구분"),   QStringLiteral("차변"),
-                                    QStringLiteral("대변")};
-    return titles.at(section);
+    // The statement's labels are spaced out for its wide fields.
+    return m_sheet.columns.at(std::size_t(section)).heading.simplified();
 }
 
 Qt::ItemFlags LineDetailModel::flags(const QModelIndex& index) const {
@@ -118,7 +75,7 @@ QString LineDetailModel::tabSeparated(const QList<int>& rows) const {
     for (const int r : chosen) {
         QStringList cells;
         for (int c = 0; c < columnCount(); ++c)
-            cells << (isAmountColumn(c) ? plainText(cellAmount(r, c)) : cellText(r, c));
+            cells << plainCell(r, c);
         text += line(cells);
     }
     if (!m_detail.isHeading() && rows.isEmpty())

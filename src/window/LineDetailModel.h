@@ -1,11 +1,12 @@
-// The drill-down list as a read-only table: an account line's journal
-// lines (year, month, branch, number, kind, debit, credit) or a heading
-// line's accounts (code, name, subtotal, total), amounts in "#,###" with
-// the exact amount under its own role, and the whole list as text for the
-// clipboard.
+// The drill-down list as a read-only table over its sheet: an account
+// line's journal lines (year, month, branch, number, kind, debit, credit)
+// or a heading line's accounts (code, name, subtotal, total), amounts in
+// "#,###" with the exact amount under its own role, and the whole list as
+// text for the clipboard.
 #pragma once
 
 #include "LineDetail.h"
+#include "StatementSheet.h"
 
 #include <QAbstractTableModel>
 
@@ -35,9 +36,8 @@ public:
     QString tabSeparated(const QList<int>& rows = {}) const;
 
 private:
-    bool isAmountColumn(int column) const;
-    QString cellText(int row, int column) const;
-    OptionalAmount cellAmount(int row, int column) const;
+    QString plainCell(int row, int column) const;
 
     LineDetail m_detail;
+    StatementSheet m_sheet;
 };

@@ -1,11 +1,12 @@
-// The rows of one StatementTable as a read-only table for the grid: the
+// The sheet of one StatementTable as a read-only table for the grid: the
 // display text in "#,###", the raw amount under its own role, and the
 // grid's presentation (heading lines aqua and bold, names centred, amounts
-// right) as roles, so that the view only draws what the model says. A
-// comparative table shows the lines of both years with the previous year's
-// amounts in two more columns.
+// right) as roles, so that the view only draws what the model says. Its
+// columns are the sheet's: a comparative table shows the lines of both
+// years with the previous year's amounts in two more columns.
 #pragma once
 
+#include "StatementSheet.h"
 #include "StatementTable.h"
 
 #include <QAbstractTableModel>
@@ -15,8 +16,9 @@ class StatementTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The fields of the statement query, in the grid's order; the
-    // comparative view has the previous year's two amounts after them.
+    // The sheet's columns: the fields of the statement query, in the grid's
+    // order; the comparative view has the previous year's two amounts after
+    // them.
     enum Column {
         CodeColumn,
         NameColumn,
@@ -59,11 +61,10 @@ public:
     static QColor headingBackground();
 
 private:
-    QVariant displayText(const ComparativeLine& row, int column) const;
-    QVariant rawValue(const ComparativeLine& row, int column) const;
-    QFont columnFont(int column) const;
+    QFont columnFont(const SheetColumn& column) const;
 
     const StatementDescriptor& m_statement;
     std::optional<StatementTable> m_table;
     std::vector<ComparativeLine> m_lines;
+    StatementSheet m_sheet;
 };

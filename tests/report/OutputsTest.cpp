@@ -285,6 +285,45 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, StatementWriter::writeDetail(OutputFormat::Pdf, d));
     }
 
+    // A name longer than the statement's 90-character name field is cut
+    // there, with an ellipsis that says so, rather than widen every line.
+    void textCutsALongNameAtItsField() {
+        StatementTable table = sampleTable();
+        table.rows[1].name = QString(3000, u'가');
+        const QStringList lines =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n');
+        QVERIFY(lines[5].startsWith(QStringLiteral("    ") + QString(89, u'가') + u'…' +
+                                    QStringLiteral("  ")));
+        // 2 + (2 + 89 Hangul of two columns + the ellipsis) + 2 amounts as
+        // wide as the widest, 1,000,000,000,000,000.
+        for (const int rule : {1, 3, 9})
+            QCOMPARE(TextTableWriter::displayWidth(lines[rule]), 2 + 181 + 2 * (2 + 21));
+        table.rows[1].name = QString(90, u'가');
+        QVERIFY(QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table))
+                    .contains(QString(90, u'가') + QStringLiteral("  ")));
+    }
+
+    // A kind or branch that the books hold as NULL is null in json, told
+    // apart from a blank one.
+    void detailKeepsNullTextsApartFromBlankOnes() {
+        LineDetail d = accountDetail();
+        d.entries[0].branch = QString();
+        d.entries[0].kind = QString();
+        d.entries[1].branch = QStringLiteral("");
+        d.entries[1].kind = QStringLiteral("");
+        const QJsonArray entries =
+            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d))
+                .object()
+                .value("entries")
+                .toArray();
+        for (const char* key : {"branch", "kind"}) {
+            QVERIFY2(entries[0].toObject().value(QLatin1String(key)).isNull(), key);
+            QCOMPARE(entries[1].toObject().value(QLatin1String(key)).toString(QStringLiteral("?")),
+                     QString());
+            QCOMPARE(entries[2].toObject().value(QLatin1String(key)).type(), QJsonValue::String);
+        }
+    }
+
     void detailOfAHeadingLine() {
         const LineDetail d = headingDetail();
         QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),

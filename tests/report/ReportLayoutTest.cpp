@@ -3,10 +3,10 @@
 // font it prints.
 #include "ReportLayout.h"
 #include "BalanceSheet.h"
-#include "ComparativeBands.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
 #include "ReportBands.h"
+#include "StatementSheet.h"
 
 #include <QtTest>
 
@@ -26,6 +26,24 @@ StatementTable tableOf(int rowCount) {
                                           : QStringLiteral("1%1001").arg(i, 7, 10, QChar(u'0')),
                               QStringLiteral("계정 %1").arg(i), Amount(i * 1000), std::nullopt});
     return table;
+}
+
+// The detail band of one line of the balance sheet.
+ReportBand detailBand(const StatementRow& row) {
+    StatementTable table = tableOf(0);
+    table.rows = {row};
+    const StatementSheet sheet = statementSheet(table);
+    return ReportBands::detail(sheet, sheet.rows.front());
+}
+
+// The detail band of a line of both years in the comparative statement.
+ReportBand comparativeDetailBand(const ComparativeLine& line) {
+    StatementTable table = tableOf(0);
+    table.previousPeriod = table.period.previousYear();
+    table.rows = {{line.code, line.name, line.subtotal, line.total}};
+    table.previousRows = {{line.code, line.name, line.previousSubtotal, line.previousTotal}};
+    const StatementSheet sheet = statementSheet(table);
+    return ReportBands::detail(sheet, sheet.rows.front());
 }
 
 QStringList bandNames(const ReportPage& page) {
@@ -281,10 +299,10 @@ private Q_SLOTS:
         QFETCH(double, namePoints);
         QFETCH(bool, bold);
         const StatementRow row{code, QStringLiteral("매출액"), Amount(1), Amount(2)};
-        ReportBand afterHeading = ReportBands::detail(
+        ReportBand afterHeading = detailBand(
             {QStringLiteral("40000000000"), QStringLiteral("자산"), Amount(1), Amount(2)});
-        ReportBands::QRBand2BeforePrint(afterHeading, row);
-        for (const ReportBand& band : {ReportBands::detail(row), afterHeading}) {
+        ReportBands::QRBand2BeforePrint(afterHeading, row.isHeading());
+        for (const ReportBand& band : {detailBand(row), afterHeading}) {
             QCOMPARE(band.text(QStringLiteral("QRDBText1"))->font,
                      (ReportFont{reportFace, namePoints, bold, false}));
             for (const QString& amount : {QStringLiteral("QRDBText2"), QStringLiteral("QRDBText3")})
@@ -314,7 +332,7 @@ private Q_SLOTS:
         QFETCH(OptionalAmount, total);
         QFETCH(QString, subtotalText);
         QFETCH(QString, totalText);
-        const ReportBand band = ReportBands::detail(
+        const ReportBand band = detailBand(
             {QStringLiteral("40201001000"), QStringLiteral("상품매출"), subtotal, total});
         const ReportText* name = band.text(QStringLiteral("QRDBText1"));
         QCOMPARE(name->text, QStringLiteral("상품매출"));
@@ -397,10 +415,10 @@ private Q_SLOTS:
         // Every text in the font the ordinary report gives it, heading or not.
         for (const QString& code : {QStringLiteral("10100000000"), QStringLiteral("10101001000")}) {
             const ReportBand plain =
-                ReportBands::detail({code, QStringLiteral("계정"), Amount(1), Amount(2)});
+                detailBand({code, QStringLiteral("계정"), Amount(1), Amount(2)});
             const ReportBand both =
-                ComparativeBands::detail({code, QStringLiteral("계정"), true, true, Amount(1),
-                                          Amount(2), Amount(3), Amount(4)});
+                comparativeDetailBand({code, QStringLiteral("계정"), true, true, Amount(1),
+                                       Amount(2), Amount(3), Amount(4)});
             for (const char* name : {"QRDBText1", "QRDBText2", "QRDBText3"})
                 QCOMPARE(both.text(QLatin1String(name))->font,
                          plain.text(QLatin1String(name))->font);

@@ -4,12 +4,14 @@
 // rows; an output that cannot be written leaves no file behind.
 #include "Amount.h"
 #include "FixtureDatabase.h"
+#include "GoldenFile.h"
 #include "PdfText.h"
 #include "ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +97,51 @@ private Q_SLOTS:
             next == rows.size(),
             qPrintable(QStringLiteral("row %1 not printed: %2").arg(next).arg(rows.value(next))));
         QVERIFY(printed.contains(u"예금112,345,000")); // 12345000 in "#,###"
+    }
+
+    // Names from the books keep to their fields: a name of 42 Hangul stays
+    // within the name column instead of running past the page's left edge
+    // and over the amounts, a longer one ends in an ellipsis, and a long
+    // branch stays clear of "(단위 : 원)". txt cuts a name at its field.
+    // The report's text and the txt output are kept as golden files.
+    void longNamesStayInTheirFields() {
+        FixtureDatabase db(QStringLiteral("sqlite"));
+        db.addBranches({QStringLiteral("본사 영업 본부 제일 긴 이름의 지점 사무소 분실 출장소 "
+                                       "연락 사무소 임시 사무소/서울특별시 중구 세종대로")});
+        const QString hangul42 = QString(42, u'긺');
+        const QString long120 = QStringLiteral("예금 ") + QString(117, u'x');
+        db.addAccount({QStringLiteral("10101101000"), hangul42});
+        db.addAccount({QStringLiteral("10101102000"), long120});
+        db.addEntry({QStringLiteral("10101101000"), 123456789, 0, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03")});
+        db.addEntry({QStringLiteral("10101102000"), 987654321, 0, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03")});
+        const QStringList statement{"--database", db.url(), "--year",   "2026",
+                                    "--month",    "12",     "--branch", "0"};
+        const QString file = m_dir.filePath(QStringLiteral("long.pdf"));
+        const ProgramRun pdf =
+            balstmt(statement + QStringList{"--format", "pdf", "--output", file});
+        QVERIFY2(pdf.exitCode == 0, qPrintable(pdf.err));
+        const QStringList pages = pdfPageTexts(file);
+        QVERIFY(!pages.isEmpty());
+        const QString first = withoutBlanks(pages.front());
+        QVERIFY(first.contains(u"(단위:원)"));
+        // Both amounts print whole, each after its name on its own line.
+        QVERIFY(first.contains(u"123,456,789"));
+        QVERIFY(first.contains(u"987,654,321"));
+        QVERIFY(!first.contains(withoutBlanks(long120)));
+        static const QRegularExpression printedAt(
+            QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"));
+        QString text = pages.join(QStringLiteral("\f\n"));
+        text.replace(printedAt, QStringLiteral("YYYY-MM-DD hh:mm:ss"));
+        compareWithGolden(QStringLiteral(GOLDEN_DIR "/long-names.pdf.txt"), text.toUtf8());
+
+        const ProgramRun txt = balstmt(statement + QStringList{"--format", "txt"});
+        QVERIFY2(txt.exitCode == 0, qPrintable(txt.err));
+        QVERIFY(txt.out.contains(hangul42));
+        QVERIFY(!txt.out.contains(long120));
+        QVERIFY(txt.out.contains(long120.left(89) + u'…'));
+        compareWithGolden(QStringLiteral(GOLDEN_DIR "/long-names.txt"), txt.out.toUtf8());
     }
 
     // The report is written whole or not at all: into a folder that does

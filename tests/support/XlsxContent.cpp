@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -78,6 +79,50 @@ std::vector<XlsxStyle> cellStyles(const QByteArray& xml) {
     return styles;
 }
 
+QString styleText(const XlsxStyle& style) {
+    QStringList parts;
+    if (style.bold)
+        parts << QStringLiteral("bold");
+    if (!style.fill.isEmpty())
+        parts << QStringLiteral("fill ") + style.fill;
+    if (!style.numberFormat.isEmpty())
+        parts << QStringLiteral("format ") + style.numberFormat;
+    if (!style.alignment.isEmpty())
+        parts << QStringLiteral("align ") + style.alignment;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString normalised(const QByteArray& sheet, const QStringList& texts,
+                   const std::vector<XlsxStyle>& styles) {
+    QString out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    QXmlStreamReader reader(sheet);
+    bool sharedText = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            writer.writeStartElement(reader.name().toString());
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                if (reader.name() == QLatin1String("c") && a.name() == QLatin1String("s"))
+                    writer.writeAttribute(QStringLiteral("style"),
+                                          styleText(styles.at(a.value().toInt())));
+                else
+                    writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            }
+            if (reader.name() == QLatin1String("c"))
+                sharedText = reader.attributes().value(QLatin1String("t")) == QLatin1String("s");
+        } else if (reader.isEndElement()) {
+            writer.writeEndElement();
+        } else if (reader.isCharacters() && !reader.isWhitespace()) {
+            const QString text = reader.text().toString();
+            writer.writeCharacters(sharedText ? texts.value(text.toInt()) : text);
+        }
+    }
+    return out + u'\n';
+}
+
 } // namespace
 
 XlsxContent::XlsxContent(const QString& path) {
@@ -88,6 +133,8 @@ XlsxContent::XlsxContent(const QString& path) {
         return;
     const QStringList texts = sharedStrings(strings);
     const std::vector<XlsxStyle> styles = cellStyles(styleXml);
+
+    m_normalisedSheet = normalised(sheet, texts, styles);
 
     QXmlStreamReader reader(sheet);
     QString ref;

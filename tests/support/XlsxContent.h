@@ -36,9 +36,14 @@ public:
     // The values of column `letter` from row `first` down to the last row
     // that has a line code in column A.
     QStringList column(const QString& letter, int first) const;
+    // The first sheet's XML one element a line, indented, each cell's text
+    // in place of its index into the shared strings and its style spelled
+    // out in place of its number: a text to keep as a golden file.
+    const QString& normalisedSheet() const { return m_normalisedSheet; }
 
 private:
     QMap<QString, XlsxCell> m_cells;
     QStringList m_hiddenColumns;
+    QString m_normalisedSheet;
     QString m_error;
 };

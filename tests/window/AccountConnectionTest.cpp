@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(&account.get(), &first);
         account.dropIfBroken();
         QVERIFY(account.isOpen());
-        first.database().close();
+        first.close();
         account.dropIfBroken();
         QVERIFY(!account.isOpen());
         account.get();

@@ -7,8 +7,6 @@
 #include "PreparationTables.h"
 #include "Schema.h"
 
-#include <QSqlQuery>
-
 namespace {
 
 const QString insertBranch =
@@ -101,9 +99,8 @@ qint64 DemoCompany::replace(Connection& connection) {
     if (connection.dialect() == SqlDialect::SQLite) {
         // The file is being written from scratch: a crash part-way loses
         // nothing that a second run would not make again.
-        QSqlQuery pragma(connection.database());
-        pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
-        pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+        connection.applySessionSetting(QStringLiteral("PRAGMA synchronous=OFF"));
+        connection.applySessionSetting(QStringLiteral("PRAGMA cache_size=-65536"));
     }
     auto transaction = TransactionGuard::withoutTableLock(connection);
     if (connection.dialect() == SqlDialect::PostgreSQL)

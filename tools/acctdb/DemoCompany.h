@@ -3,19 +3,10 @@
 // double-entry journal, the same for the same seed.
 #pragma once
 
+#include "DemoOptions.h"
 #include "SqlDialect.h"
 
-#include <QDate>
-#include <QtGlobal>
-
 class Connection;
-
-struct DemoOptions {
-    quint64 seed = 1;
-    qint64 entries = 0; // about this many journal lines; 0 for the default size
-    int fromYear = 0;   // 0: three years before today's year
-    QDate today = QDate::currentDate();
-};
 
 class DemoCompany {
 public:

@@ -4,7 +4,7 @@
 // the running balances stay in memory.
 #pragma once
 
-#include "DemoCompany.h"
+#include "DemoOptions.h"
 #include "JournalLine.h"
 
 class DemoJournal {

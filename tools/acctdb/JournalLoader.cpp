@@ -38,7 +38,7 @@ public:
     static std::unique_ptr<CopyStream> open(Connection& connection) {
         if (connection.url().engine() != DatabaseUrl::Engine::PostgreSQL)
             return nullptr;
-        const QVariant handle = connection.database().driver()->handle();
+        const QVariant handle = connection.nativeHandle();
         // PGconn is a typedef of struct pg_conn; Qt names the type either way.
         if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 &&
                                   qstrcmp(handle.typeName(), "pg_conn*") != 0))
@@ -207,17 +207,16 @@ void JournalLoader::flush() {
         rest = std::make_unique<PreparedStatement>(m_connection,
                                                    insertStatement(int(m_pending.size())), context);
     PreparedStatement& statement = full ? *m_full : *rest;
-    QSqlQuery& query = statement.query();
     int position = 0;
     for (const JournalLine& line : m_pending) {
-        query.bindValue(position++, line.transaction);
-        query.bindValue(position++, m_codes[size_t(line.account)]);
-        query.bindValue(position++, line.debit);
-        query.bindValue(position++, line.credit);
-        query.bindValue(position++, m_kinds[size_t(line.kind - '0')]);
-        query.bindValue(position++, m_branches[size_t(line.branch)]);
-        query.bindValue(position++, yearText(line.year));
-        query.bindValue(position++, m_months[size_t(line.month)]);
+        statement.bind(position++, line.transaction);
+        statement.bind(position++, m_codes[size_t(line.account)]);
+        statement.bind(position++, line.debit);
+        statement.bind(position++, line.credit);
+        statement.bind(position++, m_kinds[size_t(line.kind - '0')]);
+        statement.bind(position++, m_branches[size_t(line.branch)]);
+        statement.bind(position++, yearText(line.year));
+        statement.bind(position++, m_months[size_t(line.month)]);
     }
     statement.execute();
     m_pending.clear();

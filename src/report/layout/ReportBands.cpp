@@ -13,123 +13,196 @@ const QString fontFamily = QStringLiteral("NanumBarunGothic");
 constexpr double pageHeaderHeight = 26.5;
 constexpr double lineBandHeight = 5.3; // column titles, detail lines, footer
 
-// The boxes of the three columns; the detail texts stand exactly under
-// their titles.
+// The boxes of the columns; the detail texts stand exactly under their
+// titles. Each amount column after the first stands one spacing further.
 constexpr MillimetreRect nameColumn{2.1, 0.8, 98.7, 3.7};
-constexpr MillimetreRect subtotalColumn{105.8, 0.8, 38.9, 3.7};
-constexpr MillimetreRect totalColumn{149.2, 0.8, 38.9, 3.7};
+constexpr double amountTop = 0.8, amountLeft = 105.8, amountSpacing = 43.4, amountWidth = 38.9,
+                 amountHeight = 3.7;
+
+MillimetreRect amountBox(int index, double top = amountTop) {
+    return {amountLeft + index * amountSpacing, top, amountWidth, amountHeight};
+}
+
+// The report's own titles over its columns and the names of their
+// elements, by the column's key.
+QString columnTitle(const SheetColumn& column) {
+    if (column.key == u"subtotal")
+        return QStringLiteral("소     계        금     액");
+    if (column.key == u"total")
+        return QStringLiteral("누     계        금     액");
+    return QStringLiteral(
+        "계                          정                            과                          목");
+}
+
+QString amountTitleName(int index) {
+    static const QStringList names{QStringLiteral("QRLabel2"), QStringLiteral("QRLabel4"),
+                                   QStringLiteral("QRLabel6"), QStringLiteral("QRLabel7")};
+    return index < names.size() ? names.at(index) : QStringLiteral("QRLabel%1").arg(index + 6);
+}
+
+QString amountTextName(int index) {
+    return QStringLiteral("QRDBText%1").arg(index + 2);
+}
+
+const QStringList periodHeadingNames{QStringLiteral("qrlCurrentYear"),
+                                     QStringLiteral("qrlPreviousYear")};
 
 ReportFont font(double points, bool bold = false, bool underline = false) {
     return {fontFamily, points, bold, underline};
 }
 
-ReportBand band(const QString& name, double height) {
-    return {name, {0, 0, ReportBands::width, height}, {}, {}};
+ReportBand band(const StatementSheet& sheet, const QString& name, double height) {
+    return {name, {0, 0, ReportBands::width(sheet), height}, {}, {}};
 }
 
-ReportLine dashDotRule(double top) {
-    return {0, top, ReportBands::width, LineStyle::DashDot};
+ReportLine dashDotRule(const StatementSheet& sheet, double top) {
+    return {0, top, ReportBands::width(sheet), LineStyle::DashDot};
 }
 
-ReportText* textNamed(ReportBand& band, const QString& name) {
-    for (ReportText& t : band.texts)
-        if (t.name == name)
-            return &t;
-    return nullptr;
+// How far the page's middle lies right of the portrait page's.
+double shift(const StatementSheet& sheet) {
+    return (ReportBands::width(sheet) - ReportBands::portraitWidth) / 2;
 }
 
 } // namespace
+
+double ReportBands::width(const StatementSheet& sheet) {
+    return sheet.periodCount() > 1 ? landscapeWidth : portraitWidth;
+}
 
 ReportFont ReportBands::reportFont() {
     return font(10);
 }
 
-ReportBand ReportBands::pageHeader(const StatementTable& table) {
-    ReportBand header = band(QStringLiteral("QRBand1"), pageHeaderHeight);
-    const StatementReportLayout& report = table.statement->report;
+ReportBand ReportBands::pageHeader(const StatementSheet& sheet) {
+    ReportBand header = band(sheet, QStringLiteral("QRBand1"), pageHeaderHeight);
+    const StatementReportLayout& report = sheet.statement->report;
+    const double middle = shift(sheet);
     // The title's box was made as wide as the title in 굴림 and placed so
     // that its middle is the page's middle; our face is a little narrower
     // or wider, so the title is centred in the box to keep it there.
-    header.texts.push_back({QStringLiteral("QRLabel3"), report.title, report.titleRect,
+    MillimetreRect titleRect = report.titleRect;
+    titleRect.left += middle;
+    header.texts.push_back({QStringLiteral("QRLabel3"), sheet.title, titleRect,
                             font(20, true, true), TextAlignment::Centre});
     header.texts.push_back({QStringLiteral("qrlYear"),
-                            table.period.year() + QStringLiteral("년 ") + table.period.month() +
-                                QStringLiteral("월 현재"),
-                            {74.6, 12.7, 40.7, 4.5},
+                            sheet.periodLine,
+                            {74.6 + middle, 12.7, 40.7, 4.5},
                             font(12, true),
                             TextAlignment::Centre});
     header.texts.push_back({QStringLiteral("QRLabel5"),
-                            QStringLiteral("(단위 : 원)"),
-                            {172.2, 22.0, 16.4, 3.7},
+                            sheet.unitLine,
+                            {172.2 + 2 * middle, 22.0, 16.4, 3.7},
                             font(10),
                             TextAlignment::Left});
+    // A long branch name keeps to its box rather than run over the unit.
     header.texts.push_back({QStringLiteral("qrlKubun"),
-                            QStringLiteral("구 분 : ") + table.branchText,
+                            sheet.branchLine,
                             {1.3, 22.0, 101.9, 3.7},
                             font(10),
-                            TextAlignment::Left});
+                            TextAlignment::Left,
+                            TextFit::ShrinkWithinBox});
     return header;
 }
 
-ReportBand ReportBands::columnTitles() {
-    ReportBand titles = band(QStringLiteral("ChildBand1"), lineBandHeight);
-    // clang-format off
-    titles.texts = {
-        {QStringLiteral("QRLabel1"),
-         QStringLiteral("계                          정                            과                          목"),
-         nameColumn, reportFont(), TextAlignment::Centre},
-        {QStringLiteral("QRLabel2"), QStringLiteral("소     계        금     액"),
-         subtotalColumn, reportFont(), TextAlignment::Right},
-        {QStringLiteral("QRLabel4"), QStringLiteral("누     계        금     액"),
-         totalColumn, reportFont(), TextAlignment::Right},
-    };
-    // clang-format on
-    titles.lines = {dashDotRule(0), dashDotRule(lineBandHeight)};
+ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
+    const bool years = sheet.periodCount() > 1;
+    ReportBand titles = band(sheet, QStringLiteral("ChildBand1"), (years ? 2 : 1) * lineBandHeight);
+    const double top = amountTop + (years ? lineBandHeight : 0);
+    int amounts = 0;
+    for (const SheetColumn& column : sheet.columns) {
+        if (column.hidden)
+            continue;
+        if (column.isAmount()) {
+            titles.texts.push_back({amountTitleName(amounts), columnTitle(column),
+                                    amountBox(amounts, top), reportFont(), TextAlignment::Right});
+            ++amounts;
+        } else {
+            MillimetreRect box = nameColumn;
+            box.top = top;
+            titles.texts.push_back({QStringLiteral("QRLabel1"), columnTitle(column), box,
+                                    reportFont(), TextAlignment::Centre});
+        }
+    }
+    if (years) {
+        // Each year's heading centred over its columns.
+        for (int p = 0; p < sheet.periodCount(); ++p) {
+            int first = -1, last = -1, index = 0;
+            for (const SheetColumn& column : sheet.columns) {
+                if (!column.isAmount())
+                    continue;
+                if (column.period == p) {
+                    first = first < 0 ? index : first;
+                    last = index;
+                }
+                ++index;
+            }
+            if (first < 0)
+                continue;
+            const MillimetreRect left = amountBox(first), right = amountBox(last);
+            titles.texts.push_back(
+                {p < periodHeadingNames.size() ? periodHeadingNames.at(p)
+                                               : QStringLiteral("qrlYear%1").arg(p),
+                 sheet.periodHeadings.at(p),
+                 {left.left, amountTop, right.left + right.width - left.left, amountHeight},
+                 reportFont(),
+                 TextAlignment::Centre});
+        }
+    }
+    titles.lines = {dashDotRule(sheet, 0), dashDotRule(sheet, titles.rect.height)};
     return titles;
 }
 
-ReportBand ReportBands::detail(const StatementRow& row) {
-    ReportBand line = band(QStringLiteral("QRBand2"), lineBandHeight);
-    line.texts = {
-        {QStringLiteral("QRDBText1"), row.name, nameColumn, reportFont(), TextAlignment::Centre},
-        {QStringLiteral("QRDBText2"), displayText(row.subtotal), subtotalColumn, reportFont(),
-         TextAlignment::Right},
-        {QStringLiteral("QRDBText3"), displayText(row.total), totalColumn, reportFont(),
-         TextAlignment::Right},
-    };
-    QRBand2BeforePrint(line, row);
+ReportBand ReportBands::detail(const StatementSheet& sheet, const SheetRow& row) {
+    ReportBand line = band(sheet, QStringLiteral("QRBand2"), lineBandHeight);
+    int amounts = 0;
+    for (size_t c = 0; c < sheet.columns.size(); ++c) {
+        const SheetColumn& column = sheet.columns[c];
+        if (column.hidden)
+            continue;
+        const QString text = sheet.displayText(row.cells[c], column);
+        if (column.isAmount()) {
+            line.texts.push_back({amountTextName(amounts), text, amountBox(amounts), reportFont(),
+                                  TextAlignment::Right});
+            ++amounts;
+        } else {
+            // A long name keeps to its column rather than run over the page's
+            // edge and the amounts.
+            line.texts.push_back({QStringLiteral("QRDBText1"), text, nameColumn, reportFont(),
+                                  TextAlignment::Centre, TextFit::ShrinkWithinBox});
+        }
+    }
+    QRBand2BeforePrint(line, row.heading);
     return line;
 }
 
-void ReportBands::QRBand2BeforePrint(ReportBand& band, const StatementRow& row) {
-    ReportText* name = textNamed(band, QStringLiteral("QRDBText1"));
-    ReportText* subtotal = textNamed(band, QStringLiteral("QRDBText2"));
-    ReportText* total = textNamed(band, QStringLiteral("QRDBText3"));
-    name->font = subtotal->font = total->font = font(10);
-    if (row.isHeading()) {
-        name->font = font(12, true);
-        subtotal->font = total->font = font(10, true);
+void ReportBands::QRBand2BeforePrint(ReportBand& band, bool heading) {
+    for (ReportText& text : band.texts) {
+        const bool name = text.name == u"QRDBText1";
+        text.font = font(heading && name ? 12 : 10, heading);
     }
 }
 
-ReportBand ReportBands::pageFooter(const QDateTime& printedAt, int pageNumber) {
-    ReportBand footer = band(QStringLiteral("QRBand3"), lineBandHeight);
+ReportBand ReportBands::pageFooter(const StatementSheet& sheet, const QDateTime& printedAt,
+                                   int pageNumber) {
+    ReportBand footer = band(sheet, QStringLiteral("QRBand3"), lineBandHeight);
+    const double bandWidth = width(sheet);
     // Both texts grow with what they say: their boxes reach to the band's
     // right edge and the text starts at the box's left, which for the page
     // number is also where a box as wide as the number, centred, puts it.
-    constexpr double printedAtLeft = 1.3, pageNumberLeft = 88.1;
+    const double printedAtLeft = 1.3, pageNumberLeft = 88.1 + shift(sheet);
     footer.texts = {
         {QStringLiteral("QRSysData1"),
          QStringLiteral("출력일자 :") + printedAt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-         {printedAtLeft, 0.8, width - printedAtLeft, 3.7},
+         {printedAtLeft, 0.8, bandWidth - printedAtLeft, 3.7},
          reportFont(),
          TextAlignment::Left},
         {QStringLiteral("QRSysData2"),
          QString::number(pageNumber),
-         {pageNumberLeft, 0.8, width - pageNumberLeft, 3.7},
+         {pageNumberLeft, 0.8, bandWidth - pageNumberLeft, 3.7},
          reportFont(),
          TextAlignment::Left},
     };
-    footer.lines = {dashDotRule(0)};
+    footer.lines = {dashDotRule(sheet, 0)};
     return footer;
 }

@@ -20,14 +20,24 @@ struct ReportFont {
     bool operator==(const ReportFont&) const = default;
 };
 
+// What a text wider than its box does.
+enum class TextFit {
+    Overflow, // prints whole, past the box (a footer's text reaching on)
+    // Prints smaller, down to half its size, to fit; what still does not
+    // fit is cut off with an ellipsis. A name or branch from the books can
+    // be of any length and must not print over its neighbours.
+    ShrinkWithinBox,
+};
+
 // One line of text in a box; the text keeps to the box's top edge and is
-// aligned across its width. A text wider than its box is not cut off.
+// aligned across its width.
 struct ReportText {
     QString name; // the element's name: QRLabel3, qrlYear, QRDBText1, ...
     QString text;
     MillimetreRect rect; // within the band
     ReportFont font;
     TextAlignment alignment = TextAlignment::Left;
+    TextFit fit = TextFit::Overflow;
 };
 
 enum class LineStyle { Solid, DashDot };

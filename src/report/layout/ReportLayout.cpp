@@ -1,7 +1,7 @@
 #include "ReportLayout.h"
 
-#include "ComparativeBands.h"
 #include "ReportBands.h"
+#include "StatementSheet.h"
 
 #include <functional>
 
@@ -76,24 +76,17 @@ std::vector<ReportPage> paginate(const ReportPaper& sheet, const ReportBand& hea
 } // namespace
 
 LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime& printedAt) {
+    const StatementSheet sheet = statementSheet(table);
     LaidOutReport report;
-    report.title = table.title();
-    report.paper = paperFor(table);
+    report.title = sheet.title;
+    report.paper = sheet.periodCount() > 1 ? landscapePaper() : paper();
     std::vector<ReportBand> details;
-    if (table.isComparative()) {
-        for (const ComparativeLine& line : comparativeLines(table))
-            details.push_back(ComparativeBands::detail(line));
-        report.pages = paginate(
-            report.paper, ComparativeBands::pageHeader(table),
-            ComparativeBands::columnTitles(table), std::move(details),
-            [&printedAt](int number) { return ComparativeBands::pageFooter(printedAt, number); });
-        return report;
-    }
-    for (const StatementRow& row : table.rows)
-        details.push_back(ReportBands::detail(row));
+    for (const SheetRow& row : sheet.rows)
+        details.push_back(ReportBands::detail(sheet, row));
     report.pages =
-        paginate(report.paper, ReportBands::pageHeader(table), ReportBands::columnTitles(),
-                 std::move(details),
-                 [&printedAt](int number) { return ReportBands::pageFooter(printedAt, number); });
+        paginate(report.paper, ReportBands::pageHeader(sheet), ReportBands::columnTitles(sheet),
+                 std::move(details), [&sheet, &printedAt](int number) {
+                     return ReportBands::pageFooter(sheet, printedAt, number);
+                 });
     return report;
 }

@@ -1,7 +1,7 @@
 // Lays out the printed statement of one StatementTable: A4 portrait pages,
 // each with the page header, the column titles, as many detail lines as fit
 // and the page footer at the bottom; the comparative statement the same on
-// A4 landscape (ComparativeBands). Pure: no device, no database.
+// A4 landscape. Pure: no device, no database.
 #pragma once
 
 #include "ReportElements.h"

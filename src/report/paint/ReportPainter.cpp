@@ -2,13 +2,15 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
 constexpr double millimetresPerInch = 25.4;
 
-// Where NanumGothic is not installed, the other Korean face that Debian
-// ships; without either, Qt's own fallback still finds Hangul glyphs.
+// Where the report's face (NanumBarunGothic) is not installed, the other
+// Korean face that Debian ships; without either, Qt's own fallback still
+// finds Hangul glyphs.
 const QString fallbackFamily = QStringLiteral("Noto Sans CJK KR");
 
 // A thin rule, and the dash-dot of a printed statement: a long dash and a
@@ -72,11 +74,22 @@ void ReportPainter::drawBand(const ReportBand& band) const {
     m_painter.setPen(Qt::black);
     for (const ReportText& text : band.texts) {
         const MillimetreRect& t = text.rect;
-        m_painter.setFont(qtFont(text.font));
-        m_painter.drawText(toDevice(b.left + t.left, b.top + t.top, t.width, t.height),
-                           qtAlignment(text.alignment) | Qt::AlignTop | Qt::TextSingleLine |
-                               Qt::TextDontClip,
-                           text.text);
+        const QRectF box = toDevice(b.left + t.left, b.top + t.top, t.width, t.height);
+        QFont font = qtFont(text.font);
+        QString shown = text.text;
+        if (text.fit == TextFit::ShrinkWithinBox) {
+            m_painter.setFont(font);
+            const double wide = m_painter.fontMetrics().horizontalAdvance(shown);
+            if (wide > box.width() && wide > 0) {
+                font.setPointSizeF(font.pointSizeF() * std::max(0.5, box.width() / wide));
+                m_painter.setFont(font);
+                shown = m_painter.fontMetrics().elidedText(shown, Qt::ElideRight, int(box.width()));
+            }
+        }
+        m_painter.setFont(font);
+        m_painter.drawText(
+            box, qtAlignment(text.alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+            shown);
     }
 }
 

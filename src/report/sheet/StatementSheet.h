@@ -1,0 +1,98 @@
+// One statement, or one journal list, as every output shows it: the title
+// lines, the columns (each with its key, heading, period and kind, as data)
+// and the rows of cells. txt, csv, json, the workbook, the printed report
+// and the grid are each one loop over a sheet, so a view with more columns
+// (last year beside this year, say) is more columns here and nothing more
+// in any of them.
+#pragma once
+
+#include "LineDetail.h"
+#include "StatementTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+enum class ColumnKind {
+    Code,   // a line code: text a person does not read, kept for machines
+    Name,   // a line's name: centred, a heading line's set apart
+    Amount, // an exact amount or NULL
+    Text,   // any other text of the books
+    Number, // a whole number when the books hold one, else its text
+};
+
+struct SheetColumn {
+    QString key;     // its name in json: "code", "subtotal", "debit"
+    QString field;   // the column of the books it shows, csv's header: "AC_CODE", "CROO_PREV"
+    QString heading; // its title: the statement's label, "차변"
+    int period = 0;  // the index of its year in StatementSheet::periodHeadings
+    ColumnKind kind = ColumnKind::Text;
+    // The field's width in txt's characters, at least (0: as wide as what
+    // the column holds). Amount columns that have one are all as wide as
+    // the widest of them.
+    int displayWidth = 0;
+    // Shown only where a machine reads it (csv, json, a hidden column of
+    // the workbook and the grid), not in txt or the printed report.
+    bool hidden = false;
+
+    bool isAmount() const { return kind == ColumnKind::Amount; }
+    bool alignsRight() const { return kind == ColumnKind::Amount || kind == ColumnKind::Number; }
+};
+
+struct SheetCell {
+    QString text;          // Code, Name, Text; a Number that is not a whole number
+    OptionalAmount amount; // Amount; a Number that is one
+    bool null = false;     // the books hold NULL (a Text or Number)
+};
+
+struct SheetRow {
+    std::vector<SheetCell> cells; // one per column
+    bool heading = false;
+    // Per period: whether that year has the line at all (a line only one
+    // year has leaves the other's cells empty).
+    std::vector<bool> inPeriod;
+};
+
+struct StatementSheet {
+    const StatementDescriptor* statement = nullptr; // labels and widths
+    QString program;
+    QString title;      // "손익 계산서"
+    QString periodLine; // "2026년 12월 현재"
+    QString branchLine; // "구 분 : 본사/서울"
+    QString unitLine;   // "(단위 : 원)"
+    Period period = Period::fromSelectorTexts({}, {});
+    std::optional<Period> previousPeriod;
+    int branchIndex = 0;
+    QString branchText;
+    bool wholeCompany = false;
+    // The years over the amount columns when there is more than one:
+    // "당기 2026년 12월", "전기 2025년 12월"; empty otherwise.
+    QStringList periodHeadings;
+    // A journal list shows a zero amount as 0, so that a sum of nothing
+    // (empty) and a sum that is zero stay told apart; a statement, as the
+    // display format "#,###" has it, as nothing.
+    bool zeroShown = false;
+    // Whether its rows are statement lines, with a heading flag of their
+    // own (a journal line has none).
+    bool hasHeadings = true;
+    std::vector<SheetColumn> columns;
+    std::vector<SheetRow> rows;
+
+    int periodCount() const { return periodHeadings.isEmpty() ? 1 : int(periodHeadings.size()); }
+    // The cell's text for a reader: an amount in "#,###" (zero as zeroShown
+    // says), a text with its control characters escaped.
+    QString displayText(const SheetCell& cell, const SheetColumn& column) const;
+};
+
+// The statement's lines: code (hidden), name and the two amounts; the
+// comparative statement's with the previous year's two amounts after them.
+StatementSheet statementSheet(const StatementTable& table);
+
+// The journal list behind one line: an account line's journal lines (year,
+// month, branch, number, kind, debit, credit), or a heading line's accounts
+// (code, name, subtotal, total), under the statement's title lines.
+StatementSheet journalSheet(const LineDetail& detail);
+
+// An amount as the journal list shows it: "#,###", zero as 0, NULL empty.
+QString amountShownWithZero(const OptionalAmount& amount);
