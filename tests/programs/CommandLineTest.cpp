@@ -798,10 +798,10 @@ private Q_SLOTS:
             // journal mode, and only with its exclusive lock.
             const bool sqlite = backend == QLatin1String("sqlite");
             if (sqlite) {
-                QVERIFY(QSqlQuery(db.connection().database())
-                            .exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
-                QVERIFY(
-                    QSqlQuery(db.connection().database()).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                // Run as they are: BEGIN EXCLUSIVE is no statement of ours.
+                QVERIFY(db.connection().applySessionSetting(
+                    QStringLiteral("PRAGMA journal_mode=DELETE")));
+                QVERIFY(db.connection().applySessionSetting(QStringLiteral("BEGIN EXCLUSIVE")));
             } else {
                 db.connection().begin();
                 db.connection().execute(
@@ -809,7 +809,7 @@ private Q_SLOTS:
             }
             const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments, quick);
             if (sqlite)
-                QSqlQuery(db.connection().database()).exec(QStringLiteral("ROLLBACK"));
+                db.connection().applySessionSetting(QStringLiteral("ROLLBACK"));
             else
                 db.connection().rollback();
             QCOMPARE(r.exitCode, 1);

@@ -234,14 +234,13 @@ public:
     explicit SqliteLockHolder(const QString& url)
         : m_thread([this, url] {
               Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"));
-              QSqlQuery hold(connection.database());
-              const bool held = hold.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+              const bool held = connection.applySessionSetting(QStringLiteral("BEGIN EXCLUSIVE"));
               std::unique_lock lock(m_mutex);
               m_held = held;
               m_ready = true;
               m_changed.notify_all();
               m_changed.wait(lock, [this] { return m_release; });
-              hold.exec(QStringLiteral("ROLLBACK"));
+              connection.applySessionSetting(QStringLiteral("ROLLBACK"));
           }) {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_ready; });
