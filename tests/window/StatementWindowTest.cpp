@@ -1224,6 +1224,12 @@ private Q_SLOTS:
         QFETCH(bool, closing);
         WindowFixture f(QStringLiteral("incstmt"), backend);
         f.seed();
+        // A Run only reads, and in SQLite's WAL mode no writer keeps a reader
+        // waiting: the rollback journal, set while the fixture's is the only
+        // connection, lets the holder below make the Run wait.
+        if (backend == QLatin1String("sqlite"))
+            QVERIFY(f.db.connection().applySessionSetting(
+                QStringLiteral("PRAGMA journal_mode=DELETE")));
         StatementWindow& w = f.open();
         QVERIFY(f.show());
         f.button("BitBtn1")->click();
@@ -1261,9 +1267,8 @@ private Q_SLOTS:
             heldStill = !f.button("BitBtn1")->isEnabled() && !f.button("PrintBtn")->isEnabled() &&
                         !f.box("cbYear")->isEnabled() && w.isRunning();
             if (closing) {
-                // The reset at close waits for SQLite's lock like the Run.
-                if (sqliteHolder)
-                    sqliteHolder->release();
+                // The lock stays held: only the close's cancel ends the Run
+                // (ODBC's statement runs to its end, so its lock goes).
                 if (backend == QLatin1String("odbc-postgresql"))
                     other.rollback();
                 w.close();
