@@ -146,7 +146,7 @@ int run(const ProgramOptions& options, const StatementDescriptor& statement) {
     switch (options.action) {
     case ProgramOptions::Action::Help:
         OutputFile::writeStandardOutput(ProgramOptions::helpText(statement.program,
-                                                                 statement.reportTitle(),
+                                                                 statement.report.title,
                                                                  QDate::currentDate())
                                             .toUtf8());
         return 0;
