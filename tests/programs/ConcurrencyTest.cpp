@@ -230,9 +230,8 @@ private Q_SLOTS:
     // the next run is right.
     void lostConnectionIsOneLineAndTheNextRunIsRight_data() {
         QTest::addColumn<QString>("backend");
-        for (const QString& backend : testBackends())
-            if (backend != QLatin1String("sqlite"))
-                QTest::newRow(qPrintable(backend)) << backend;
+        for (const QString& backend : serverBackends())
+            QTest::newRow(qPrintable(backend)) << backend;
         if (!qEnvironmentVariableIsSet("JAEMU_TEST_POSTGRESQL"))
             QSKIP("no PostgreSQL test server (JAEMU_TEST_POSTGRESQL)");
     }

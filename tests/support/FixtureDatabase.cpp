@@ -153,6 +153,12 @@ QStringList testBackends() {
     return backends;
 }
 
+QStringList serverBackends() {
+    QStringList servers = testBackends();
+    servers.removeAll(QStringLiteral("sqlite"));
+    return servers;
+}
+
 QString testUrl(const QString& backend, const QString& separate) {
     if (backend == QLatin1String("postgresql"))
         return postgresTestUrl(separate);

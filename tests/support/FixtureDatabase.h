@@ -38,6 +38,8 @@ struct FixtureEntry {
 // and then "odbc-postgresql", the same server through QODBC and psqlODBC,
 // when that driver is installed ($JAEMU_TEST_ODBC_DRIVER names it).
 QStringList testBackends();
+// Those of testBackends() that are servers (every one but "sqlite").
+QStringList serverBackends();
 // A database URL of `backend` for this test program: one database (one file
 // for SQLite) per `separate` name, made on first use.
 QString testUrl(const QString& backend, const QString& separate = {});

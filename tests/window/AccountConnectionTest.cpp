@@ -130,9 +130,8 @@ private Q_SLOTS:
     // it back saying so; the right one opens the connection as that user.
     void loginOnAServer_data() {
         QTest::addColumn<QString>("backend");
-        for (const QString& backend : testBackends())
-            if (backend != QLatin1String("sqlite"))
-                QTest::newRow(qPrintable(backend)) << backend;
+        for (const QString& backend : serverBackends())
+            QTest::newRow(qPrintable(backend)) << backend;
         if (!qEnvironmentVariableIsSet("JAEMU_TEST_POSTGRESQL"))
             QSKIP("no PostgreSQL test server (JAEMU_TEST_POSTGRESQL)");
     }
