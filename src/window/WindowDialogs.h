@@ -35,8 +35,9 @@ public:
     // The print preview of `table`; returns when the preview is closed.
     virtual void preview(QWidget* parent, const StatementTable& table) = 0;
     // The drill-down list of one line; returns when it is closed. The list
-    // asks through these same dialogs where to save it.
-    virtual void lineDetail(QWidget* parent, const LineDetail& detail) = 0;
+    // asks through these same dialogs where to save it. The detail is moved
+    // in: the list keeps the one copy of its journal lines.
+    virtual void lineDetail(QWidget* parent, LineDetail detail) = 0;
     // Where to save an export of the drill-down list, starting from
     // `suggestedPath`, whose suffix (csv, xlsx) says the kind of file;
     // empty when the user cancels.
