@@ -168,6 +168,13 @@ void StatementRun::runDetail(Connection& connection, const StatementDescriptor& 
                              const StatementRequest& request, const QString& code,
                              LineDetailSink& sink) {
     const std::optional<Period> previous = previousPeriod(request);
+    // Through SQLite's memory map every page the command touches stays in
+    // the process: the statement's pass and then one account's lines all
+    // over the journal, which at five million lines made the list's
+    // command half as large again. A list is written in a memory that does
+    // not grow with the books: SQLite's own small cache reads the pages.
+    if (connection.dialect() == SqlDialect::SQLite)
+        connection.applySessionSetting(QStringLiteral("PRAGMA mmap_size=0"));
     auto transaction = TransactionGuard::reading(connection);
     CodeColumns::require(connection);
     const QStringList branches = BranchList::load(connection);
