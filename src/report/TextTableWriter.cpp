@@ -221,17 +221,20 @@ public:
     void begin(const LineDetail& detail, int pass) override {
         if (pass == 0) {
             m_sheet = journalSheetHead(detail);
-            m_table = std::make_unique<TextTable>(m_sheet, TextTable::Measure::Later);
             if (detail.isHeading()) {
-                for (const SheetRow& row : m_sheet.rows)
-                    m_table->measure(row);
-                m_table->finish();
+                // Its accounts are in the sheet already: one pass.
+                m_table = std::make_unique<TextTable>(m_sheet);
                 write(titleLine(m_sheet) + lineHeading(detail) + u'\n' + m_table->text());
+            } else {
+                m_table = std::make_unique<TextTable>(m_sheet, TextTable::Measure::Later);
             }
             return;
         }
-        // Both passes read one snapshot; the second's sums are the ones
-        // printed (end), the first's only size the columns.
+        // On SQLite and PostgreSQL both passes read the command's one
+        // snapshot. On SQL Server each statement reads what was committed
+        // at its start: a line added between the passes is still written
+        // and counted (the sums printed are the second pass's), at worst
+        // wider than its column.
         m_table->finish(totalsOf(m_count, m_sums));
         m_writing = true;
         m_count = 0;

@@ -6,7 +6,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -413,6 +416,17 @@ public:
         for (const QString& note : detail.notes())
             cells.text(row++, 0, note, formats.plain);
         m_cells.reset();
+        // The library does not look at its writes of the rows to its
+        // temporary file; the stream still knows whether one failed (the
+        // temporary folder's disk full), and the workbook would lack rows.
+        if (FILE* rows = m_book->worksheet()->optimize_tmpfile) {
+            errno = 0;
+            if (std::fflush(rows) != 0 || std::ferror(rows))
+                throw Error::output(
+                    QStringLiteral("cannot make the Excel workbook: its rows could not be "
+                                   "written to the temporary folder (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+        }
         m_book->closeInto(m_out);
         m_book.reset();
     }
