@@ -37,8 +37,7 @@ public:
     void warning(QWidget*, const QString& message) override { stop(message); }
     void message(QWidget*, const QString& message) override { stop(message); }
     void error(QWidget*, const QString& message) override { stop(message); }
-    std::optional<AccountConnection::Login> login(QWidget*, const QString& server,
-                                                  const QString&,
+    std::optional<AccountConnection::Login> login(QWidget*, const QString& server, const QString&,
                                                   AccountConnection::LoginReason) override {
         stop(QStringLiteral("%1 asks for a password").arg(server));
     }
