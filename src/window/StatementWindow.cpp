@@ -73,12 +73,11 @@ StatementWindow::StatementWindow(const StatementDescriptor& statement,
                                  const StatementWindowStart& start,
                                  std::unique_ptr<WindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), m_statement(statement), m_dialogs(std::move(dialogs)),
-      m_account(
-          start.databaseUrl,
-          [this](const QString& server, const QString& user, AccountConnection::LoginReason why) {
-              return m_dialogs->login(this, server, user, why);
-          }),
-      m_company(start.company) {
+      m_account(start.databaseUrl, [this](const QString& server, const QString& user,
+                                          AccountConnection::LoginReason why) {
+          return m_dialogs->login(this, server, user, why);
+      }) {
+    m_company = start.company;
     createComponents(start);
     setTabOrder();
     FormCreate(start);

@@ -118,8 +118,9 @@ ReportBand ReportBands::pageHeader(const StatementSheet& sheet) {
                                     TextFit::ShrinkWithinBox});
             below += lineSpacing;
         }
-        // Where the branch line stands without a company header.
-        double top = std::max(below + 4.3, branchLineTop);
+        // The lines under the period keep the room that the branch line
+        // always had under it, and stand no higher than it did.
+        double top = std::max(below + (branchLineTop - periodBox.top - lineSpacing), branchLineTop);
         if (!sheet.companyLine.isEmpty()) {
             header.texts.push_back({QStringLiteral("qrlCompany"),
                                     sheet.companyLine,
