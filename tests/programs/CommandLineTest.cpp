@@ -761,6 +761,12 @@ private Q_SLOTS:
         QTest::newRow("csv has no header, and no check")
             << QByteArray("[Company]\nname = 재무\nfirst_fiscal_year = 2030\n")
             << QStringList{"--format", "csv"} << 0 << "AC_CODE,AC_NAME_GITA,CROO,CR01\r\n";
+        // With --database the books may be another company's: the file's
+        // [Company] is not theirs, and the header is as it always was.
+        QTest::newRow("--database passes the file's company by")
+            << QByteArray("[Company]\nname = 주식회사 재무\nfirst_fiscal_year = 2030\n")
+            << QStringList{"--database", "FIXTURE"} << 0
+            << "손익 계산서  2026년 12월 현재  본사/서울\n";
         QTest::newRow("file's year after the statement's")
             << QByteArray("[Company]\nname = 재무\nfirst_fiscal_year = 2030\n") << QStringList{}
             << 2
@@ -788,6 +794,7 @@ private Q_SLOTS:
         const ProgramRunOptions options = withEnvironment({{"XDG_CONFIG_HOME", home.path()}});
         if (!arguments.contains(QStringLiteral("--format")))
             arguments << QStringLiteral("--format") << QStringLiteral("txt");
+        arguments.replaceInStrings(QStringLiteral("FIXTURE"), m_db->url());
         const Result r =
             runProgram(QStringLiteral(INCSTMT_PATH),
                        QStringList{"--year", "2026", "--month", "12"} + arguments, options);
