@@ -387,21 +387,21 @@ public:
         // The widths come from the columns' kinds and the grid's, never
         // from what the rows hold, so they are known before the first row.
         setColumns(worksheet, m_sheet);
-        writeHeader(worksheet, formats, cells, m_sheet);
+        const lxw_row_t line = writeHeader(worksheet, formats, cells, m_sheet);
         // The line itself: under a heading line its amounts stand in the
         // accounts' amount columns; over journal lines, beside their labels.
-        cells.text(3, 0, detail.line.code, formats.text[heading]);
-        cells.text(3, 1, detail.line.name, formats.name[heading]);
+        cells.text(line, 0, detail.line.code, formats.text[heading]);
+        cells.text(line, 1, detail.line.name, formats.name[heading]);
         if (heading) {
-            cells.amount(3, 2, detail.line.subtotal, true);
-            cells.amount(3, 3, detail.line.total, true);
+            cells.amount(line, 2, detail.line.subtotal, true);
+            cells.amount(line, 3, detail.line.total, true);
         } else {
-            cells.text(3, 4, QStringLiteral("소계"), formats.rightText);
-            cells.amount(3, 5, detail.line.subtotal, false);
-            cells.text(4, 4, QStringLiteral("누계"), formats.rightText);
-            cells.amount(4, 5, detail.line.total, false);
+            cells.text(line, 4, QStringLiteral("소계"), formats.rightText);
+            cells.amount(line, 5, detail.line.subtotal, false);
+            cells.text(line + 1, 4, QStringLiteral("누계"), formats.rightText);
+            cells.amount(line + 1, 5, detail.line.total, false);
         }
-        m_row = writeTable(worksheet, formats, cells, m_sheet, 5);
+        m_row = writeTable(worksheet, formats, cells, m_sheet, line + 2);
     }
 
     void line(const JournalLine& entry) override {
