@@ -59,11 +59,9 @@ void feedDetail(const LineDetail& detail, LineDetailSink& sink) {
     }
     // The sink is told of the lines, not handed them twice: without its
     // entries the detail is what a reader streaming from the database has.
-    LineDetail head = detail;
-    head.entries.clear();
-    head.sums = {};
-    head.reconciliation = {};
-    head.links.clear();
+    LineDetail head;
+    head.statement = detail.statement;
+    head.line = detail.line;
     for (int pass = 0; pass < sink.passes(); ++pass) {
         sink.begin(head, pass);
         for (const JournalLine& line : detail.entries)
