@@ -1,0 +1,223 @@
+// The demo company's books agree with themselves as an accountant checks
+// them at each month's end: the three statements, as the programs compute
+// them, tie out in every month of every year, for single branches and for
+// the whole company, with several seeds and on every engine; and no
+// inventory the balance sheet shows is ever negative.
+#include "BalanceSheet.h"
+#include "DemoChart.h"
+#include "DemoCompany.h"
+#include "FixtureDatabase.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
+#include "StatementChecks.h"
+#include "StatementRun.h"
+
+#include <QtTest>
+
+namespace {
+
+struct CompanyCase {
+    const char* name;
+    quint64 seed;
+    int fromYear;
+    QDate today; // the last year runs to this month
+};
+
+// Small journals; the last two end part-way through a year, so that a year
+// without its December is checked too.
+const CompanyCase companies[] = {
+    {"seed 3, 2025 to 2026-12", 3, 2025, QDate(2026, 12, 15)},
+    {"seed 11, 2024 to 2026-05", 11, 2024, QDate(2026, 5, 20)},
+    {"seed 29, 2025 to 2026-09", 29, 2025, QDate(2026, 9, 1)},
+};
+
+enum class Statement { Income, Balance, Mfg };
+enum class Column { Subtotal, Total };
+
+struct LineRef {
+    Statement statement;
+    const char* code;
+    Column column;
+};
+
+struct Link {
+    const char* name;
+    LineRef left;
+    LineRef right;
+};
+
+// The figures that books kept as a bookkeeper keeps them show twice. The
+// balancing figure is checked apart: it needs the retained earnings
+// brought forward, which no statement shows.
+const Link links[] = {
+    {"cost of goods manufactured = 당기제품제조원가",
+     {Statement::Mfg, "40410000000", Column::Total},
+     {Statement::Income, "40304003000", Column::Subtotal}},
+    {"상품 = 기말상품재고액",
+     {Statement::Balance, "10102001000", Column::Total},
+     {Statement::Income, "40301008000", Column::Subtotal}},
+    {"제품 = 기말제품재고액",
+     {Statement::Balance, "10102005000", Column::Total},
+     {Statement::Income, "40304006000", Column::Subtotal}},
+    {"원재료 = 기말원재료재고액(제)",
+     {Statement::Balance, "10102008000", Column::Total},
+     {Statement::Mfg, "40401007000", Column::Subtotal}},
+    {"부재료 = 기말부재료재고액(제)",
+     {Statement::Balance, "10102017000", Column::Total},
+     {Statement::Mfg, "40402007000", Column::Subtotal}},
+    {"재공품 = 기말재공품재고액(제)",
+     {Statement::Balance, "10102024000", Column::Total},
+     {Statement::Mfg, "40408000000", Column::Total}},
+};
+
+const char* const retainedEarnings = "30301042000";
+const char* const netIncome = "41600000000";
+const char* const production = "40304003000";
+
+struct Statements {
+    StatementRows income, balance, mfg;
+
+    const StatementRows& of(Statement s) const {
+        return s == Statement::Income ? income : s == Statement::Balance ? balance : mfg;
+    }
+    // A line the statement leaves out, or an empty amount, counts as zero,
+    // as the statement shows it.
+    Amount figure(const LineRef& ref) const {
+        for (const StatementRow& row : of(ref.statement))
+            if (row.code == QLatin1String(ref.code))
+                return (ref.column == Column::Total ? row.total : row.subtotal).value_or(Amount());
+        return Amount();
+    }
+};
+
+// A branch's view, or the whole company's (branch -1).
+QString viewName(int branch) {
+    return branch < 0 ? QStringLiteral("whole company") : QStringLiteral("branch %1").arg(branch);
+}
+
+Statements compute(FixtureDatabase& db, int year, int month, int branch) {
+    StatementRequest request;
+    request.period = Period::parse(QString::number(year), QString::number(month));
+    request.branchIndex = std::max(branch, 0);
+    request.wholeCompany = branch < 0;
+    return {StatementRun::run(db.connection(), incomeStatement(), request).rows,
+            StatementRun::run(db.connection(), balanceSheet(), request).rows,
+            StatementRun::run(db.connection(), manufacturingCostStatement(), request).rows};
+}
+
+// The retained earnings brought forward into `year`: the credit balance of
+// the opening lines of the carried-forward account.
+Amount broughtForward(FixtureDatabase& db, int year, int branch) {
+    QString sql = QStringLiteral("SELECT SUM(DR_AMT) - SUM(CR_AMT) FROM ACCOUNT_JEN_AA "
+                                 "WHERE AC_JENCODE = '%1' AND KUBUN_AMT = '0' AND YEAR_CHAR = '%2'")
+                      .arg(QLatin1String(retainedEarnings))
+                      .arg(year);
+    if (branch >= 0)
+        sql += QStringLiteral(" AND KUBUN_BON = '%1'").arg(branchCode(branch));
+    return Amount::fromSql(db.select(sql).at(0).at(0)).value_or(Amount());
+}
+
+QString describe(const Amount& a) {
+    return a.plainText();
+}
+
+} // namespace
+
+class DemoBooksTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void statementsAgreeEveryMonth_data() {
+        QStringList names;
+        for (const CompanyCase& c : companies)
+            names << QString::fromLatin1(c.name);
+        addBackendRows(names);
+    }
+    void statementsAgreeEveryMonth() {
+        QFETCH(QString, backend);
+        QFETCH(int, index);
+        const CompanyCase& company = companies[index];
+        DemoOptions options;
+        options.seed = company.seed;
+        options.entries = 2500;
+        options.fromYear = company.fromYear;
+        options.today = company.today;
+        FixtureDatabase db(backend, QStringLiteral("books"));
+        DemoCompany(options).write(db.connection());
+
+        const int branches = int(DemoChart::branches().size());
+        QStringList faults;
+        int compared = 0;
+        for (int year = company.fromYear; year <= company.today.year(); ++year) {
+            const int lastMonth = year == company.today.year() ? company.today.month() : 12;
+            // Each month the whole company and one branch, every branch in turn.
+            for (int view : {-1, 0}) {
+                Amount producedBefore;
+                const Amount carried = broughtForward(db, year, view);
+                if (year == company.fromYear && !(carried > Amount()))
+                    faults << QStringLiteral("%1 %2: no retained earnings brought forward")
+                                  .arg(year)
+                                  .arg(viewName(view));
+                for (int month = 1; month <= lastMonth; ++month) {
+                    // The branch view rotates so that every branch is seen.
+                    const int branch = view < 0 ? -1 : (month + year) % branches;
+                    const Statements s = compute(db, year, month, branch);
+                    const QString where = QStringLiteral("%1-%2 %3")
+                                              .arg(year)
+                                              .arg(month, 2, 10, QLatin1Char('0'))
+                                              .arg(viewName(branch));
+                    for (const Link& link : links) {
+                        const Amount left = s.figure(link.left);
+                        const Amount right = s.figure(link.right);
+                        ++compared;
+                        if (left != right)
+                            faults << QStringLiteral("%1: %2: %3 against %4")
+                                          .arg(where, QString::fromUtf8(link.name), describe(left),
+                                               describe(right));
+                    }
+                    // The balancing figure carries the year's net income with
+                    // the retained earnings brought forward.
+                    const Amount balancing =
+                        s.figure({Statement::Balance, retainedEarnings, Column::Total});
+                    const Amount income = s.figure({Statement::Income, netIncome, Column::Total});
+                    const Amount broughtIn = view < 0 ? carried : broughtForward(db, year, branch);
+                    ++compared;
+                    if (balancing != income + broughtIn)
+                        faults << QStringLiteral("%1: balancing figure %2 against net income %3 "
+                                                 "plus brought forward %4")
+                                      .arg(where, describe(balancing), describe(income),
+                                           describe(broughtIn));
+                    // Something is made every month on the whole company.
+                    const Amount produced =
+                        s.figure({Statement::Income, production, Column::Subtotal});
+                    if (view < 0 && !(produced > producedBefore))
+                        faults << QStringLiteral("%1: nothing manufactured this month (%2, %3)")
+                                      .arg(where, describe(producedBefore), describe(produced));
+                    producedBefore = produced;
+                    // No inventory the balance sheet shows is negative.
+                    for (const StatementRow& row : s.balance)
+                        if (row.code.startsWith(QLatin1String("10102")) &&
+                            (row.total.value_or(Amount()) < Amount() ||
+                             row.subtotal.value_or(Amount()) < Amount()))
+                            faults << QStringLiteral("%1: %2 %3 is negative: %4")
+                                          .arg(where, row.code, row.name,
+                                               describe(row.total.value_or(Amount())));
+                    // The year's closing balancing figure is what the next
+                    // year brings forward.
+                    if (month == 12 && year < company.today.year() &&
+                        broughtForward(db, year + 1, branch) != balancing)
+                        faults << QStringLiteral("%1: closing balancing figure %2, brought "
+                                                 "forward into %3: %4")
+                                      .arg(where, describe(balancing))
+                                      .arg(year + 1)
+                                      .arg(describe(broughtForward(db, year + 1, branch)));
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
+        QVERIFY(compared > 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(DemoBooksTest)
+#include "DemoBooksTest.moc"
