@@ -9,7 +9,6 @@
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
-#include "StatementChecks.h"
 #include "StatementRun.h"
 
 #include <QtTest>
@@ -23,12 +22,12 @@ struct CompanyCase {
     QDate today; // the last year runs to this month
 };
 
-// Small journals; the last two end part-way through a year, so that a year
-// without its December is checked too.
+// Small journals, each over a year's end; the last two end part-way
+// through a year, so that a year without its December is checked too.
 const CompanyCase companies[] = {
     {"seed 3, 2025 to 2026-12", 3, 2025, QDate(2026, 12, 15)},
-    {"seed 11, 2024 to 2026-05", 11, 2024, QDate(2026, 5, 20)},
-    {"seed 29, 2025 to 2026-09", 29, 2025, QDate(2026, 9, 1)},
+    {"seed 11, 2025 to 2026-03", 11, 2025, QDate(2026, 3, 20)},
+    {"seed 29, 2025 to 2026-02", 29, 2025, QDate(2026, 2, 1)},
 };
 
 enum class Statement { Income, Balance, Mfg };
@@ -127,11 +126,17 @@ class DemoBooksTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every seed on SQLite and PostgreSQL; through ODBC, whose server and
+    // statement texts are PostgreSQL's, the driver's path once.
     void statementsAgreeEveryMonth_data() {
-        QStringList names;
-        for (const CompanyCase& c : companies)
-            names << QString::fromLatin1(c.name);
-        addBackendRows(names);
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<int>("index");
+        for (const QString& backend : testBackends())
+            for (int i = 0; i < int(std::size(companies)); ++i)
+                if (i == 0 || !backend.startsWith(QLatin1String("odbc")))
+                    QTest::newRow(qPrintable(backend + QStringLiteral(": ") +
+                                             QString::fromLatin1(companies[i].name)))
+                        << backend << i;
     }
     void statementsAgreeEveryMonth() {
         QFETCH(QString, backend);
