@@ -3,6 +3,7 @@
 // them, tie out in every month of every year, for single branches and for
 // the whole company, with several seeds and on every engine; and no
 // inventory the balance sheet shows is ever negative.
+#include "AccountAttributeHolder.h"
 #include "BalanceSheet.h"
 #include "DemoChart.h"
 #include "DemoCompany.h"
@@ -104,17 +105,68 @@ Statements compute(FixtureDatabase& db, int year, int month, int branch) {
             StatementRun::run(db.connection(), manufacturingCostStatement(), request).rows};
 }
 
-// The retained earnings brought forward into `year`: the credit balance of
-// the opening lines of the carried-forward account.
-Amount broughtForward(FixtureDatabase& db, int year, int branch) {
-    QString sql = QStringLiteral("SELECT SUM(DR_AMT) - SUM(CR_AMT) FROM ACCOUNT_JEN_AA "
-                                 "WHERE AC_JENCODE = '%1' AND KUBUN_AMT = '0' AND YEAR_CHAR = '%2'")
-                      .arg(QLatin1String(retainedEarnings))
-                      .arg(year);
-    if (branch >= 0)
-        sql += QStringLiteral(" AND KUBUN_BON = '%1'").arg(branchCode(branch));
-    return Amount::fromSql(db.select(sql).at(0).at(0)).value_or(Amount());
-}
+// The retained earnings brought forward, which no statement shows: the
+// balancing figure's own three terms over the opening lines (kind "0") of
+// the year, that is the opening debit balance of the asset accounts of the
+// types the balance sheet shows, less the opening credit balance of the
+// liability and capital accounts of types "50", "60", "65" and "80", plus
+// the opening debit balance of the capital accounts of type "10". Besides,
+// in books whose opening balances balance, the carried-forward account's
+// own opening credit.
+class OpeningBalances {
+public:
+    explicit OpeningBalances(FixtureDatabase& db) {
+        // The balance types as the preparation sets them, read once; the
+        // shared master is brought back to its rest form at once.
+        AccountAttributeHolder holder(db.connection());
+        holder.pRun_CodeUpdate();
+        std::map<QString, QString> types;
+        for (const QVariantList& row :
+             db.select(QStringLiteral("SELECT AC_CODE, JAN_CHECK FROM TEST_AC_CODE WHERE SERIAL_NO "
+                                      "IS NOT NULL")))
+            types[row.at(0).toString().trimmed()] = row.at(1).toString().trimmed();
+        holder.pDelete_Update();
+        for (const QVariantList& row : db.select(QStringLiteral(
+                 "SELECT YEAR_CHAR, KUBUN_BON, AC_JENCODE, SUM(CR_AMT) - SUM(DR_AMT) "
+                 "FROM ACCOUNT_JEN_AA WHERE KUBUN_AMT = '0' "
+                 "GROUP BY YEAR_CHAR, KUBUN_BON, AC_JENCODE"))) {
+            const QString code = row.at(2).toString().trimmed();
+            const Amount debit = Amount::fromSql(row.at(3)).value_or(Amount());
+            const auto key =
+                std::pair{row.at(0).toString().toInt(), int(row.at(1).toString().toInt())};
+            if (inTerms(code, types[code]))
+                m_terms[key] += debit;
+            if (code == QLatin1String(retainedEarnings))
+                m_account[key] += -debit;
+        }
+    }
+    // Of `branch`, or of every branch (-1).
+    Amount terms(int year, int branch) const { return sum(m_terms, year, branch); }
+    Amount account(int year, int branch) const { return sum(m_account, year, branch); }
+
+private:
+    static bool inTerms(const QString& code, const QString& type) {
+        static const QStringList assets{"10", "20", "27", "30", "17", "23", "25", "70"};
+        static const QStringList claims{"50", "60", "65", "80"};
+        if (code.startsWith(u'1'))
+            return assets.contains(type);
+        if (code.startsWith(u'2'))
+            return claims.contains(type);
+        if (code.startsWith(u'3'))
+            return claims.contains(type) || type == QLatin1String("10");
+        return false;
+    }
+    using Sums = std::map<std::pair<int, int>, Amount>;
+    static Amount sum(const Sums& sums, int year, int branch) {
+        Amount total;
+        for (const auto& [key, amount] : sums)
+            if (key.first == year && (branch < 0 || key.second == branch))
+                total += amount;
+        return total;
+    }
+    Sums m_terms;
+    Sums m_account;
+};
 
 QString describe(const Amount& a) {
     return a.plainText();
@@ -149,6 +201,7 @@ private Q_SLOTS:
         options.today = company.today;
         FixtureDatabase db(backend, QStringLiteral("books"));
         DemoCompany(options).write(db.connection());
+        const OpeningBalances opening(db);
 
         const int branches = int(DemoChart::branches().size());
         QStringList faults;
@@ -158,11 +211,6 @@ private Q_SLOTS:
             // Each month the whole company and one branch, every branch in turn.
             for (int view : {-1, 0}) {
                 Amount producedBefore;
-                const Amount carried = broughtForward(db, year, view);
-                if (year == company.fromYear && !(carried > Amount()))
-                    faults << QStringLiteral("%1 %2: no retained earnings brought forward")
-                                  .arg(year)
-                                  .arg(viewName(view));
                 for (int month = 1; month <= lastMonth; ++month) {
                     // The branch view rotates so that every branch is seen.
                     const int branch = view < 0 ? -1 : (month + year) % branches;
@@ -185,7 +233,13 @@ private Q_SLOTS:
                     const Amount balancing =
                         s.figure({Statement::Balance, retainedEarnings, Column::Total});
                     const Amount income = s.figure({Statement::Income, netIncome, Column::Total});
-                    const Amount broughtIn = view < 0 ? carried : broughtForward(db, year, branch);
+                    const Amount broughtIn = opening.terms(year, branch);
+                    if (month == 1 &&
+                        (!(broughtIn > Amount()) || broughtIn != opening.account(year, branch)))
+                        faults << QStringLiteral("%1: brought forward %2, the account opened "
+                                                 "with %3")
+                                      .arg(where, describe(broughtIn),
+                                           describe(opening.account(year, branch)));
                     ++compared;
                     if (balancing != income + broughtIn)
                         faults << QStringLiteral("%1: balancing figure %2 against net income %3 "
@@ -210,12 +264,12 @@ private Q_SLOTS:
                     // The year's closing balancing figure is what the next
                     // year brings forward.
                     if (month == 12 && year < company.today.year() &&
-                        broughtForward(db, year + 1, branch) != balancing)
+                        opening.terms(year + 1, branch) != balancing)
                         faults << QStringLiteral("%1: closing balancing figure %2, brought "
                                                  "forward into %3: %4")
                                       .arg(where, describe(balancing))
                                       .arg(year + 1)
-                                      .arg(describe(broughtForward(db, year + 1, branch)));
+                                      .arg(describe(opening.terms(year + 1, branch)));
                 }
             }
         }
