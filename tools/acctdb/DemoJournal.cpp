@@ -522,8 +522,9 @@ private:
             break;
         }
         case Business::PurchaseReturn: {
-            // Only goods in stock go back, and only what is still owed is
-            // credited: the stock net of its returns never falls below nothing.
+            // A return or discount goes no further than what is owed and
+            // than the stock holds net of earlier ones: no inventory the
+            // statements show falls below nothing.
             const int contra =
                 std::array{a.merchandiseReturns, a.rawReturns, a.subReturns}[m_random.below(3)];
             const qint64 c = upTo(wholeThousands(x / 10),
