@@ -66,10 +66,10 @@ int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& sta
     if (!library.load())
         throw Error::input(QStringLiteral("cannot load %1: %2")
                                .arg(moduleDescription, oneLine(library.errorString())));
-    const auto build =
-        reinterpret_cast<GuiModuleInterface::BuildFunction>(library.resolve(GuiModuleInterface::buildSymbol));
-    const auto run =
-        reinterpret_cast<GuiModuleInterface::RunFunction>(library.resolve(GuiModuleInterface::runSymbol));
+    const auto build = reinterpret_cast<GuiModuleInterface::BuildFunction>(
+        library.resolve(GuiModuleInterface::buildSymbol));
+    const auto run = reinterpret_cast<GuiModuleInterface::RunFunction>(
+        library.resolve(GuiModuleInterface::runSymbol));
     if (!build || !run)
         throw Error::input(QStringLiteral("%1 is not %2; install the program again")
                                .arg(quotedInput(file), moduleDescription));
