@@ -3,9 +3,13 @@
 #include "CsvWriter.h"
 #include "Error.h"
 #include "JsonWriter.h"
-#include "PdfReportWriter.h"
 #include "TextTableWriter.h"
+// JAEMU_TEXT_OUTPUTS_ONLY: the programs' own executables, which load the
+// workbook and the printed report as a module and hand those formats to it.
+#ifndef JAEMU_TEXT_OUTPUTS_ONLY
+#include "PdfReportWriter.h"
 #include "XlsxWriter.h"
+#endif
 
 namespace {
 
@@ -25,10 +29,16 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
         return CsvWriter::write(table);
     case OutputFormat::Json:
         return JsonWriter::write(table);
+#ifndef JAEMU_TEXT_OUTPUTS_ONLY
     case OutputFormat::Xlsx:
         return XlsxWriter::write(table);
     case OutputFormat::Pdf:
         return PdfReportWriter::write(table);
+#else
+    case OutputFormat::Xlsx:
+    case OutputFormat::Pdf:
+        break;
+#endif
     }
     throw Error::usage(
         QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
@@ -43,7 +53,11 @@ QByteArray StatementWriter::writeDetail(OutputFormat format, const LineDetail& d
     case OutputFormat::Json:
         return JsonWriter::writeDetail(detail);
     case OutputFormat::Xlsx:
+#ifndef JAEMU_TEXT_OUTPUTS_ONLY
         return XlsxWriter::writeDetail(detail);
+#else
+        throw Error::usage(QStringLiteral("format xlsx is not available in this build"));
+#endif
     case OutputFormat::Pdf:
         break;
     }

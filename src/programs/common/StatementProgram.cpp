@@ -6,17 +6,27 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
-#include "StandardDialogs.h"
 #include "StatementQuery.h"
 #include "StatementRun.h"
-#include "StatementWindow.h"
 #include "StatementWriter.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+
+// JAEMU_COMMAND_LINE_ONLY: the programs' executables, which link Qt Core
+// and Qt Sql alone and hand the window, pdf and xlsx to the module that
+// this same file, built without it, runs in (GuiModule.h).
+#ifdef JAEMU_COMMAND_LINE_ONLY
+#include "GuiModule.h"
+#else
+#include "StandardDialogs.h"
+#include "StatementWindow.h"
 #include "WindowLanguage.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
+#endif
 
 #ifdef Q_OS_WIN
 // windows.h first: shellapi.h needs its types.
@@ -223,10 +233,15 @@ QStringList commandLineArguments(int argc, char* argv[]) {
 // other command stays without a GUI.
 std::unique_ptr<QCoreApplication> makeCommandLineApplication(int& argc, char* argv[],
                                                              bool writesPdf) {
-    if (!writesPdf)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+#ifndef JAEMU_COMMAND_LINE_ONLY
+    if (writesPdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+#else
+    Q_ASSERT(!writesPdf); // handed to the module
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 // Qt aborts when it finds no display; a plain message says what to do
@@ -240,6 +255,15 @@ void requireDisplay() {
 #endif
 }
 
+#ifdef JAEMU_COMMAND_LINE_ONLY
+// The window, and the formats that draw (pdf) or need the workbook library
+// (xlsx), whether of the statement or of --detail.
+bool needsGuiModule(const ProgramOptions& options) {
+    return options.action == ProgramOptions::Action::Window ||
+           (options.action == ProgramOptions::Action::Export &&
+            (options.format == OutputFormat::Xlsx || options.format == OutputFormat::Pdf));
+}
+#else
 int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
                const ProgramOptions& options) {
     requireDisplay();
@@ -258,6 +282,7 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
     window.show();
     return QApplication::exec();
 }
+#endif
 
 } // namespace
 
@@ -266,8 +291,17 @@ int runStatementProgram(int argc, char* argv[], const StatementDescriptor& state
         // Read once: every path below takes these options.
         const ProgramOptions options =
             ProgramOptions::parse(commandLineArguments(argc, argv), QDate::currentDate());
+#ifdef JAEMU_COMMAND_LINE_ONLY
+        if (needsGuiModule(options)) {
+            // Said without the module, as the module would say it.
+            if (options.action == ProgramOptions::Action::Window)
+                requireDisplay();
+            return GuiModule::runProgram(argc, argv, statement);
+        }
+#else
         if (options.action == ProgramOptions::Action::Window)
             return openWindow(argc, argv, statement, options);
+#endif
         const bool writesPdf =
             options.action == ProgramOptions::Action::Export && options.format == OutputFormat::Pdf;
         // Before the application: the GUI one of the pdf path talks while it starts.

@@ -1,0 +1,86 @@
+#include "GuiModule.h"
+
+#include "Error.h"
+#include "GuiModuleInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+
+#ifdef Q_OS_WIN
+#include <vector>
+#include <windows.h>
+#endif
+
+namespace {
+
+// The running executable, as the system knows it: a symbolic link to the
+// program resolves to the program itself, so the module is found beside
+// the real installation.
+QString executableFile() {
+#if defined(Q_OS_WIN)
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (length == 0)
+            return {};
+        if (length < buffer.size())
+            return QString::fromWCharArray(buffer.data(), int(length));
+        buffer.resize(buffer.size() * 2);
+    }
+#elif defined(Q_OS_LINUX)
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+#else
+    return {};
+#endif
+}
+
+const QString moduleDescription = QStringLiteral("the module of the window, pdf and xlsx");
+
+} // namespace
+
+QString GuiModule::path() {
+    const QString executable = executableFile();
+    if (executable.isEmpty() || QFileInfo(executable).isRelative())
+        return {};
+    // JAEMU_GUI_MODULE_PATH: relative to the executable's folder, set by
+    // the build from the install layout.
+    return QDir::cleanPath(QFileInfo(executable).absolutePath() + u'/' +
+                           QStringLiteral(JAEMU_GUI_MODULE_PATH));
+}
+
+int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& statement) {
+    const QString file = path();
+    if (file.isEmpty())
+        throw Error::input(QStringLiteral("cannot find the program's own file, beside which %1 "
+                                          "is installed")
+                               .arg(moduleDescription));
+    if (!QFileInfo::exists(file))
+        throw Error::input(QStringLiteral("%1 (%2) is missing; install the program again")
+                               .arg(moduleDescription, quotedInput(file)));
+    // Every symbol resolved now: a library that the module needs and lacks
+    // fails here, in one line, and not in the middle of a command.
+    QLibrary library(file);
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library.load())
+        throw Error::input(QStringLiteral("cannot load %1: %2")
+                               .arg(moduleDescription, oneLine(library.errorString())));
+    const auto build = reinterpret_cast<GuiModuleInterface::BuildFunction>(
+        library.resolve(GuiModuleInterface::buildSymbol));
+    const auto run = reinterpret_cast<GuiModuleInterface::RunFunction>(
+        library.resolve(GuiModuleInterface::runSymbol));
+    if (!build || !run)
+        throw Error::input(QStringLiteral("%1 is not %2; install the program again")
+                               .arg(quotedInput(file), moduleDescription));
+    const QByteArray expected = GuiModuleInterface::buildIdentity();
+    if (expected != build())
+        throw Error::input(QStringLiteral("%1 (%2) is of build %3, not of this program's %4; "
+                                          "install the program again")
+                               .arg(moduleDescription, quotedInput(file),
+                                    quotedInput(QString::fromUtf8(build())),
+                                    QString::fromUtf8(expected)));
+    // The module stays loaded to the end of the process (QLibrary does not
+    // unload it when the object goes), as its objects live to the end.
+    return run(argc, argv, &statement);
+}
