@@ -73,7 +73,11 @@ std::unique_ptr<LineDetailSink> StatementWriter::detailWriter(OutputFormat forma
     case OutputFormat::Json:
         return JsonWriter::detailWriter(out);
     case OutputFormat::Xlsx:
+#ifndef JAEMU_TEXT_OUTPUTS_ONLY
         return XlsxWriter::detailWriter(out);
+#else
+        throw Error::usage(QStringLiteral("format xlsx is not available in this build"));
+#endif
     case OutputFormat::Pdf:
         break;
     }
