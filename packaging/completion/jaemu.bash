@@ -18,7 +18,7 @@ _jaemu_statement_program() {
     esac
     [[ $was_split ]] && return
     COMPREPLY=($(compgen -W '--database --year --month --branch --format --output
-        --compare --detail --list-branches --print-sql --all-statements --dialect
+        --compare --detail --reconcile --list-branches --print-sql --all-statements --dialect
         --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
 }

@@ -311,10 +311,11 @@ void fillDetail(lxw_worksheet* worksheet, const Formats& formats, const LineDeta
         cells.text(row++, 0, note, formats.plain);
 }
 
-// The bytes of a workbook of one sheet named `sheetName` (where a sheet may
-// have that name) and filled by `fill`.
-QByteArray workbookBytes(const QString& sheetName,
-                         const std::function<void(lxw_worksheet*, const Formats&)>& fill) {
+using SheetFill = std::function<void(lxw_worksheet*, const Formats&)>;
+
+// The bytes of a workbook of the sheets `sheets`, each named by its first
+// (where a sheet may have that name) and filled by its second.
+QByteArray workbookBytes(const std::vector<std::pair<QString, SheetFill>>& sheets) {
     // libxlsxwriter writes to a file only (its in-memory output came later
     // than the version Debian ships); the file lives in a folder of its own.
     QTemporaryDir scratch;
@@ -327,15 +328,18 @@ QByteArray workbookBytes(const QString& sheetName,
         const ClassicNumericLocale classic;
         Workbook workbook(path, scratch.path());
         const Formats formats(workbook.get());
-        // A name a sheet may have: 31 characters, none of []:*?/\.
-        const QByteArray name = sheetName.toUtf8();
-        const bool nameFits =
-            workbook_validate_sheet_name(workbook.get(), name.constData()) == LXW_NO_ERROR;
-        lxw_worksheet* worksheet =
-            workbook_add_worksheet(workbook.get(), nameFits ? name.constData() : nullptr);
-        if (!worksheet)
-            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
-        fill(worksheet, formats);
+        for (const auto& [sheetName, fill] : sheets) {
+            // A name a sheet may have: 31 characters, none of []:*?/\, and
+            // not one an earlier sheet has (the library then numbers it).
+            const QByteArray name = sheetName.toUtf8();
+            const bool nameFits =
+                workbook_validate_sheet_name(workbook.get(), name.constData()) == LXW_NO_ERROR;
+            lxw_worksheet* worksheet =
+                workbook_add_worksheet(workbook.get(), nameFits ? name.constData() : nullptr);
+            if (!worksheet)
+                throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+            fill(worksheet, formats);
+        }
         workbook.close();
     }
     QFile file(path);
@@ -343,6 +347,10 @@ QByteArray workbookBytes(const QString& sheetName,
         throw Error::output(
             QStringLiteral("cannot read the Excel workbook back: %1").arg(file.errorString()));
     return file.readAll();
+}
+
+QByteArray workbookBytes(const QString& sheetName, const SheetFill& fill) {
+    return workbookBytes({{sheetName, fill}});
 }
 
 QString safeForFileName(QString text) {
@@ -371,6 +379,15 @@ QByteArray XlsxWriter::write(const StatementSheet& sheet) {
     return workbookBytes(sheet.title, [&sheet](lxw_worksheet* worksheet, const Formats& formats) {
         fill(worksheet, formats, sheet);
     });
+}
+
+QByteArray XlsxWriter::write(const std::vector<StatementSheet>& sheets) {
+    std::vector<std::pair<QString, SheetFill>> fills;
+    for (const StatementSheet& sheet : sheets)
+        fills.emplace_back(sheet.title, [&sheet](lxw_worksheet* worksheet, const Formats& formats) {
+            fill(worksheet, formats, sheet);
+        });
+    return workbookBytes(fills);
 }
 
 QByteArray XlsxWriter::write(const StatementTable& table) {

@@ -8,6 +8,7 @@
 #include "AccountConnection.h"
 #include "LineDetail.h"
 #include "SaveFolder.h"
+#include "StatementLinks.h"
 #include "StatementTable.h"
 
 #include <QString>
@@ -37,6 +38,10 @@ public:
     // The drill-down list of one line; returns when it is closed. The list
     // asks through these same dialogs where to save it.
     virtual void lineDetail(QWidget* parent, const LineDetail& detail) = 0;
+    // The reconciliation list of the three statements (재무제표 대사);
+    // returns when it is closed. `program` is the window's statement.
+    virtual void reconciliation(QWidget* parent, const StatementsReconciled& reconciled,
+                                const StatementDescriptor& program) = 0;
     // Where to save an export of the drill-down list, starting from
     // `suggestedPath`, whose suffix (csv, xlsx) says the kind of file;
     // empty when the user cancels.

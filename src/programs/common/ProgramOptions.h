@@ -29,6 +29,7 @@ struct ProgramOptions {
     bool wholeCompany = false;         // --branch all: the branch filter left out
     bool previousYear = false;         // --compare previous-year
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
+    bool reconcile = false;            // --reconcile: the three statements reconciled
 
     // Throws Error (usage) for anything the user typed wrongly, naming it
     // with control characters escaped. `arguments` starts with the

@@ -6,8 +6,10 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
+#include "ReconciliationWriter.h"
 #include "StandardDialogs.h"
 #include "StatementQuery.h"
+#include "StatementReconciliation.h"
 #include "StatementRun.h"
 #include "StatementWindow.h"
 #include "StatementWriter.h"
@@ -26,6 +28,9 @@
 #endif
 
 namespace {
+
+// --reconcile's status when some of the statements' figures differ.
+constexpr int exitStatementsDiffer = 3;
 
 AliasResolution resolveAlias(const ProgramOptions& options, const QString& program) {
     const AliasResolution alias = AccountAlias::resolve(options.databaseUrl.value_or(QString()));
@@ -94,6 +99,14 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         OutputFile::write(options.output,
                           StatementWriter::writeDetail(options.format, details.front()));
         return 0;
+    }
+    if (options.reconcile) {
+        const StatementsReconciled reconciled = StatementReconciliation::run(*connection, request);
+        OutputFile::write(options.output,
+                          ReconciliationWriter::write(options.format, reconciled, statement));
+        // A script tells books that reconcile from books that do not by
+        // the status alone.
+        return reconciled.disagreements() == 0 ? 0 : exitStatementsDiffer;
     }
     const StatementTable table = StatementRun::run(*connection, statement, request);
     OutputFile::write(options.output, StatementWriter::write(options.format, table));
