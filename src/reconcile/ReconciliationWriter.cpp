@@ -3,6 +3,8 @@
 #include "CsvWriter.h"
 #include "Error.h"
 #include "JsonWriter.h"
+#include "PdfReportWriter.h"
+#include "ReconciliationReport.h"
 #include "ReconciliationSheet.h"
 #include "TextTableWriter.h"
 #include "XlsxWriter.h"
@@ -10,7 +12,6 @@
 QByteArray ReconciliationWriter::write(OutputFormat format, const StatementsReconciled& reconciled,
                                        const StatementDescriptor& program,
                                        const QDateTime& printedAt) {
-    Q_UNUSED(printedAt);
     const StatementSheet list = reconciliationSheet(reconciled, program);
     switch (format) {
     case OutputFormat::Txt:
@@ -24,8 +25,9 @@ QByteArray ReconciliationWriter::write(OutputFormat format, const StatementsReco
             list, statementSheet(reconciled.income), statementSheet(reconciled.balance),
             statementSheet(reconciled.manufacturing)});
     case OutputFormat::Pdf:
-        break;
+        return PdfReportWriter::write(ReconciliationReport::layOut(list, printedAt),
+                                      program.program);
     }
-    throw Error::usage(QStringLiteral("--reconcile writes txt, csv, json or xlsx, not %1")
-                           .arg(outputFormatName(format)));
+    throw Error::usage(
+        QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
 }

@@ -1,6 +1,7 @@
 // The reconciliation list in an output format, through the writers every
 // statement goes through: txt, csv and json the list; the workbook the list
-// and each of the three statements on a sheet of its own.
+// and each of the three statements on a sheet of its own; pdf the list as
+// a printed page.
 #pragma once
 
 #include "OutputFormat.h"

@@ -6,6 +6,7 @@
 #include "ConsistentBooks.h"
 #include "FixtureDatabase.h"
 #include "GoldenFile.h"
+#include "PdfText.h"
 #include "ProgramRun.h"
 #include "ReconciliationSheet.h"
 #include "StatementReconciliation.h"
@@ -229,6 +230,20 @@ private Q_SLOTS:
             QVERIFY2(run.out.contains(QStringLiteral("불일치")), qPrintable(run.out));
             QVERIFY(run.err.isEmpty());
         }
+        // The printed list: the links that differ among the rest, on a
+        // landscape page.
+        const QString pdf = scratch.filePath(QStringLiteral("reconcile.pdf"));
+        const ProgramRun printed = runProgram(
+            QStringLiteral(MFGSTMT_PATH), brokenArguments.mid(0, 7) + QStringList{"--output", pdf});
+        QCOMPARE(printed.exitCode, 3);
+        const QStringList pages = pdfPageTexts(pdf);
+        QCOMPARE(pages.size(), 1);
+        const QString page = withoutBlanks(pages.front());
+        for (const QString& text :
+             QStringList{"재무제표대사", "2026년12월현재", "본사/서울", "기말상품재고액", "300,000",
+                         "불일치", "3건중일치2건,불일치1건"})
+            QVERIFY2(page.contains(text), qPrintable(text + u'\n' + pages.front()));
+        QVERIFY(pdfPageSize(pdf).width() > pdfPageSize(pdf).height());
         // Whole company and a branch by name, as a statement takes them.
         for (const QString& branch : QStringList{"all", "공장"}) {
             const ProgramRun run =
@@ -252,8 +267,6 @@ private Q_SLOTS:
             << QStringList{"--print-sql"} << QStringLiteral("goes with --format");
         QTest::newRow("list-branches")
             << QStringList{"--list-branches"} << QStringLiteral("goes with --format");
-        QTest::newRow("pdf") << QStringList{"--format", "pdf", "--output", "x.pdf"}
-                             << QStringLiteral("not pdf");
     }
     void whatDoesNotGoWithItIsRefused() {
         QFETCH(QStringList, arguments);

@@ -92,10 +92,6 @@ const Rule rules[] = {
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && !exports(o); },
      "--reconcile goes with --format, not with --list-branches or --print-sql"},
     {[](const ProgramOptions& o, const Given&) {
-         return o.reconcile && o.format == OutputFormat::Pdf;
-     },
-     "--reconcile writes txt, csv, json or xlsx, not pdf"},
-    {[](const ProgramOptions& o, const Given&) {
          return o.detail && o.format == OutputFormat::Pdf;
      },
      "--detail writes txt, csv, json or xlsx, not pdf"},
@@ -326,7 +322,7 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "                   csv, json or xlsx (default: none)\n"
                "  --reconcile      the figures of the income statement, balance sheet and\n"
                "                   manufacturing cost statement that must agree, each with\n"
-               "                   its difference, as txt, csv, json or xlsx (default: none)\n"
+               "                   its difference, in any format (default: none)\n"
                "  --list-branches  the branch list, one \"index<TAB>name\" a line\n"
                "  --print-sql      the statement query's text\n"
                "  --all-statements with --print-sql: every statement a run sends, each ended\n"
