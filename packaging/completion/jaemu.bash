@@ -14,12 +14,12 @@ _jaemu_statement_program() {
             compopt -o nospace
             COMPREPLY=($(compgen -W 'sqlite: postgresql:// odbc:' -- "$cur"))
             return ;;
-        --year | --month | --detail) return ;;
+        --year | --month | --detail | --company | --first-fiscal-year) return ;;
     esac
     [[ $was_split ]] && return
     COMPREPLY=($(compgen -W '--database --year --month --branch --format --output
-        --compare --detail --reconcile --list-branches --print-sql --all-statements --dialect
-        --help --version' -- "$cur"))
+        --compare --detail --reconcile --company --first-fiscal-year --list-branches
+        --print-sql --all-statements --dialect --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
 }
 

@@ -57,11 +57,14 @@ QString unquoted(const QString& value) {
 
 } // namespace
 
-QString AccountAlias::urlFromFile(const QString& file) {
+AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
     const QString text = readText(file);
+    FileContent content;
     QString section;
-    QString url;
     bool urlSeen = false;
+    bool companySeen = false;
+    bool nameSeen = false;
+    bool firstYearSeen = false;
     const QStringList lines = text.split(u'\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
@@ -78,26 +81,68 @@ QString AccountAlias::urlFromFile(const QString& file) {
             if (!trimmed.endsWith(u']') || trimmed.size() < 3)
                 throw refuse(QStringLiteral("a section is written [Name]"));
             section = trimmed.mid(1, trimmed.size() - 2).trimmed();
+            if (section.compare(QLatin1String(companySection), Qt::CaseInsensitive) == 0) {
+                // Two of them would leave the reader to guess which one the
+                // statement's header shows.
+                if (companySeen)
+                    throw refuse(QStringLiteral("a second [%1] section; give it once")
+                                     .arg(QLatin1String(companySection)));
+                companySeen = true;
+            }
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0 || line.left(equals).trimmed().isEmpty())
             throw refuse(QStringLiteral("expected [Section], key = value or a comment"));
         const QString key = line.left(equals).trimmed();
+        const QString value = unquoted(line.mid(equals + 1).trimmed());
+        if (section.compare(QLatin1String(companySection), Qt::CaseInsensitive) == 0) {
+            const auto once = [&](bool& seen) {
+                if (seen)
+                    throw refuse(QStringLiteral("[%1] has a second %2")
+                                     .arg(QLatin1String(companySection), escapedControls(key)));
+                seen = true;
+            };
+            if (key.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0) {
+                once(nameSeen);
+                if (const QString problem = CompanyHeader::nameProblem(value); !problem.isEmpty())
+                    throw refuse(problem);
+                content.company.name = value;
+            } else if (key.compare(QLatin1String("first_fiscal_year"), Qt::CaseInsensitive) == 0) {
+                once(firstYearSeen);
+                content.company.firstFiscalYear = CompanyHeader::parseYear(value);
+                if (!content.company.firstFiscalYear)
+                    throw refuse(QStringLiteral("first_fiscal_year %1 is not a year of four digits")
+                                     .arg(quotedInput(value)));
+                content.company.firstFiscalYearSource =
+                    QStringLiteral("alias file %1, line %2").arg(file).arg(n + 1);
+            } else {
+                // A misspelt key would otherwise leave the header without
+                // what the user meant it to show.
+                throw refuse(QStringLiteral("[%1] has no key %2; its keys are name and "
+                                            "first_fiscal_year")
+                                 .arg(QLatin1String(companySection), quotedInput(key)));
+            }
+            continue;
+        }
         if (section.compare(QLatin1String(AccountAlias::name), Qt::CaseInsensitive) != 0 ||
             key.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
             continue;
         if (urlSeen)
             throw refuse(QStringLiteral("[%1] has a second url").arg(QLatin1String(name)));
         urlSeen = true;
-        url = unquoted(line.mid(equals + 1).trimmed());
-        if (url.isEmpty())
+        content.url = value;
+        if (content.url.isEmpty())
             throw refuse(QStringLiteral("url is empty"));
     }
     if (!urlSeen)
         throw Error::input(QStringLiteral("alias file %1 has no url in section [%2]")
                                .arg(file, QLatin1String(name)));
-    return url;
+    return content;
+}
+
+QString AccountAlias::urlFromFile(const QString& file) {
+    return readFile(file).url;
 }
 
 // Windows has no XDG folders and no /etc: there the files live in Qt's
@@ -132,16 +177,17 @@ QString AccountAlias::embeddedDatabasePath() {
 
 AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
     if (!commandLineUrl.isEmpty())
-        return {commandLineUrl, QStringLiteral("--database"), false, {}};
+        return {commandLineUrl, QStringLiteral("--database"), false, {}, {}};
     const QString env = qEnvironmentVariable("ACCOUNT_DB").trimmed();
     if (!env.isEmpty())
-        return {env, QStringLiteral("ACCOUNT_DB"), false, {}};
+        return {env, QStringLiteral("ACCOUNT_DB"), false, {}, {}};
     for (const QString& file : {userConfigFile(), systemConfigFile()}) {
         // A broken link exists as far as the user is concerned.
         const QFileInfo info(file);
         if (!info.exists() && !info.isSymLink())
             continue;
-        AliasResolution resolution{urlFromFile(file), file, false, {}};
+        FileContent content = readFile(file);
+        AliasResolution resolution{content.url, file, false, {}, std::move(content.company)};
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
         if ((info.permissions() & others) && resolution.parsed().holdsPassword())
             resolution.warnings
@@ -153,6 +199,7 @@ AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
     return {QStringLiteral("sqlite:") + embeddedDatabasePath(),
             QStringLiteral("embedded default"),
             true,
+            {},
             {}};
 }
 

@@ -8,8 +8,16 @@
 // comment beginning with ';' or '#', or blank; a value is the rest of its
 // line as written, blanks around it aside (a value written wholly in double
 // quotes loses those two quotes).
+//
+// The same file may describe the company whose books [Account] names, for
+// the statement's header:
+//   [Company]
+//   name = 주식회사 재무
+//   first_fiscal_year = 2022
+// Both keys may be left out; the section, and each key, is given once.
 #pragma once
 
+#include "CompanyHeader.h"
 #include "DatabaseUrl.h"
 
 #include <QString>
@@ -20,6 +28,9 @@ struct AliasResolution {
     QString source; // where the URL came from, for messages
     bool isEmbeddedDefault = false;
     QStringList warnings; // for standard error: an alias file others can read, say
+    // The [Company] section of the alias file that gave the URL; empty when
+    // the URL came from elsewhere, since the file then describes other books.
+    CompanyHeader company;
 
     // The URL parsed. Throws Error naming the source: usage for --database
     // and ACCOUNT_DB, input for an alias file.
@@ -29,6 +40,7 @@ struct AliasResolution {
 class AccountAlias {
 public:
     static constexpr const char* name = "Account";
+    static constexpr const char* companySection = "Company";
 
     // `commandLineUrl` is empty when no --database was given. An alias file
     // that exists is used or refused, never passed over: one that cannot be
@@ -36,6 +48,18 @@ public:
     // naming the file. Does not connect.
     static AliasResolution resolve(const QString& commandLineUrl);
 
+    // What an alias file holds: the url of [Account] and the [Company]
+    // section.
+    struct FileContent {
+        QString url;
+        CompanyHeader company;
+    };
+    // `file`, which must exist, read as a whole; throws Error (input) as
+    // resolve does, and for a [Company] section given twice, a key of it
+    // given twice or unknown, a name that is empty, longer than
+    // CompanyHeader::longestName or holds a control character, and a
+    // first_fiscal_year that is not a year of four digits.
+    static FileContent readFile(const QString& file);
     // The `url` of [Account] in `file`, which must exist; throws Error
     // (input) as resolve does.
     static QString urlFromFile(const QString& file);

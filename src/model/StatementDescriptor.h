@@ -40,6 +40,10 @@ struct StatementWindowLayout {
 struct StatementReportLayout {
     QString title;            // "손익 계산서"
     MillimetreRect titleRect; // centred on the page by its placement
+    // The statement stands at a day (the balance sheet: "... 31일 현재")
+    // rather than covering the year up to it ("1월 1일부터 ... 까지"), as
+    // the company header writes its period.
+    bool atADay = false;
 };
 
 struct StatementDescriptor {

@@ -3,6 +3,7 @@
 // no two of them can disagree.
 #pragma once
 
+#include "CompanyHeader.h"
 #include "Period.h"
 #include "StatementDescriptor.h"
 #include "StatementRow.h"
@@ -24,6 +25,10 @@ struct StatementTable {
     // comparative statement was asked for.
     std::optional<Period> previousPeriod;
     StatementRows previousRows;
+    // The company header over the statement, when one was asked for (the
+    // alias file's [Company], --company, --first-fiscal-year); it is not
+    // read from the books.
+    CompanyHeader company;
 
     const QString& program() const { return statement->program; }
     const QString& title() const { return statement->report.title; }

@@ -48,9 +48,17 @@ QString cutToNameField(const QString& text) {
            u'…';
 }
 
+// The title, the period and the branch on one line; a company header's
+// name on a line above it, and the comparative statement's previous year
+// after this year's.
 QString titleLine(const StatementSheet& sheet) {
-    return sheet.title + QStringLiteral("  ") + sheet.periodLine + QStringLiteral("  ") +
-           escapedControls(sheet.branchText) + u'\n';
+    QString lines;
+    if (!sheet.companyLine.isEmpty())
+        lines += escapedControls(sheet.companyLine) + u'\n';
+    lines += sheet.title + QStringLiteral("  ") + sheet.periodLine + QStringLiteral("  ");
+    if (!sheet.previousPeriodLine.isEmpty())
+        lines += sheet.previousPeriodLine + QStringLiteral("  ");
+    return lines + escapedControls(sheet.branchText) + u'\n';
 }
 
 // The sheet as an aligned table: each shown column two blanks after the

@@ -215,16 +215,25 @@ lxw_col_t firstShown(const StatementSheet& sheet) {
 }
 
 // The title, period, branch and unit lines over the shown columns: the
-// same lines the printed report carries in its page header.
-void writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
-                 const StatementSheet& sheet) {
+// same lines the printed report carries in its page header, a company
+// header's included (the previous year's period line under this year's,
+// the company's name on a row above the branch). Returns the row after them.
+lxw_row_t writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
+                      const StatementSheet& sheet) {
     const lxw_col_t first = firstShown(sheet);
     const lxw_col_t last = lxw_col_t(sheet.columns.size() - 1);
-    mergedText(worksheet, 0, first, last, sheet.title, formats.title, QStringLiteral("title"));
-    mergedText(worksheet, 1, first, last, sheet.periodLine, formats.period,
+    lxw_row_t row = 0;
+    mergedText(worksheet, row++, first, last, sheet.title, formats.title, QStringLiteral("title"));
+    mergedText(worksheet, row++, first, last, sheet.periodLine, formats.period,
                QStringLiteral("period"));
-    cells.text(2, first, sheet.branchLine, formats.plain);
-    cells.text(2, last, sheet.unitLine, formats.rightText);
+    if (!sheet.previousPeriodLine.isEmpty())
+        mergedText(worksheet, row++, first, last, sheet.previousPeriodLine, formats.period,
+                   QStringLiteral("previous period"));
+    if (!sheet.companyLine.isEmpty())
+        cells.text(row++, first, sheet.companyLine, formats.plain);
+    cells.text(row, first, sheet.branchLine, formats.plain);
+    cells.text(row, last, sheet.unitLine, formats.rightText);
+    return row + 1;
 }
 
 // The years' headings (when there is more than one year) on the row
@@ -270,8 +279,8 @@ lxw_row_t writeTable(lxw_worksheet* worksheet, const Formats& formats, Sheet& ce
 void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementSheet& sheet) {
     Sheet cells(worksheet, formats);
     setColumns(worksheet, sheet);
-    writeHeader(worksheet, formats, cells, sheet);
-    writeTable(worksheet, formats, cells, sheet, sheet.periodCount() > 1 ? 4 : 3);
+    const lxw_row_t afterHeader = writeHeader(worksheet, formats, cells, sheet);
+    writeTable(worksheet, formats, cells, sheet, afterHeader + (sheet.periodCount() > 1 ? 1 : 0));
 }
 
 // The drill-down list: the statement's header, the line, then an account

@@ -70,6 +70,7 @@ Connection& AccountConnection::get() {
             m_connection = m_opener(url, alias.source);
             m_openedUrl = url;
             m_openedSource = alias.source;
+            m_company = alias.company;
             return *m_connection;
         } catch (const Error& refusal) {
             // Only a server login has a password to ask for; SQLite files

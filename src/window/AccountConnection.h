@@ -6,6 +6,7 @@
 // open connection.
 #pragma once
 
+#include "CompanyHeader.h"
 #include "Connection.h"
 
 #include <functional>
@@ -41,6 +42,9 @@ public:
     // cancelled login throws the server's refusal.
     Connection& get();
     bool isOpen() const { return m_connection != nullptr; }
+    // The [Company] section of the alias file that the open connection's
+    // URL came from; empty before get() and for a URL from elsewhere.
+    const CompanyHeader& company() const { return m_company; }
 
     // Another connection to the same server with the same login, for a
     // worker thread: called there, after get() has opened this one.
@@ -73,4 +77,5 @@ private:
     // What the open connection was opened with (its login included).
     DatabaseUrl m_openedUrl;
     QString m_openedSource;
+    CompanyHeader m_company;
 };

@@ -78,6 +78,7 @@ StatementWindow::StatementWindow(const StatementDescriptor& statement,
                                           AccountConnection::LoginReason why) {
           return m_dialogs->login(this, server, user, why);
       }) {
+    m_company = start.company;
     createComponents(start);
     setTabOrder();
     FormCreate(start);
@@ -505,6 +506,12 @@ void StatementWindow::PrintBtnClick() {
         m_runState = noRun;
         return;
     }
+    try {
+        printed = withCompanyHeader(std::move(*printed));
+    } catch (const std::exception& failure) {
+        showFailure(failure);
+        return;
+    }
     m_dialogs->preview(this, *printed);
     m_runState = noRun;
 }
@@ -519,7 +526,13 @@ void StatementWindow::CancelBtnClick() {
         m_dialogs->warning(this, runFirst);
         return;
     }
-    const StatementTable& table = m_model->table();
+    StatementTable table;
+    try {
+        table = withCompanyHeader(m_model->table());
+    } catch (const std::exception& failure) {
+        showFailure(failure);
+        return;
+    }
     const QString path = m_dialogs->workbookPath(
         this, QDir(m_dialogs->saveFolder.path()).filePath(XlsxWriter::suggestedFileName(table)));
     if (path.isEmpty())
@@ -531,6 +544,14 @@ void StatementWindow::CancelBtnClick() {
     } catch (const std::exception& failure) {
         showFailure(failure);
     }
+}
+
+StatementTable StatementWindow::withCompanyHeader(StatementTable table) const {
+    // The alias file was read when the connection opened, before any
+    // statement could be shown.
+    table.company = m_account.company().overriddenBy(m_company);
+    table.company.checkYear(table.period);
+    return table;
 }
 
 void StatementWindow::showFailure(const std::exception& failure) {

@@ -34,6 +34,9 @@ struct StatementWindowStart {
     int branchIndex = 0;                // --branch: the item selected at first
     bool wholeCompany = false;          // --branch all: the grid's whole-company view
     bool previousYear = false;          // --compare previous-year: its comparative view
+    // --company and --first-fiscal-year: the company header of the report
+    // and the workbook, over the alias file's [Company].
+    CompanyHeader company;
 };
 
 class StatementWindow : public QWidget {
@@ -114,6 +117,9 @@ private:
     // The caption with the views that are on: "손익 계산서 입니다. - 전체, 전기 대비".
     QString captionNow() const;
     void viewChanged();
+    // `table` with the company header that the alias file and the command
+    // line give; throws Error (usage) for a year before the first fiscal year.
+    StatementTable withCompanyHeader(StatementTable table) const;
 
     const StatementDescriptor& m_statement;
     std::unique_ptr<WindowDialogs> m_dialogs;
@@ -124,6 +130,7 @@ private:
     QString m_runState;
     bool m_previousYear = false;
     bool m_wholeCompany = false;
+    CompanyHeader m_company; // the command line's
     QAction* m_previousYearAction = nullptr;
     QAction* m_wholeCompanyAction = nullptr;
 

@@ -173,6 +173,33 @@ private Q_SLOTS:
             << QStringList{"--database", "-h", "--list-branches"} << "sqlite:";
         QTest::newRow("malformed URL")
             << QStringList{"--database", "mysql://h/d", "--list-branches"} << "sqlite:";
+        // The company header's options.
+        QTest::newRow("first fiscal year after the statement's")
+            << QStringList{"--year", "2026", "--first-fiscal-year", "2027", "--format", "txt"}
+            << "--first-fiscal-year: the first fiscal year 2027 is after the statement's year 2026";
+        QTest::newRow("first fiscal year not a number")
+            << QStringList{"--first-fiscal-year", "이천", "--format", "txt"}
+            << "--first-fiscal-year \"이천\" is not a year of four digits";
+        QTest::newRow("first fiscal year of two digits")
+            << QStringList{"--first-fiscal-year", "22", "--format", "txt"}
+            << "is not a year of four digits";
+        QTest::newRow("empty company name")
+            << QStringList{"--company", "", "--format", "txt"} << "the company name is empty";
+        QTest::newRow("company name with a line break")
+            << QStringList{"--company", "재무\n2", "--format", "txt"}
+            << "--company \"재무\\n2\": the company name holds a control character";
+        QTest::newRow("company name too long")
+            << QStringList{"--company", QString(101, u'x'), "--format", "txt"}
+            << "longer than 100 characters";
+        QTest::newRow("company header in csv")
+            << QStringList{"--company", "재무", "--format", "csv"} << "no company header";
+        QTest::newRow("company header in json")
+            << QStringList{"--first-fiscal-year", "2020", "--format", "json"}
+            << "no company header";
+        QTest::newRow("company header of a journal list")
+            << QStringList{"--company", "재무", "--detail", "40201001000"} << "no company header";
+        QTest::newRow("company header with the branch list")
+            << QStringList{"--company", "재무", "--list-branches"} << "no company header";
     }
     void usageErrorsExitWithTwo() {
         QFETCH(QStringList, arguments);
@@ -703,6 +730,81 @@ private Q_SLOTS:
         QVERIFY2(!r.err.contains(QStringLiteral("s3;cret")), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/jaemu/account.db"))));
+    }
+
+    // The alias file's [Company] gives the header; the options win over it;
+    // a first fiscal year of the file after the statement's year is refused
+    // naming the file and line, as is a [Company] written wrongly.
+    void companyHeaderFromTheAliasFile_data() {
+        QTest::addColumn<QByteArray>("company");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said"); // the output's first lines, or the message
+        QTest::newRow("name and year")
+            << QByteArray("[Company]\nname = 주식회사 재무\nfirst_fiscal_year = 2022\n")
+            << QStringList{} << 0
+            << "회사명 : 주식회사 재무\n손익 계산서  제 5 기 2026년 1월 1일부터 2026년 12월 "
+               "31일까지  본사/서울\n";
+        QTest::newRow("no first fiscal year: no number")
+            << QByteArray("[Company]\nname = 주식회사 재무\n") << QStringList{} << 0
+            << "회사명 : 주식회사 재무\n손익 계산서  2026년 1월 1일부터 2026년 12월 31일까지  "
+               "본사/서울\n";
+        QTest::newRow("the options over the file")
+            << QByteArray("[Company]\nname = 주식회사 재무\nfirst_fiscal_year = 2022\n")
+            << QStringList{"--company", "재무 2", "--first-fiscal-year", "2026"} << 0
+            << "회사명 : 재무 2\n손익 계산서  제 1 기 2026년 1월 1일부터 2026년 12월 31일까지  "
+               "본사/서울\n";
+        QTest::newRow("the option's year over the file's late one")
+            << QByteArray("[Company]\nfirst_fiscal_year = 2030\n")
+            << QStringList{"--first-fiscal-year", "2020"} << 0
+            << "손익 계산서  제 7 기 2026년 1월 1일부터 2026년 12월 31일까지  본사/서울\n";
+        QTest::newRow("csv has no header, and no check")
+            << QByteArray("[Company]\nname = 재무\nfirst_fiscal_year = 2030\n")
+            << QStringList{"--format", "csv"} << 0 << "AC_CODE,AC_NAME_GITA,CROO,CR01\r\n";
+        // With --database the books may be another company's: the file's
+        // [Company] is not theirs, and the header is as it always was.
+        QTest::newRow("--database passes the file's company by")
+            << QByteArray("[Company]\nname = 주식회사 재무\nfirst_fiscal_year = 2030\n")
+            << QStringList{"--database", "FIXTURE"} << 0
+            << "손익 계산서  2026년 12월 현재  본사/서울\n";
+        QTest::newRow("file's year after the statement's")
+            << QByteArray("[Company]\nname = 재무\nfirst_fiscal_year = 2030\n") << QStringList{}
+            << 2
+            << "alias file %1, line 6: the first fiscal year 2030 is after the statement's "
+               "year 2026";
+        QTest::newRow("file's year not a number")
+            << QByteArray("[Company]\nfirst_fiscal_year = 2O22\n") << QStringList{} << 1
+            << "alias file %1, line 5: first_fiscal_year \"2O22\" is not a year of four digits";
+        QTest::newRow("section twice, even with --company")
+            << QByteArray("[Company]\nname = 재무\n[Company]\n") << QStringList{"--company", "재무"}
+            << 1 << "alias file %1, line 6: a second [Company] section; give it once";
+    }
+    void companyHeaderFromTheAliasFile() {
+        QFETCH(QByteArray, company);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("jaemu/aliases.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[Account]\nurl = " + m_db->url().toUtf8() + "\n\n" + company);
+        out.close();
+        const ProgramRunOptions options = withEnvironment({{"XDG_CONFIG_HOME", home.path()}});
+        if (!arguments.contains(QStringLiteral("--format")))
+            arguments << QStringLiteral("--format") << QStringLiteral("txt");
+        arguments.replaceInStrings(QStringLiteral("FIXTURE"), m_db->url());
+        const Result r =
+            runProgram(QStringLiteral(INCSTMT_PATH),
+                       QStringList{"--year", "2026", "--month", "12"} + arguments, options);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(r.out.startsWith(said), qPrintable(r.out));
+        } else {
+            QCOMPARE(r.err, QStringLiteral("incstmt: ") + said.arg(file) + u'\n');
+            QVERIFY(r.out.isEmpty());
+        }
     }
 
     // A password in an alias file that others can read gets a warning.

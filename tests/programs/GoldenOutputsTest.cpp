@@ -1,8 +1,8 @@
 // What users see, kept as files: every output of the three programs on a
 // small seeded demo company (txt, csv, json, the workbook's sheet, the
-// report's text), and of the comparative view, the whole company and the
-// journal lists, on every engine, compared with golden copies, so that any
-// change to them is reviewed as a diff.
+// report's text), and of the comparative view, the whole company, the
+// journal lists and the company header, on every engine, compared with
+// golden copies, so that any change to them is reviewed as a diff.
 #include "FixtureDatabase.h"
 #include "GoldenFile.h"
 #include "PdfText.h"
@@ -54,6 +54,15 @@ private Q_SLOTS:
         views.push_back({&programs[0], "branch2", {"--branch", "2"}, {"csv"}});
         views.push_back({&programs[0], "compare", {"--compare", "previous-year"}, allFormats});
         views.push_back({&programs[0], "all", {"--branch", "all"}, {"txt", "csv", "json"}});
+        // The company header, where a person reads it: over the year's
+        // statement, the statement at a day and the comparative statement.
+        const QStringList company{"--company", "주식회사 재무", "--first-fiscal-year", "2022"};
+        views.push_back({&programs[0], "company", company, {"txt", "xlsx", "pdf"}});
+        views.push_back({&programs[1], "company", company, {"txt", "xlsx", "pdf"}});
+        views.push_back({&programs[0],
+                         "compare-company",
+                         QStringList{"--compare", "previous-year"} + company,
+                         {"txt", "xlsx", "pdf"}});
         // The journal list of an account line (급여) and of a heading line.
         views.push_back({&programs[0],
                          "detail-40701001000",

@@ -261,6 +261,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("detail") << QStringList{"--detail", "40701001000"}
                                 << QStringLiteral("does not go with --detail");
+        QTest::newRow("company") << QStringList{"--company", "주식회사 재무"}
+                                 << QStringLiteral("has no company header");
         QTest::newRow("compare") << QStringList{"--compare", "previous-year"}
                                  << QStringLiteral("does not go with --compare");
         QTest::newRow("print-sql")

@@ -1,5 +1,6 @@
-// Page 1 of each program's printed statement on the demo company, and of
-// the income statement beside last year, as a PNG
+// Page 1 of each program's printed statement on the demo company, of the
+// income statement beside last year and of the balance sheet with the
+// company header, as a PNG
 // for people to look at (the suite never compares pixels): into docs/ when
 // JAEMU_SCREENSHOTS=1, else into the build folder.
 #include "BalanceSheet.h"
@@ -57,18 +58,24 @@ private Q_SLOTS:
     void firstPageOfEachProgram_data() {
         QTest::addColumn<const StatementDescriptor*>("statement");
         QTest::addColumn<bool>("comparative");
-        QTest::newRow("incstmt") << &incomeStatement() << false;
-        QTest::newRow("balstmt") << &balanceSheet() << false;
-        QTest::newRow("mfgstmt") << &manufacturingCostStatement() << false;
-        QTest::newRow("incstmt beside last year") << &incomeStatement() << true;
+        QTest::addColumn<CompanyHeader>("company");
+        QTest::newRow("incstmt") << &incomeStatement() << false << CompanyHeader();
+        QTest::newRow("balstmt") << &balanceSheet() << false << CompanyHeader();
+        QTest::newRow("mfgstmt") << &manufacturingCostStatement() << false << CompanyHeader();
+        QTest::newRow("incstmt beside last year") << &incomeStatement() << true << CompanyHeader();
+        QTest::newRow("balstmt with the company header")
+            << &balanceSheet() << false
+            << CompanyHeader{QStringLiteral("주식회사 재무"), 2022, QStringLiteral("test")};
     }
     void firstPageOfEachProgram() {
         QFETCH(const StatementDescriptor*, statement);
         QFETCH(bool, comparative);
+        QFETCH(CompanyHeader, company);
         StatementRequest request;
         request.period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
         request.previousYear = comparative;
-        const StatementTable table = StatementRun::run(m_db->connection(), *statement, request);
+        StatementTable table = StatementRun::run(m_db->connection(), *statement, request);
+        table.company = company;
         QVERIFY(!table.rows.empty());
         const LaidOutReport report =
             ReportLayout::layOut(table, QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
@@ -80,9 +87,11 @@ private Q_SLOTS:
 
         QVERIFY(QDir().mkpath(screenshotFolder()));
         const QString file =
-            screenshotFolder() +
-            QStringLiteral("/report-%1%2.png")
-                .arg(comparative ? QStringLiteral("compare-") : QString(), statement->program);
+            screenshotFolder() + QStringLiteral("/report-%1%2.png")
+                                     .arg(comparative         ? QStringLiteral("compare-")
+                                          : company.isEmpty() ? QString()
+                                                              : QStringLiteral("company-"),
+                                          statement->program);
         QVERIFY2(page.save(file), qPrintable(file));
         QCOMPARE(QImage(file).size(), page.size());
         qInfo("%s", qPrintable(file));

@@ -14,6 +14,7 @@
 #include "Schema.h"
 #include "SelectorBox.h"
 #include "StatementRun.h"
+#include "StatementSheet.h"
 #include "StatementTableModel.h"
 #include "StatementWriter.h"
 #include "WindowPlacement.h"
@@ -873,6 +874,70 @@ private Q_SLOTS:
         excel->click();
         QCOMPARE(f.dialogs->calls.size(), size_t(3));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("statement.xlsx"))));
+    }
+
+    // The company header of the alias file that the window reads, in the
+    // print preview and the workbook; --first-fiscal-year over the file's,
+    // and a year before it refused in the error box instead of a preview.
+    void companyHeaderFromTheAliasFile() {
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray oldAlias = qgetenv("ACCOUNT_DB");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+            qputenv("ACCOUNT_DB", oldAlias);
+        });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        qunsetenv("ACCOUNT_DB");
+        FixtureDatabase db(QStringLiteral("sqlite"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        const ProgramCase& income = programCase(QStringLiteral("incstmt"));
+        db.addAccount(income.account);
+        FixtureEntry entry;
+        entry.code = income.account.code;
+        entry.dr = 1234567;
+        db.addEntry(entry);
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("jaemu"))));
+        QFile alias(config.filePath(QStringLiteral("jaemu/aliases.ini")));
+        QVERIFY(alias.open(QIODevice::WriteOnly));
+        alias.write("[Account]\nurl = " + db.url().toUtf8() +
+                    "\n[Company]\nname = 주식회사 재무\nfirst_fiscal_year = 2022\n");
+        alias.close();
+
+        for (const std::optional<int> optionYear :
+             {std::optional<int>(), std::optional<int>(2027)}) {
+            StatementWindowStart start; // no --database: the alias file
+            start.today = today;
+            if (optionYear)
+                start.company = {{}, *optionYear, QStringLiteral("--first-fiscal-year")};
+            auto recorder = std::make_unique<RecordingDialogs>();
+            RecordingDialogs* dialogs = recorder.get();
+            StatementWindow w(incomeStatement(), start, std::move(recorder));
+            w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            QVERIFY2(dialogs->calls.empty(), qPrintable(dialogs->log().join(u'\n')));
+            w.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();
+            if (optionYear) {
+                QCOMPARE(dialogs->log(), QStringList{QStringLiteral(
+                                             "error: --first-fiscal-year: the first fiscal "
+                                             "year 2027 is after the statement's year 2026")});
+                QVERIFY(dialogs->previews.empty());
+                continue;
+            }
+            QCOMPARE(dialogs->previews.size(), size_t(1));
+            const StatementSheet sheet = statementSheet(dialogs->previews.front());
+            QCOMPARE(sheet.companyLine, QStringLiteral("회사명 : 주식회사 재무"));
+            QCOMPARE(sheet.periodLine,
+                     QStringLiteral("제 5 기 2026년 1월 1일부터 2026년 3월 31일까지"));
+
+            QTemporaryDir dir;
+            dialogs->workbookAnswer = dir.filePath(QStringLiteral("statement.xlsx"));
+            w.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+            const XlsxContent workbook(dialogs->workbookAnswer);
+            QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+            QCOMPARE(workbook.cell("B2").value, sheet.periodLine);
+            QCOMPARE(workbook.cell("B3").value, sheet.companyLine);
+            QCOMPARE(workbook.cell("B4").value, QStringLiteral("구 분 : 본사/서울"));
+        }
     }
 
     // The save dialogs start where a file can be written: in a home without

@@ -22,6 +22,8 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("compare")}, true},
         {{QStringLiteral("detail")}, true},
         {{QStringLiteral("reconcile")}, false},
+        {{QStringLiteral("company")}, true, QStringLiteral("a name")},
+        {{QStringLiteral("first-fiscal-year")}, true, QStringLiteral("a year")},
         {{QStringLiteral("format")}, true},
         {{QStringLiteral("output"), QStringLiteral("o")}, true},
         {{QStringLiteral("list-branches")}, false},
@@ -91,6 +93,16 @@ const Rule rules[] = {
      "--reconcile reconciles one period; it does not go with --compare"},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && !exports(o); },
      "--reconcile goes with --format, not with --list-branches or --print-sql"},
+    // The header is the statement's, shown where a person reads it.
+    {[](const ProgramOptions& o, const Given&) {
+         return !o.company.isEmpty() &&
+                (o.detail || (o.action != Action::Window && !exports(o)) ||
+                 (exports(o) && (o.format == OutputFormat::Csv || o.format == OutputFormat::Json)));
+     },
+     "--company and --first-fiscal-year go with the window or --format txt, xlsx or pdf; csv, "
+     "json and --detail have no company header"},
+    {[](const ProgramOptions& o, const Given&) { return o.reconcile && !o.company.isEmpty(); },
+     "--reconcile has no company header; --company and --first-fiscal-year do not go with it"},
     {[](const ProgramOptions& o, const Given&) {
          return o.detail && o.format == OutputFormat::Pdf;
      },
@@ -201,6 +213,20 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
                                    .arg(quotedInput(code)));
         o.detail = code;
     }
+    if (line.isSet(QStringLiteral("company"))) {
+        const QString name = line.value(QStringLiteral("company"));
+        if (const QString problem = CompanyHeader::nameProblem(name); !problem.isEmpty())
+            throw Error::usage(QStringLiteral("--company %1: %2").arg(quotedInput(name), problem));
+        o.company.name = name;
+    }
+    if (line.isSet(QStringLiteral("first-fiscal-year"))) {
+        const QString text = line.value(QStringLiteral("first-fiscal-year"));
+        o.company.firstFiscalYear = CompanyHeader::parseYear(text);
+        if (!o.company.firstFiscalYear)
+            throw Error::usage(QStringLiteral("--first-fiscal-year %1 is not a year of four digits")
+                                   .arg(quotedInput(text)));
+        o.company.firstFiscalYearSource = QStringLiteral("--first-fiscal-year");
+    }
     if (line.isSet(QStringLiteral("output"))) {
         o.output = line.value(QStringLiteral("output"));
         given.output = true;
@@ -267,6 +293,7 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
                                    ? message.arg(outputFormatName(o.format))
                                    : message);
         }
+    o.company.checkYear(o.period);
     return o;
 }
 
@@ -292,7 +319,8 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "Usage:\n"
                "  %1 [--year Y] [--month M] [--branch N]     open the statement window\n"
                "  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]\n"
-               "          [--compare previous-year]           write the statement\n"
+               "          [--compare previous-year] [--company NAME]\n"
+               "          [--first-fiscal-year YEAR]          write the statement\n"
                "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
                "          [--branch N|all]                    the journal lines behind a line\n"
                "  %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]\n"
@@ -323,6 +351,13 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  --reconcile      the figures of the income statement, balance sheet and\n"
                "                   manufacturing cost statement that must agree, each with\n"
                "                   its difference, in any format (default: none)\n"
+               "  --company NAME   the company's name over the statement, in txt, xlsx, pdf\n"
+               "                   and the window's report (default: name in the alias\n"
+               "                   file's [Company], else none)\n"
+               "  --first-fiscal-year YEAR\n"
+               "                   the company's first fiscal year, which numbers the period\n"
+               "                   (제 N 기) in that header (default: first_fiscal_year in\n"
+               "                   [Company], else no number)\n"
                "  --list-branches  the branch list, one \"index<TAB>name\" a line\n"
                "  --print-sql      the statement query's text\n"
                "  --all-statements with --print-sql: every statement a run sends, each ended\n"

@@ -2,6 +2,7 @@
 // command and checked as a whole before anything runs.
 #pragma once
 
+#include "CompanyHeader.h"
 #include "OutputFormat.h"
 #include "Period.h"
 #include "SqlDialect.h"
@@ -30,6 +31,9 @@ struct ProgramOptions {
     bool previousYear = false;         // --compare previous-year
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
     bool reconcile = false;            // --reconcile: the three statements reconciled
+    // --company NAME and --first-fiscal-year YEAR: the company header, over
+    // the alias file's [Company].
+    CompanyHeader company;
 
     // Throws Error (usage) for anything the user typed wrongly, naming it
     // with control characters escaped. `arguments` starts with the

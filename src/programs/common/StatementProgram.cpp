@@ -88,7 +88,17 @@ StatementRequest requestOf(const ProgramOptions& options) {
 }
 
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
-    auto connection = openAccount(options, statement.program);
+    const AliasResolution alias = resolveAlias(options, statement.program);
+    // The alias file's company, the command line's values over it; a
+    // first fiscal year after the statement's is refused before anything
+    // is read.
+    const CompanyHeader company = alias.company.overriddenBy(options.company);
+    const bool showsCompany = !options.detail && !options.reconcile &&
+                              options.format != OutputFormat::Csv &&
+                              options.format != OutputFormat::Json;
+    if (showsCompany)
+        company.checkYear(options.period);
+    auto connection = std::make_unique<Connection>(alias.parsed(), alias.source);
     refuseOutputOverDatabase(options.output, *connection);
     // The run reads the branch list once, in its own transaction, and
     // refuses a branch that is not in it.
@@ -108,7 +118,9 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         // the status alone.
         return reconciled.disagreements() == 0 ? 0 : exitStatementsDiffer;
     }
-    const StatementTable table = StatementRun::run(*connection, statement, request);
+    StatementTable table = StatementRun::run(*connection, statement, request);
+    if (showsCompany)
+        table.company = company;
     OutputFile::write(options.output, StatementWriter::write(options.format, table));
     if (holdsNoAmount(table.rows) && (!table.previousPeriod || holdsNoAmount(table.previousRows)))
         reportWarning(
@@ -252,6 +264,7 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
     start.branchIndex = options.wholeCompany ? 0 : options.branch;
     start.wholeCompany = options.wholeCompany;
     start.previousYear = options.previousYear;
+    start.company = options.company;
     StatementWindow window(statement, start, std::make_unique<StandardDialogs>());
     window.show();
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "ReportBands.h"
 
+#include <algorithm>
+
 namespace {
 
 // The statement was designed in 굴림, which Linux does not have. Of the
@@ -12,6 +14,12 @@ const QString fontFamily = QStringLiteral("NanumBarunGothic");
 
 constexpr double pageHeaderHeight = 26.5;
 constexpr double lineBandHeight = 5.3; // column titles, detail lines, footer
+constexpr double branchLineTop = 22.0; // the branch and unit lines in the page header
+
+// The company header's lines: its period lines centred across most of the
+// portrait page, each line of the header one spacing under the one before.
+constexpr double companyPeriodWidth = 150.0;
+constexpr double lineSpacing = 5.0;
 
 // The boxes of the columns; the detail texts stand exactly under their
 // titles. Each amount column after the first stands one spacing further.
@@ -85,20 +93,55 @@ ReportBand ReportBands::pageHeader(const StatementSheet& sheet) {
     titleRect.left += middle;
     header.texts.push_back({QStringLiteral("QRLabel3"), sheet.title, titleRect,
                             font(20, true, true), TextAlignment::Centre});
-    header.texts.push_back({QStringLiteral("qrlYear"),
-                            sheet.periodLine,
-                            {74.6 + middle, 12.7, 40.7, 4.5},
-                            font(12, true),
-                            TextAlignment::Centre});
+    double branchTop = branchLineTop;
+    if (!sheet.companyHeader) {
+        header.texts.push_back({QStringLiteral("qrlYear"),
+                                sheet.periodLine,
+                                {74.6 + middle, 12.7, 40.7, 4.5},
+                                font(12, true),
+                                TextAlignment::Centre});
+    } else {
+        // The company header's period lines are longer than "2026년 12월
+        // 현재": their boxes are widened about the same middle, the previous
+        // year's under this year's, and the company's name has a line of
+        // its own above the branch's, the band growing by what it adds.
+        const MillimetreRect periodBox{95.0 - companyPeriodWidth / 2 + middle, 12.7,
+                                       companyPeriodWidth, 4.5};
+        header.texts.push_back({QStringLiteral("qrlYear"), sheet.periodLine, periodBox,
+                                font(12, true), TextAlignment::Centre, TextFit::ShrinkWithinBox});
+        double below = periodBox.top + lineSpacing;
+        if (!sheet.previousPeriodLine.isEmpty()) {
+            MillimetreRect previousBox = periodBox;
+            previousBox.top = below;
+            header.texts.push_back({QStringLiteral("qrlPreviousYear"), sheet.previousPeriodLine,
+                                    previousBox, font(12, true), TextAlignment::Centre,
+                                    TextFit::ShrinkWithinBox});
+            below += lineSpacing;
+        }
+        // The lines under the period keep the room that the branch line
+        // always had under it, and stand no higher than it did.
+        double top = std::max(below + (branchLineTop - periodBox.top - lineSpacing), branchLineTop);
+        if (!sheet.companyLine.isEmpty()) {
+            header.texts.push_back({QStringLiteral("qrlCompany"),
+                                    sheet.companyLine,
+                                    {1.3, top, 101.9, 3.7},
+                                    font(10),
+                                    TextAlignment::Left,
+                                    TextFit::ShrinkWithinBox});
+            top += lineSpacing;
+        }
+        branchTop = top;
+        header.rect.height = branchTop + (pageHeaderHeight - branchLineTop);
+    }
     header.texts.push_back({QStringLiteral("QRLabel5"),
                             sheet.unitLine,
-                            {172.2 + 2 * middle, 22.0, 16.4, 3.7},
+                            {172.2 + 2 * middle, branchTop, 16.4, 3.7},
                             font(10),
                             TextAlignment::Left});
     // A long branch name keeps to its box rather than run over the unit.
     header.texts.push_back({QStringLiteral("qrlKubun"),
                             sheet.branchLine,
-                            {1.3, 22.0, 101.9, 3.7},
+                            {1.3, branchTop, 101.9, 3.7},
                             font(10),
                             TextAlignment::Left,
                             TextFit::ShrinkWithinBox});

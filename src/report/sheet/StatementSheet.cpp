@@ -2,6 +2,8 @@
 
 #include "Error.h"
 
+#include <QDate>
+
 namespace {
 
 StatementSheet titled(const StatementTable& table) {
@@ -60,9 +62,48 @@ QString StatementSheet::displayText(const SheetCell& cell, const SheetColumn& co
     return escapedControls(cell.text);
 }
 
+QString companyPeriodLine(const Period& period, bool atADay, std::optional<int> number,
+                          const QString& which) {
+    bool yearRead = false, monthRead = false;
+    const int year = period.year().toInt(&yearRead);
+    const int month = period.month().toInt(&monthRead);
+    const QDate first(year, month, 1);
+    if (!yearRead || !monthRead || period.year().size() != 4 || !first.isValid())
+        return QStringLiteral("%1년 %2월 현재").arg(period.year(), period.month());
+    const QDate last(year, month, first.daysInMonth());
+    const auto day = [](const QDate& date) {
+        return QStringLiteral("%1년 %2월 %3일").arg(date.year()).arg(date.month()).arg(date.day());
+    };
+    const QString dates = atADay ? day(last) + QStringLiteral(" 현재")
+                                 : day(QDate(year, 1, 1)) + QStringLiteral("부터 ") + day(last) +
+                                       QStringLiteral("까지");
+    QString ordinal;
+    if (number)
+        ordinal = which.isEmpty() ? QStringLiteral("제 %1 기 ").arg(*number)
+                                  : QStringLiteral("제 %1(%2)기 ").arg(*number).arg(which);
+    else if (!which.isEmpty())
+        ordinal = which + QStringLiteral("기 ");
+    return ordinal + dates;
+}
+
 StatementSheet statementSheet(const StatementTable& table) {
     StatementSheet sheet = titled(table);
     const StatementDescriptor& s = *table.statement;
+    if (!table.company.isEmpty()) {
+        const bool atADay = s.report.atADay;
+        const CompanyHeader& company = table.company;
+        sheet.companyHeader = true;
+        const auto number = [&company](const Period& period) {
+            return company.periodNumber(period.year().toInt());
+        };
+        const QString thisYear = table.isComparative() ? QStringLiteral("당") : QString();
+        sheet.periodLine = companyPeriodLine(table.period, atADay, number(table.period), thisYear);
+        if (table.previousPeriod)
+            sheet.previousPeriodLine = companyPeriodLine(
+                *table.previousPeriod, atADay, number(*table.previousPeriod), QStringLiteral("전"));
+        if (!company.name.isEmpty())
+            sheet.companyLine = QStringLiteral("회사명 : ") + company.name;
+    }
     sheet.columns.push_back({QStringLiteral("code"), QStringLiteral("AC_CODE"),
                              QStringLiteral("AC_CODE"), 0, ColumnKind::Code, 0, true});
     sheet.columns.push_back({QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"), s.nameLabel, 0,

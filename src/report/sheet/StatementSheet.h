@@ -61,6 +61,14 @@ struct StatementSheet {
     QString periodLine; // "2026년 12월 현재"
     QString branchLine; // "구 분 : 본사/서울"
     QString unitLine;   // "(단위 : 원)"
+    // With a company header (a statement's, never a journal list's):
+    // periodLine is its period line ("제 5 기 2026년 1월 1일부터 2026년 12월
+    // 31일까지"), the comparative statement's previous year has its own under
+    // it, and the company's name stands on a line of its own ("회사명 :
+    // 주식회사 재무", empty without a name).
+    bool companyHeader = false;
+    QString previousPeriodLine;
+    QString companyLine;
     Period period = Period::fromSelectorTexts({}, {});
     std::optional<Period> previousPeriod;
     int branchIndex = 0;
@@ -88,6 +96,16 @@ struct StatementSheet {
 // The statement's lines: code (hidden), name and the two amounts; the
 // comparative statement's with the previous year's two amounts after them.
 StatementSheet statementSheet(const StatementTable& table);
+
+// The period as the company header writes it: the year up to the last day
+// of its month, "2026년 1월 1일부터 2026년 2월 28일까지", or for a statement
+// that stands at a day, "2026년 2월 28일 현재"; after "제 N 기 " when the
+// period's number is known. `which` names the year on the comparative
+// statement, "당" or "전" ("제 5(당)기 ...", without a number "당기 ..."),
+// and is empty elsewhere. Texts that are no date (a window's unchecked
+// selector) give the line without a company header.
+QString companyPeriodLine(const Period& period, bool atADay, std::optional<int> number,
+                          const QString& which = {});
 
 // The journal list behind one line: an account line's journal lines (year,
 // month, branch, number, kind, debit, credit), or a heading line's accounts

@@ -25,6 +25,7 @@ const StatementDescriptor& balanceSheet() {
             {
                 .title = QStringLiteral("대차 대조표"),
                 .titleRect = {.left = 74.9, .top = 0.8, .width = 40.2, .height = 8.7},
+                .atADay = true,
             },
         .branchSelects = statementResource(QStringLiteral(":/statements/balance.sql")),
     };

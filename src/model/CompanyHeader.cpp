@@ -1,0 +1,57 @@
+#include "CompanyHeader.h"
+
+#include "Error.h"
+#include "Period.h"
+
+#include <QList>
+
+std::optional<int> CompanyHeader::periodNumber(int year) const {
+    if (!firstFiscalYear || year < *firstFiscalYear)
+        return std::nullopt;
+    return year - *firstFiscalYear + 1;
+}
+
+CompanyHeader CompanyHeader::overriddenBy(const CompanyHeader& overriding) const {
+    CompanyHeader header = *this;
+    if (!overriding.name.isEmpty())
+        header.name = overriding.name;
+    if (overriding.firstFiscalYear) {
+        header.firstFiscalYear = overriding.firstFiscalYear;
+        header.firstFiscalYearSource = overriding.firstFiscalYearSource;
+    }
+    return header;
+}
+
+void CompanyHeader::checkYear(const Period& period) const {
+    if (!firstFiscalYear)
+        return;
+    bool ok = false;
+    const int year = period.year().toInt(&ok);
+    if (ok && year < *firstFiscalYear)
+        throw Error::usage(QStringLiteral("%1: the first fiscal year %2 is after the "
+                                          "statement's year %3")
+                               .arg(firstFiscalYearSource)
+                               .arg(*firstFiscalYear)
+                               .arg(period.year()));
+}
+
+QString CompanyHeader::nameProblem(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("the company name is empty");
+    if (name.toUcs4().size() > longestName)
+        return QStringLiteral("the company name is longer than %1 characters").arg(longestName);
+    for (const char32_t c : name.toUcs4())
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029)
+            return QStringLiteral("the company name holds a control character");
+    return {};
+}
+
+std::optional<int> CompanyHeader::parseYear(const QString& text) {
+    if (text.size() != 4)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int year = text.toInt();
+    return year > 0 ? std::optional<int>(year) : std::nullopt;
+}
