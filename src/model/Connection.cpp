@@ -67,6 +67,14 @@ PreparedStatement::PreparedStatement(Connection& connection, const QString& writ
         connection.fail(context, m_query.lastError());
 }
 
+bool PreparedStatement::next() {
+    if (m_query.next())
+        return true;
+    if (m_query.lastError().isValid())
+        m_connection.fail(m_context, m_query.lastError());
+    return false;
+}
+
 int PreparedStatement::columnCount() const {
     return m_query.record().count();
 }

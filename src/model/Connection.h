@@ -40,7 +40,10 @@ public:
     void bind(const QString& name, const QVariant& value);
     void bind(const QVariantMap& values);
     void execute();
-    bool next() { return m_query.next(); }
+    // The next row; false at the end. Throws Error (database) when the rows
+    // stop on an error instead (a server lost or a cancel mid-way, which a
+    // driver that hands rows over one at a time reports only here).
+    bool next();
     QVariant value(int column) const { return m_query.value(column); }
     void finish() { m_query.finish(); }
     // Binds the placeholder at `position` (0 for the first) of a text with

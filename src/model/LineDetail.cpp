@@ -39,13 +39,38 @@ std::optional<SumRelation> explain(const OptionalAmount& amount, const JournalSu
 
 JournalSums JournalSums::of(const std::vector<JournalLine>& lines) {
     JournalSums sums;
-    for (const JournalLine& line : lines) {
-        addTo(sums.debits, line.debit);
-        addTo(sums.credits, line.credit);
-        if (line.debit && line.credit)
-            addTo(sums.balance, *line.debit - *line.credit);
-    }
+    for (const JournalLine& line : lines)
+        sums.add(line);
     return sums;
+}
+
+void JournalSums::add(const JournalLine& line) {
+    addTo(debits, line.debit);
+    addTo(credits, line.credit);
+    if (line.debit && line.credit)
+        addTo(balance, *line.debit - *line.credit);
+}
+
+void feedDetail(const LineDetail& detail, LineDetailSink& sink) {
+    if (detail.isHeading()) {
+        sink.begin(detail, 0);
+        sink.end(detail);
+        return;
+    }
+    // The sink is told of the lines, not handed them twice: without its
+    // entries the detail is what a reader streaming from the database has.
+    LineDetail head;
+    head.statement = detail.statement;
+    head.line = detail.line;
+    for (int pass = 0; pass < sink.passes(); ++pass) {
+        sink.begin(head, pass);
+        for (const JournalLine& line : detail.entries)
+            sink.line(line);
+    }
+    head.sums = detail.sums;
+    head.reconciliation = detail.reconciliation;
+    head.links = detail.links;
+    sink.end(head);
 }
 
 OptionalAmount SumRelation::valueOf(const JournalSums& sums) const {

@@ -50,6 +50,8 @@ struct JournalSums {
     OptionalAmount balance;
 
     static JournalSums of(const std::vector<JournalLine>& lines);
+    // Counts one more line in, as the lines are read.
+    void add(const JournalLine& line);
 };
 
 // How an amount of a line is made of its own journal lines' sums.
@@ -107,6 +109,32 @@ struct LineDetail {
     // or for a heading line how its amount is made.
     QStringList notes() const;
 };
+
+// Takes a line's detail as it is read, so that an output can be written
+// without holding the journal lines: the busiest account of a large company
+// has tens of thousands. For an account line the reader calls begin, line
+// for each journal line in the list's order, and again for every further
+// pass, then end; a heading line's detail (its accounts, already in
+// memory) has begin and end only.
+class LineDetailSink {
+public:
+    virtual ~LineDetailSink() = default;
+    // How many times the lines are wanted: an output whose first row must
+    // know the width of the widest asks for two, and is given the same
+    // lines from the same snapshot each time.
+    virtual int passes() const { return 1; }
+    // `detail` holds the statement and the line (and a heading line's
+    // accounts and notes); for an account line its entries are not in it
+    // and its sums are not yet known. `pass` counts from 0.
+    virtual void begin(const LineDetail& detail, int pass) = 0;
+    virtual void line(const JournalLine& line) = 0;
+    // `detail` now with the sums, the reconciliation and the links; its
+    // entries still not in it.
+    virtual void end(const LineDetail& detail) = 0;
+};
+
+// Gives `detail`, its entries included, to `sink` as the reader would.
+void feedDetail(const LineDetail& detail, LineDetailSink& sink);
 
 // The account lines of `rows` under the heading `code`: those whose code
 // begins with its class (1 digit), section (3) or group (5) prefix.

@@ -48,38 +48,63 @@ QString JournalLineQuery::sqlFor(const StatementRequest& request) {
 
 std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QString& code,
                                                 const StatementRequest& request) {
+    std::vector<JournalLine> lines;
+    forEach(connection, code, request,
+            [&lines](const JournalLine& line) { lines.push_back(line); });
+    return lines;
+}
+
+qint64 JournalLineQuery::forEach(Connection& connection, const QString& code,
+                                 const StatementRequest& request,
+                                 const std::function<void(const JournalLine&)>& each) {
     QVariantMap values = statementParameters(
         request.period, request.wholeCompany
                             ? std::nullopt
                             : std::optional<QString>(branchCode(request.branchIndex)));
     values.insert(QStringLiteral("tbAc_Code"), code);
-    std::vector<JournalLine> lines;
-    for (const QVariantList& row : connection.select(
-             sqlFor(request), values, QStringLiteral("journal lines of account ") + code)) {
-        // SQLite keeps a text such as "=2+2" in an amount column, and its
-        // sums count it as 0; the list cannot show it as an amount, so it
-        // says which line holds it.
-        const auto amount = [&](int column, const char* name) {
-            try {
-                return Amount::fromSql(row.at(column));
-            } catch (const Error&) {
-                if (row.at(column).metaType().id() != QMetaType::QString)
-                    throw;
-                throw Error::database(
-                    QStringLiteral("reading the journal lines of account %1: ACCOUNT_JEN_AA "
-                                   "JEN_NO %2 (%3-%4, branch %5): %6 holds %7, which is not an "
-                                   "amount (the statement sums it as 0; \"acctdb check\" lists "
-                                   "such lines)")
-                        .arg(code, trimmed(row.at(3)), trimmed(row.at(0)), trimmed(row.at(1)),
-                             trimmed(row.at(2)), QLatin1String(name),
-                             quotedInput(row.at(column).toString())));
-            }
-        };
-        lines.push_back({trimmed(row.at(0)), trimmed(row.at(1)), trimmed(row.at(2)),
-                         trimmed(row.at(3)), trimmed(row.at(4)), amount(5, "CR_AMT"),
-                         amount(6, "DR_AMT")});
+    // Row by row from a forward-only query: the driver holds one row (or
+    // one batch) at a time, not the account's whole list.
+    PreparedStatement query(connection, sqlFor(request),
+                            QStringLiteral("journal lines of account ") + code);
+    query.bind(values);
+    query.execute();
+    QVariant row[7];
+    JournalLine line;
+    qint64 count = 0;
+    // SQLite keeps a text such as "=2+2" in an amount column, and its sums
+    // count it as 0; the list cannot show it as an amount, so it says which
+    // line holds it.
+    const auto amount = [&](int column, const char* name) {
+        try {
+            return Amount::fromSql(row[column]);
+        } catch (const Error&) {
+            if (row[column].metaType().id() != QMetaType::QString)
+                throw;
+            throw Error::database(
+                QStringLiteral("reading the journal lines of account %1: ACCOUNT_JEN_AA "
+                               "JEN_NO %2 (%3-%4, branch %5): %6 holds %7, which is not an "
+                               "amount (the statement sums it as 0; \"acctdb check\" lists "
+                               "such lines)")
+                    .arg(code, trimmed(row[3]), trimmed(row[0]), trimmed(row[1]), trimmed(row[2]),
+                         QLatin1String(name), quotedInput(row[column].toString())));
+        }
+    };
+    while (query.next()) {
+        for (int c = 0; c < 7; ++c)
+            row[c] = query.value(c);
+        line.year = trimmed(row[0]);
+        line.month = trimmed(row[1]);
+        line.branch = trimmed(row[2]);
+        line.number = trimmed(row[3]);
+        line.kind = trimmed(row[4]);
+        line.debit = amount(5, "CR_AMT");
+        line.credit = amount(6, "DR_AMT");
+        each(line);
+        ++count;
     }
-    return lines;
+    // A driver that stops on an error mid-way says so only here.
+    query.finish();
+    return count;
 }
 
 QStringList JournalLineQuery::linkNotes(const QString& code) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class Connection;
@@ -25,6 +26,11 @@ QString sqlFor(const StatementRequest& request);
 // month, branch and number. Throws Error (database).
 std::vector<JournalLine> read(Connection& connection, const QString& code,
                               const StatementRequest& request);
+// The same lines handed to `each` one at a time as the driver gives them,
+// none kept; returns how many. Throws Error (database), and whatever `each`
+// throws, which stops the read.
+qint64 forEach(Connection& connection, const QString& code, const StatementRequest& request,
+               const std::function<void(const JournalLine&)>& each);
 
 // One sentence per link code of the preparation that ties `code` to another
 // account, either way: its own CODE_MOVECODE or CODE_TWOMOVE, or another

@@ -91,8 +91,9 @@ std::optional<Period> previousPeriod(const StatementRequest& request) {
                                 : std::nullopt;
 }
 
-LineDetail detailOf(Connection& connection, const StatementTable& table,
-                    const StatementRequest& request, const QString& code) {
+// The line `code` of `table` as a detail without its journal lines: a
+// heading line's accounts, an account line's links.
+LineDetail detailHead(const StatementTable& table, const QString& code) {
     const auto found = std::find_if(table.rows.begin(), table.rows.end(),
                                     [&code](const StatementRow& row) { return row.code == code; });
     if (found == table.rows.end())
@@ -102,14 +103,24 @@ LineDetail detailOf(Connection& connection, const StatementTable& table,
     LineDetail detail;
     detail.statement = table;
     detail.line = *found;
-    if (detail.isHeading()) {
+    if (detail.isHeading())
         detail.accounts = accountsUnderHeading(table.rows, code);
-        return detail;
-    }
-    detail.entries = JournalLineQuery::read(connection, code, request);
-    detail.sums = JournalSums::of(detail.entries);
+    return detail;
+}
+
+void finishDetail(LineDetail& detail, const JournalSums& sums) {
+    detail.sums = sums;
     detail.reconciliation = Reconciliation::of(detail.line, detail.sums);
-    detail.links = JournalLineQuery::linkNotes(code);
+    detail.links = JournalLineQuery::linkNotes(detail.line.code);
+}
+
+LineDetail detailOf(Connection& connection, const StatementTable& table,
+                    const StatementRequest& request, const QString& code) {
+    LineDetail detail = detailHead(table, code);
+    if (detail.isHeading())
+        return detail;
+    detail.entries = JournalLineQuery::read(connection, code, request);
+    finishDetail(detail, JournalSums::of(detail.entries));
     return detail;
 }
 
@@ -168,6 +179,43 @@ std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
         details.push_back(detailOf(connection, table, found, code));
     transaction.commit();
     return details;
+}
+
+void StatementRun::runDetail(Connection& connection, const StatementDescriptor& statement,
+                             const StatementRequest& request, const QString& code,
+                             LineDetailSink& sink) {
+    const std::optional<Period> previous = previousPeriod(request);
+    // Through SQLite's memory map every page the command touches stays in
+    // the process: the statement's pass and then one account's lines all
+    // over the journal, which at five million lines made the list's
+    // command half as large again. A list is written in a memory that does
+    // not grow with the books: SQLite's own small cache reads the pages.
+    if (connection.dialect() == SqlDialect::SQLite)
+        connection.applySessionSetting(QStringLiteral("PRAGMA mmap_size=0"));
+    auto transaction = TransactionGuard::reading(connection);
+    CodeColumns::require(connection);
+    const QStringList branches = BranchList::load(connection);
+    const StatementRequest found = withBranchFound(request, branches);
+    LineDetail detail =
+        detailHead(readStatement(connection, statement, found, previous, branches), code);
+    if (detail.isHeading()) {
+        sink.begin(detail, 0);
+        sink.end(detail);
+    } else {
+        JournalSums sums;
+        for (int pass = 0; pass < sink.passes(); ++pass) {
+            sink.begin(detail, pass);
+            // Every pass reads the transaction's one snapshot: the same lines.
+            sums = {};
+            JournalLineQuery::forEach(connection, code, found, [&](const JournalLine& line) {
+                sums.add(line);
+                sink.line(line);
+            });
+        }
+        finishDetail(detail, sums);
+        sink.end(detail);
+    }
+    transaction.commit();
 }
 
 QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement,

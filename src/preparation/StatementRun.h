@@ -53,6 +53,11 @@ std::vector<StatementTable> runTogether(Connection& connection,
 // (database) as run.
 std::vector<LineDetail> runDetails(Connection& connection, const StatementDescriptor& statement,
                                    const StatementRequest& request, const QStringList& codes);
+// The same for one line, its journal lines handed to `sink` as they are
+// read and none kept (see LineDetailSink), all in the one transaction.
+// Throws as runDetails, and whatever the sink throws.
+void runDetail(Connection& connection, const StatementDescriptor& statement,
+               const StatementRequest& request, const QString& code, LineDetailSink& sink);
 
 // Every statement a run executes on `dialect`, in our written form (the
 // session set-up and the snapshot already in that dialect's own), for

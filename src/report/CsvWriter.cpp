@@ -1,5 +1,6 @@
 #include "CsvWriter.h"
 
+#include "OutputFile.h"
 #include "StatementSheet.h"
 
 #include <QStringList>
@@ -28,23 +29,53 @@ QString line(const QStringList& fields) {
     return fields.join(u',') + QStringLiteral("\r\n");
 }
 
-} // namespace
-
-QByteArray CsvWriter::write(const StatementSheet& sheet) {
+QString headerLine(const StatementSheet& sheet) {
     QStringList header;
     for (const SheetColumn& column : sheet.columns)
         header << column.field;
-    QString out = line(header);
-    for (const SheetRow& row : sheet.rows) {
-        QStringList fields;
-        for (size_t c = 0; c < row.cells.size(); ++c) {
-            const SheetCell& cell = row.cells[c];
-            // A whole number is written as it is; anything else is text.
-            fields << (sheet.columns[c].isAmount() || cell.amount ? plainText(cell.amount)
-                                                                  : field(cell.text));
-        }
-        out += line(fields);
+    return line(header);
+}
+
+QString rowLine(const StatementSheet& sheet, const SheetRow& row) {
+    QStringList fields;
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        const SheetCell& cell = row.cells[c];
+        // A whole number is written as it is; anything else is text.
+        fields << (sheet.columns[c].isAmount() || cell.amount ? plainText(cell.amount)
+                                                              : field(cell.text));
     }
+    return line(fields);
+}
+
+// The journal list's lines written as they are read; a heading line's
+// accounts all at its start.
+class DetailCsv : public LineDetailSink {
+public:
+    explicit DetailCsv(ByteSink& out) : m_out(out) {}
+
+    void begin(const LineDetail& detail, int) override {
+        m_sheet = journalSheetHead(detail);
+        QString text = headerLine(m_sheet);
+        for (const SheetRow& row : m_sheet.rows)
+            text += rowLine(m_sheet, row);
+        m_out.write(text.toUtf8());
+    }
+    void line(const JournalLine& entry) override {
+        m_out.write(rowLine(m_sheet, journalRow(entry)).toUtf8());
+    }
+    void end(const LineDetail&) override {}
+
+private:
+    ByteSink& m_out;
+    StatementSheet m_sheet;
+};
+
+} // namespace
+
+QByteArray CsvWriter::write(const StatementSheet& sheet) {
+    QString out = headerLine(sheet);
+    for (const SheetRow& row : sheet.rows)
+        out += rowLine(sheet, row);
     return out.toUtf8();
 }
 
@@ -53,5 +84,11 @@ QByteArray CsvWriter::write(const StatementTable& table) {
 }
 
 QByteArray CsvWriter::writeDetail(const LineDetail& detail) {
-    return write(journalSheet(detail));
+    ByteBuffer buffer;
+    feedDetail(detail, *detailWriter(buffer));
+    return buffer.bytes;
+}
+
+std::unique_ptr<LineDetailSink> CsvWriter::detailWriter(ByteSink& out) {
+    return std::make_unique<DetailCsv>(out);
 }

@@ -8,7 +8,9 @@
 #include "StatementTable.h"
 
 #include <QByteArray>
+#include <memory>
 
+class ByteSink;
 struct StatementSheet;
 
 namespace CsvWriter {
@@ -22,4 +24,6 @@ QByteArray write(const StatementTable& table);
 // the statement's header. Sums and notes are left to the other formats, so
 // that every line of the file is a line of the list.
 QByteArray writeDetail(const LineDetail& detail);
+// The same, written to `out` as the lines come (see LineDetailSink).
+std::unique_ptr<LineDetailSink> detailWriter(ByteSink& out);
 } // namespace CsvWriter

@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include "OutputFile.h"
 #include "StatementSheet.h"
 
 #include <QJsonArray>
@@ -99,6 +100,67 @@ QString rowObjects(const StatementSheet& sheet) {
     return array(rows, QStringLiteral("        "));
 }
 
+// The journal list's document, its entries written as they are read; the
+// sums, the reconciliation and the notes after them.
+class DetailJson : public LineDetailSink {
+public:
+    explicit DetailJson(ByteSink& out) : m_out(out) {}
+
+    void begin(const LineDetail& detail, int) override {
+        m_sheet = journalSheetHead(detail);
+        QString out = head(m_sheet);
+        out += QStringLiteral("    \"line\": %1,\n").arg(rowObject(detail.line));
+        if (detail.isHeading())
+            out += QStringLiteral("    \"accounts\": %1,\n").arg(rowObjects(m_sheet));
+        else
+            out += QStringLiteral("    \"entries\": ");
+        m_out.write(out.toUtf8());
+    }
+
+    void line(const JournalLine& entry) override {
+        // As array() lays them out: each item on a line of its own.
+        const QString item = rowObject(m_sheet, journalRow(entry));
+        m_out.write(
+            ((m_count++ == 0 ? QStringLiteral("[\n        ") : QStringLiteral(",\n        ")) +
+             item)
+                .toUtf8());
+    }
+
+    void end(const LineDetail& detail) override {
+        QString out;
+        if (!detail.isHeading()) {
+            out += m_count == 0 ? QStringLiteral("[],\n") : QStringLiteral("\n    ],\n");
+            out +=
+                QStringLiteral("    \"sums\": {\"debit\": %1, \"credit\": %2, \"balance\": %3},\n")
+                    .arg(number(detail.sums.debits), number(detail.sums.credits),
+                         number(detail.sums.balance));
+            const Reconciliation& r = detail.reconciliation;
+            const auto relation = [](const std::optional<SumRelation>& relation) {
+                return relation ? string(relation->key()) : QStringLiteral("null");
+            };
+            const QString verdict = r.verdict == Reconciliation::Verdict::Reconciled
+                                        ? QStringLiteral("reconciled")
+                                    : r.verdict == Reconciliation::Verdict::NotReconciled
+                                        ? QStringLiteral("not reconciled")
+                                        : QStringLiteral("nothing");
+            out += QStringLiteral("    \"reconciliation\": {\"verdict\": %1, \"subtotal\": %2, "
+                                  "\"total\": %3},\n")
+                       .arg(string(verdict), relation(r.subtotal), relation(r.total));
+        }
+        QStringList notes;
+        for (const QString& note : detail.notes())
+            notes << string(note);
+        out +=
+            QStringLiteral("    \"notes\": %1\n}\n").arg(array(notes, QStringLiteral("        ")));
+        m_out.write(out.toUtf8());
+    }
+
+private:
+    ByteSink& m_out;
+    StatementSheet m_sheet;
+    qint64 m_count = 0;
+};
+
 } // namespace
 
 QByteArray JsonWriter::write(const StatementSheet& sheet) {
@@ -112,31 +174,11 @@ QByteArray JsonWriter::write(const StatementTable& table) {
 }
 
 QByteArray JsonWriter::writeDetail(const LineDetail& detail) {
-    const StatementSheet sheet = journalSheet(detail);
-    QString out = head(sheet);
-    out += QStringLiteral("    \"line\": %1,\n").arg(rowObject(detail.line));
-    if (detail.isHeading()) {
-        out += QStringLiteral("    \"accounts\": %1,\n").arg(rowObjects(sheet));
-    } else {
-        out += QStringLiteral("    \"entries\": %1,\n").arg(rowObjects(sheet));
-        out += QStringLiteral("    \"sums\": {\"debit\": %1, \"credit\": %2, \"balance\": %3},\n")
-                   .arg(number(detail.sums.debits), number(detail.sums.credits),
-                        number(detail.sums.balance));
-        const Reconciliation& r = detail.reconciliation;
-        const auto relation = [](const std::optional<SumRelation>& relation) {
-            return relation ? string(relation->key()) : QStringLiteral("null");
-        };
-        const QString verdict =
-            r.verdict == Reconciliation::Verdict::Reconciled      ? QStringLiteral("reconciled")
-            : r.verdict == Reconciliation::Verdict::NotReconciled ? QStringLiteral("not reconciled")
-                                                                  : QStringLiteral("nothing");
-        out += QStringLiteral("    \"reconciliation\": {\"verdict\": %1, \"subtotal\": %2, "
-                              "\"total\": %3},\n")
-                   .arg(string(verdict), relation(r.subtotal), relation(r.total));
-    }
-    QStringList notes;
-    for (const QString& note : detail.notes())
-        notes << string(note);
-    out += QStringLiteral("    \"notes\": %1\n}\n").arg(array(notes, QStringLiteral("        ")));
-    return out.toUtf8();
+    ByteBuffer buffer;
+    feedDetail(detail, *detailWriter(buffer));
+    return buffer.bytes;
+}
+
+std::unique_ptr<LineDetailSink> JsonWriter::detailWriter(ByteSink& out) {
+    return std::make_unique<DetailJson>(out);
 }

@@ -5,7 +5,9 @@
 #include "StatementTable.h"
 
 #include <QByteArray>
+#include <memory>
 
+class ByteSink;
 struct StatementSheet;
 
 namespace JsonWriter {
@@ -17,4 +19,6 @@ QByteArray write(const StatementTable& table);
 // "branch", "line", "entries" (an account line) with "sums" and
 // "reconciliation", or "accounts" (a heading line), "notes"}.
 QByteArray writeDetail(const LineDetail& detail);
+// The same, written to `out` as the lines come (see LineDetailSink).
+std::unique_ptr<LineDetailSink> detailWriter(ByteSink& out);
 } // namespace JsonWriter

@@ -65,13 +65,6 @@ QByteArray shownOnTerminal(const QByteArray& content) {
     return out.toUtf8();
 }
 
-void writeDirectly(QFile& file, const QString& target, const QByteArray& content) {
-    const QByteArray bytes = isTerminal(file.handle()) ? shownOnTerminal(content) : content;
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        fail(target, reasonOf(file, errno));
-}
-
 } // namespace
 
 bool OutputFile::isStandardOutput(const QString& path) {
@@ -79,44 +72,109 @@ bool OutputFile::isStandardOutput(const QString& path) {
 }
 
 void OutputFile::writeStandardOutput(const QByteArray& content) {
-    QFile out;
-    if (!out.open(1, writeMode, QFileDevice::DontCloseHandle))
-        fail(QStringLiteral("standard output"), out.errorString());
-    writeDirectly(out, QStringLiteral("standard output"), content);
+    OutputStream out(QStringLiteral("-"));
+    out.write(content);
+    out.commit();
 }
 
 void OutputFile::write(const QString& path, const QByteArray& content) {
-    if (isStandardOutput(path)) {
-        writeStandardOutput(content);
-        return;
+    OutputStream out(path);
+    out.write(content);
+    out.commit();
+}
+
+// A regular file goes through a QSaveFile; standard output and a device,
+// pipe, terminal or socket through a QFile written directly.
+struct OutputStream::Target {
+    QString name;
+    std::unique_ptr<QSaveFile> saveFile;
+    std::unique_ptr<QFile> direct;
+    bool terminal = false;
+    bool done = false;
+};
+
+namespace {
+
+// Pieces of this size go out at once: few system calls, little memory.
+constexpr qsizetype pieceSize = 256 * 1024;
+
+} // namespace
+
+OutputStream::OutputStream(const QString& path) : m_target(std::make_unique<Target>()) {
+    Target& t = *m_target;
+    if (OutputFile::isStandardOutput(path)) {
+        t.name = QStringLiteral("standard output");
+        t.direct = std::make_unique<QFile>();
+        if (!t.direct->open(1, writeMode, QFileDevice::DontCloseHandle))
+            fail(t.name, t.direct->errorString());
+    } else {
+        t.name = path;
+        const QFileInfo info(path);
+        if (info.isDir())
+            fail(path, QStringLiteral("it is a folder"));
+        if (info.exists() && !info.isFile()) {
+            // A device, pipe, terminal or socket: there is nothing to
+            // replace, and renaming a file over it would take its place.
+            t.direct = std::make_unique<QFile>(path);
+            if (!t.direct->open(writeMode))
+                fail(path, t.direct->errorString());
+        } else {
+            t.saveFile = std::make_unique<QSaveFile>(path);
+            if (!t.saveFile->open(writeMode))
+                fail(path, t.saveFile->errorString());
+        }
     }
-    const QFileInfo info(path);
-    if (info.isDir())
-        fail(path, QStringLiteral("it is a folder"));
-    if (info.exists() && !info.isFile()) {
-        // A device, pipe, terminal or socket: there is nothing to replace,
-        // and renaming a file over it would take its place.
-        QFile device(path);
-        if (!device.open(writeMode))
-            fail(path, device.errorString());
-        writeDirectly(device, path, content);
+    if (t.direct)
+        t.terminal = isTerminal(t.direct->handle());
+    m_pending.reserve(pieceSize);
+}
+
+OutputStream::~OutputStream() {
+    if (m_target->saveFile && !m_target->done)
+        m_target->saveFile->cancelWriting();
+}
+
+void OutputStream::write(QByteArrayView bytes) {
+    // Whole writes gather here, so a piece never splits a character, which
+    // the terminal's escaping below reads as text.
+    m_pending.append(bytes);
+    if (m_pending.size() >= pieceSize)
+        flush();
+}
+
+void OutputStream::flush() {
+    if (m_pending.isEmpty())
         return;
-    }
-    QSaveFile file(path);
-    if (!file.open(writeMode))
-        fail(path, file.errorString());
+    Target& t = *m_target;
+    QFileDevice& file =
+        t.saveFile ? static_cast<QFileDevice&>(*t.saveFile) : static_cast<QFileDevice&>(*t.direct);
+    const QByteArray bytes = t.terminal ? shownOnTerminal(m_pending) : m_pending;
     errno = 0;
-    if (file.write(content) != content.size()) {
+    if (file.write(bytes) != bytes.size() || (t.direct && !file.flush())) {
         const QString reason = reasonOf(file, errno);
-        file.cancelWriting();
-        fail(path, reason);
+        if (t.saveFile)
+            t.saveFile->cancelWriting();
+        t.done = true;
+        fail(t.name, reason);
     }
+    m_pending.clear();
+}
+
+void OutputStream::commit() {
+    Target& t = *m_target;
+    if (t.done)
+        fail(t.name, QStringLiteral("written already"));
+    flush();
+    t.done = true;
+    if (!t.saveFile)
+        return;
+    QSaveFile& file = *t.saveFile;
     if (!syncToDisk(file.handle())) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();
-        fail(path, reason);
+        fail(t.name, reason);
     }
     errno = 0;
     if (!file.commit())
-        fail(path, reasonOf(file, errno));
+        fail(t.name, reasonOf(file, errno));
 }

@@ -6,7 +6,51 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
+
+// Where an output goes as it is made, a piece at a time, so that a long
+// list need not be held whole.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // Throws Error (output).
+    virtual void write(QByteArrayView bytes) = 0;
+};
+
+// An output kept in memory (the window's copies, the tests).
+class ByteBuffer : public ByteSink {
+public:
+    void write(QByteArrayView bytes) override { this->bytes.append(bytes); }
+    QByteArray bytes;
+};
+
+// An output written where it was asked to go as it is made, with the same
+// care as OutputFile::write: a regular file under a temporary name until
+// commit, a device, pipe or terminal directly. Writes are gathered into
+// large pieces, and each piece that goes out is checked.
+class OutputStream : public ByteSink {
+public:
+    // Opens the target; throws Error (output).
+    explicit OutputStream(const QString& path);
+    // Without a commit a regular file's temporary is removed and the target
+    // stays as it was.
+    ~OutputStream() override;
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
+
+    void write(QByteArrayView bytes) override;
+    // Writes what is left, makes sure it reached the disk and puts the file
+    // in place. Throws Error (output), and the target is then as it was.
+    void commit();
+
+private:
+    struct Target;
+    void flush();
+    std::unique_ptr<Target> m_target;
+    QByteArray m_pending;
+};
 
 namespace OutputFile {
 

@@ -7,6 +7,16 @@
 #include "TextTableWriter.h"
 #include "XlsxWriter.h"
 
+namespace {
+
+// The printed report is the statement's; a journal list has none.
+Error noDetailIn(OutputFormat format) {
+    return Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not %1")
+                            .arg(outputFormatName(format)));
+}
+
+} // namespace
+
 QByteArray StatementWriter::write(OutputFormat format, const StatementTable& table) {
     switch (format) {
     case OutputFormat::Txt:
@@ -37,6 +47,21 @@ QByteArray StatementWriter::writeDetail(OutputFormat format, const LineDetail& d
     case OutputFormat::Pdf:
         break;
     }
-    throw Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not %1")
-                           .arg(outputFormatName(format)));
+    throw noDetailIn(format);
+}
+
+std::unique_ptr<LineDetailSink> StatementWriter::detailWriter(OutputFormat format, ByteSink& out) {
+    switch (format) {
+    case OutputFormat::Txt:
+        return TextTableWriter::detailWriter(out);
+    case OutputFormat::Csv:
+        return CsvWriter::detailWriter(out);
+    case OutputFormat::Json:
+        return JsonWriter::detailWriter(out);
+    case OutputFormat::Xlsx:
+        return XlsxWriter::detailWriter(out);
+    case OutputFormat::Pdf:
+        break;
+    }
+    throw noDetailIn(format);
 }

@@ -1,6 +1,7 @@
 #include "TextTableWriter.h"
 
 #include "Error.h"
+#include "OutputFile.h"
 #include "StatementSheet.h"
 
 #include <QStringList>
@@ -71,28 +72,50 @@ QString titleLine(const StatementSheet& sheet) {
 class TextTable {
 public:
     explicit TextTable(const StatementSheet& sheet, const QStringList& totals = {})
-        : m_sheet(sheet) {
+        : TextTable(sheet, Measure::Later) {
+        for (const SheetRow& row : sheet.rows)
+            measure(row);
+        finish(totals);
+    }
+
+    // Without the sheet's rows: the rows that are to be written are each
+    // measured, then the widths finished, before the first line is made.
+    enum class Measure { Later };
+    TextTable(const StatementSheet& sheet, Measure) : m_sheet(sheet) {
         for (size_t c = 0; c < sheet.columns.size(); ++c)
             if (!sheet.columns[c].hidden)
                 m_shown.push_back(c);
         m_width.assign(sheet.columns.size(), 0);
-        int fieldAmountWidth = 0;
         for (size_t c : m_shown) {
             const SheetColumn& column = sheet.columns[c];
             m_width[c] =
                 std::max(column.displayWidth, TextTableWriter::displayWidth(column.heading));
-            for (const SheetRow& row : sheet.rows)
-                m_width[c] = std::max(
-                    m_width[c], TextTableWriter::displayWidth(cell(row, c)) +
-                                    (column.kind == ColumnKind::Name && !row.heading ? 2 : 0));
+        }
+    }
+
+    void measure(const SheetRow& row) {
+        for (size_t c : m_shown)
+            m_width[c] =
+                std::max(m_width[c],
+                         TextTableWriter::displayWidth(cell(row, c)) +
+                             (m_sheet.columns[c].kind == ColumnKind::Name && !row.heading ? 2 : 0));
+    }
+
+    // `totals`, when given, takes part in the widths of the columns after
+    // its first and is left to the caller to print.
+    void finish(const QStringList& totals = {}) {
+        int fieldAmountWidth = 0;
+        for (size_t c : m_shown) {
+            const SheetColumn& column = m_sheet.columns[c];
             if (c > 0 && c < size_t(totals.size()))
                 m_width[c] = std::max(m_width[c], TextTableWriter::displayWidth(totals.at(c)));
             if (column.isAmount() && column.displayWidth > 0)
                 fieldAmountWidth = std::max(fieldAmountWidth, m_width[c]);
         }
         for (size_t c : m_shown)
-            if (sheet.columns[c].isAmount() && sheet.columns[c].displayWidth > 0)
+            if (m_sheet.columns[c].isAmount() && m_sheet.columns[c].displayWidth > 0)
                 m_width[c] = fieldAmountWidth;
+        m_lineWidth = 0;
         for (size_t c : m_shown)
             m_lineWidth += 2 + m_width[c];
     }
@@ -101,6 +124,14 @@ public:
     int width(size_t column) const { return m_width[column]; }
 
     QString text() const {
+        QString out = headText();
+        for (const SheetRow& row : m_sheet.rows)
+            out += rowText(row);
+        return out;
+    }
+
+    // The rule, the years' headings, the column titles and the rule under them.
+    QString headText() const {
         QString out = rule(u'=');
         if (m_sheet.periodCount() > 1)
             out += periodHeadings();
@@ -109,13 +140,14 @@ public:
             titles << column.heading;
         out += line(titles, Line::Titles);
         out += rule(u'-');
-        for (const SheetRow& row : m_sheet.rows) {
-            QStringList cells;
-            for (size_t c = 0; c < row.cells.size(); ++c)
-                cells << cell(row, c);
-            out += line(cells, row.heading ? Line::Heading : Line::Item);
-        }
         return out;
+    }
+
+    QString rowText(const SheetRow& row) const {
+        QStringList cells;
+        for (size_t c = 0; c < row.cells.size(); ++c)
+            cells << cell(row, c);
+        return line(cells, row.heading ? Line::Heading : Line::Item);
     }
 
     QString rule(char16_t c) const { return QString(m_lineWidth, QChar(c)) + u'\n'; }
@@ -178,6 +210,92 @@ QString lineHeading(const LineDetail& detail) {
     return text;
 }
 
+// The journal list's sums under the amounts: the count, the debits and the
+// credits.
+QStringList totalsOf(qint64 count, const JournalSums& sums) {
+    return {
+        QStringLiteral("합계 %1줄").arg(count), {}, {}, {}, {}, amountShownWithZero(sums.debits),
+        amountShownWithZero(sums.credits)};
+}
+
+// The journal list as a table: the first pass over the lines measures them
+// (and sums them, for the widths of the sums), the second writes them.
+class DetailText : public LineDetailSink {
+public:
+    explicit DetailText(ByteSink& out) : m_out(out) {}
+
+    int passes() const override { return 2; }
+
+    void begin(const LineDetail& detail, int pass) override {
+        if (pass == 0) {
+            m_sheet = journalSheetHead(detail);
+            if (detail.isHeading()) {
+                // Its accounts are in the sheet already: one pass.
+                m_table = std::make_unique<TextTable>(m_sheet);
+                write(titleLine(m_sheet) + lineHeading(detail) + u'\n' + m_table->text());
+            } else {
+                m_table = std::make_unique<TextTable>(m_sheet, TextTable::Measure::Later);
+            }
+            return;
+        }
+        // On SQLite and PostgreSQL both passes read the command's one
+        // snapshot. On SQL Server each statement reads what was committed
+        // at its start: a line added between the passes is still written
+        // and counted (the sums printed are the second pass's), at worst
+        // wider than its column.
+        m_table->finish(totalsOf(m_count, m_sums));
+        m_writing = true;
+        m_count = 0;
+        write(titleLine(m_sheet) + lineHeading(detail) + u'\n' + m_table->headText());
+    }
+
+    void line(const JournalLine& entry) override {
+        const SheetRow row = journalRow(entry);
+        ++m_count;
+        if (m_writing) {
+            write(m_table->rowText(row));
+        } else {
+            m_table->measure(row);
+            m_sums.add(entry);
+        }
+    }
+
+    void end(const LineDetail& detail) override {
+        QString out;
+        if (detail.isHeading()) {
+            out += m_table->rule(u'=');
+        } else {
+            const TextTable& table = *m_table;
+            const QStringList totals = totalsOf(m_count, detail.sums);
+            out += table.rule(u'-');
+            // The count may be wider than the year column: it takes the room
+            // of the columns up to the amounts.
+            const int before = table.lineWidth() - (2 + table.width(5)) - (2 + table.width(6));
+            const QString sums = padRight(QStringLiteral("  ") + totals.at(0), before) +
+                                 QStringLiteral("  ") + padLeft(totals.at(5), table.width(5)) +
+                                 QStringLiteral("  ") + padLeft(totals.at(6), table.width(6));
+            out += withoutTrailingBlanks(sums) + u'\n';
+            if (detail.sums.balance)
+                out += QStringLiteral("  차변 − 대변 %1\n")
+                           .arg(amountShownWithZero(detail.sums.balance));
+            out += table.rule(u'=');
+        }
+        for (const QString& note : detail.notes())
+            out += note + u'\n';
+        write(out);
+    }
+
+private:
+    void write(const QString& text) { m_out.write(text.toUtf8()); }
+
+    ByteSink& m_out;
+    StatementSheet m_sheet;
+    std::unique_ptr<TextTable> m_table;
+    JournalSums m_sums;
+    qint64 m_count = 0;
+    bool m_writing = false;
+};
+
 } // namespace
 
 int TextTableWriter::displayWidth(const QString& text) {
@@ -197,34 +315,11 @@ QByteArray TextTableWriter::write(const StatementTable& table) {
 }
 
 QByteArray TextTableWriter::writeDetail(const LineDetail& detail) {
-    const StatementSheet sheet = journalSheet(detail);
-    QString out = titleLine(sheet) + lineHeading(detail) + u'\n';
-    if (detail.isHeading()) {
-        const TextTable table(sheet);
-        out += table.text() + table.rule(u'=');
-    } else {
-        const QStringList totals{QStringLiteral("합계 %1줄").arg(detail.entries.size()),
-                                 {},
-                                 {},
-                                 {},
-                                 {},
-                                 amountShownWithZero(detail.sums.debits),
-                                 amountShownWithZero(detail.sums.credits)};
-        const TextTable table(sheet, totals);
-        out += table.text() + table.rule(u'-');
-        // The count may be wider than the year column: it takes the room
-        // of the columns up to the amounts.
-        const int before = table.lineWidth() - (2 + table.width(5)) - (2 + table.width(6));
-        const QString sums = padRight(QStringLiteral("  ") + totals.at(0), before) +
-                             QStringLiteral("  ") + padLeft(totals.at(5), table.width(5)) +
-                             QStringLiteral("  ") + padLeft(totals.at(6), table.width(6));
-        out += withoutTrailingBlanks(sums) + u'\n';
-        if (detail.sums.balance)
-            out +=
-                QStringLiteral("  차변 − 대변 %1\n").arg(amountShownWithZero(detail.sums.balance));
-        out += table.rule(u'=');
-    }
-    for (const QString& note : detail.notes())
-        out += note + u'\n';
-    return out.toUtf8();
+    ByteBuffer buffer;
+    feedDetail(detail, *detailWriter(buffer));
+    return buffer.bytes;
+}
+
+std::unique_ptr<LineDetailSink> TextTableWriter::detailWriter(ByteSink& out) {
+    return std::make_unique<DetailText>(out);
 }

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
+class ByteSink;
 struct StatementSheet;
 
 namespace TextTableWriter {
@@ -19,6 +21,10 @@ QByteArray write(const StatementTable& table);
 // The journal lines behind one line (or the accounts under a heading line),
 // with their sums and the notes on how they make the line.
 QByteArray writeDetail(const LineDetail& detail);
+// The same, written to `out` as the lines come: the columns are as wide as
+// their widest text, so it reads the lines twice, measuring the first time
+// and writing the second, rather than hold them (see LineDetailSink).
+std::unique_ptr<LineDetailSink> detailWriter(ByteSink& out);
 // Terminal columns taken by `text`: East Asian wide characters count two.
 int displayWidth(const QString& text);
 } // namespace TextTableWriter

@@ -1,11 +1,15 @@
 #include "XlsxWriter.h"
 
 #include "Error.h"
+#include "OutputFile.h"
 #include "StatementSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,10 +52,14 @@ private:
 // Closes the workbook on every path; closing is what writes the file.
 class Workbook {
 public:
-    explicit Workbook(const QString& path, const QString& scratch)
+    // `constantMemory`: every row is written out when the next one begins,
+    // so rows must come in order (the library refuses an earlier one), and
+    // texts go into their cells rather than into a table of shared strings.
+    Workbook(const QString& path, const QString& scratch, bool constantMemory)
         : m_scratch(QFile::encodeName(scratch)) {
         lxw_workbook_options options{};
         options.tmpdir = m_scratch.data();
+        options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
         m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
         if (!m_workbook)
             throw Error::output(QStringLiteral("cannot make the Excel workbook: out of memory"));
@@ -237,10 +245,9 @@ lxw_row_t writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& c
 }
 
 // The years' headings (when there is more than one year) on the row
-// above `titleRow`, the column titles on it and the rows under it, the
-// panes frozen under the titles; returns the row after the last.
-lxw_row_t writeTable(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
-                     const StatementSheet& sheet, lxw_row_t titleRow) {
+// above `titleRow`, the column titles on it, the panes frozen under them.
+void writeTitles(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
+                 const StatementSheet& sheet, lxw_row_t titleRow) {
     if (sheet.periodCount() > 1) {
         for (int p = 0; p < sheet.periodCount(); ++p) {
             std::optional<lxw_col_t> first, last;
@@ -258,21 +265,31 @@ lxw_row_t writeTable(lxw_worksheet* worksheet, const Formats& formats, Sheet& ce
     for (lxw_col_t c = 0; c < sheet.columns.size(); ++c)
         cells.text(titleRow, c, sheet.columns[c].heading, formats.columnTitle);
     worksheet_freeze_panes(worksheet, titleRow + 1, 0);
-    lxw_row_t row = titleRow + 1;
-    for (const SheetRow& line : sheet.rows) {
-        const bool heading = line.heading;
-        for (lxw_col_t c = 0; c < sheet.columns.size(); ++c) {
-            const SheetColumn& column = sheet.columns[c];
-            const SheetCell& cell = line.cells[c];
-            if (column.isAmount() || cell.amount)
-                cells.amount(row, c, cell.amount, heading);
-            else if (column.kind == ColumnKind::Name)
-                cells.text(row, c, cell.text, formats.name[heading]);
-            else if (column.kind != ColumnKind::Number || !cell.text.isEmpty())
-                cells.text(row, c, cell.text, formats.text[heading]);
-        }
-        ++row;
+}
+
+void writeRow(const Formats& formats, Sheet& cells, const StatementSheet& sheet, lxw_row_t row,
+              const SheetRow& line) {
+    const bool heading = line.heading;
+    for (lxw_col_t c = 0; c < sheet.columns.size(); ++c) {
+        const SheetColumn& column = sheet.columns[c];
+        const SheetCell& cell = line.cells[c];
+        if (column.isAmount() || cell.amount)
+            cells.amount(row, c, cell.amount, heading);
+        else if (column.kind == ColumnKind::Name)
+            cells.text(row, c, cell.text, formats.name[heading]);
+        else if (column.kind != ColumnKind::Number || !cell.text.isEmpty())
+            cells.text(row, c, cell.text, formats.text[heading]);
     }
+}
+
+// The titles on `titleRow` (see writeTitles) and the rows under them;
+// returns the row after the last.
+lxw_row_t writeTable(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
+                     const StatementSheet& sheet, lxw_row_t titleRow) {
+    writeTitles(worksheet, formats, cells, sheet, titleRow);
+    lxw_row_t row = titleRow + 1;
+    for (const SheetRow& line : sheet.rows)
+        writeRow(formats, cells, sheet, row++, line);
     return row;
 }
 
@@ -283,84 +300,166 @@ void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementSheet
     writeTable(worksheet, formats, cells, sheet, afterHeader + (sheet.periodCount() > 1 ? 1 : 0));
 }
 
+// A workbook of one sheet named `sheetName` (where a sheet may have that
+// name) being made in a temporary folder of its own: libxlsxwriter writes
+// to a file only (its in-memory output came later than the version Debian
+// ships).
+class WorkbookFile {
+public:
+    WorkbookFile(const QString& sheetName, bool constantMemory) {
+        if (!m_scratch.isValid())
+            throw Error::output(
+                QStringLiteral("cannot make the Excel workbook: no temporary folder (%1)")
+                    .arg(m_scratch.errorString()));
+        m_path = m_scratch.filePath(QStringLiteral("statement.xlsx"));
+        m_workbook.emplace(m_path, m_scratch.path(), constantMemory);
+        m_formats.emplace(m_workbook->get());
+        // A name a sheet may have: 31 characters, none of []:*?/\.
+        const QByteArray name = sheetName.toUtf8();
+        const bool nameFits =
+            workbook_validate_sheet_name(m_workbook->get(), name.constData()) == LXW_NO_ERROR;
+        m_worksheet =
+            workbook_add_worksheet(m_workbook->get(), nameFits ? name.constData() : nullptr);
+        if (!m_worksheet)
+            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+    }
+
+    lxw_worksheet* worksheet() { return m_worksheet; }
+    const Formats& formats() const { return *m_formats; }
+
+    // One more sheet after the others, named `sheetName` where a sheet may
+    // have that name and no earlier sheet has it (else the library numbers it).
+    lxw_worksheet* addWorksheet(const QString& sheetName) {
+        const QByteArray name = sheetName.toUtf8();
+        const bool nameFits =
+            workbook_validate_sheet_name(m_workbook->get(), name.constData()) == LXW_NO_ERROR;
+        lxw_worksheet* worksheet =
+            workbook_add_worksheet(m_workbook->get(), nameFits ? name.constData() : nullptr);
+        if (!worksheet)
+            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+        return worksheet;
+    }
+
+    // Closes the workbook, which writes the file, and hands its bytes to
+    // `out` a piece at a time.
+    void closeInto(ByteSink& out) {
+        m_workbook->close();
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error::output(
+                QStringLiteral("cannot read the Excel workbook back: %1").arg(file.errorString()));
+        QByteArray piece(256 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = file.read(piece.data(), piece.size());
+            if (read < 0)
+                throw Error::output(QStringLiteral("cannot read the Excel workbook back: %1")
+                                        .arg(file.errorString()));
+            if (read == 0)
+                break;
+            out.write(QByteArrayView(piece.constData(), read));
+        }
+    }
+
+private:
+    // libxlsxwriter prints numbers as the rows are written, in
+    // constant-memory mode long after the cell was given.
+    ClassicNumericLocale m_classic;
+    QTemporaryDir m_scratch;
+    QString m_path;
+    std::optional<Workbook> m_workbook;
+    std::optional<Formats> m_formats;
+    lxw_worksheet* m_worksheet = nullptr;
+};
+
+// The bytes of a workbook of one sheet named `sheetName` filled by `fill`.
+QByteArray workbookBytes(const QString& sheetName,
+                         const std::function<void(lxw_worksheet*, const Formats&)>& fill) {
+    WorkbookFile book(sheetName, false);
+    fill(book.worksheet(), book.formats());
+    ByteBuffer bytes;
+    book.closeInto(bytes);
+    return bytes.bytes;
+}
+
 // The drill-down list: the statement's header, the line, then an account
 // line's journal lines with their sums, or a heading line's accounts, and
-// the notes under them.
-void fillDetail(lxw_worksheet* worksheet, const Formats& formats, const LineDetail& detail) {
-    const StatementSheet sheet = journalSheet(detail);
-    Sheet cells(worksheet, formats);
-    const bool heading = detail.isHeading();
-    setColumns(worksheet, sheet);
-    writeHeader(worksheet, formats, cells, sheet);
-    // The line itself: under a heading line its amounts stand in the
-    // accounts' amount columns; over journal lines, beside their labels.
-    cells.text(3, 0, detail.line.code, formats.text[heading]);
-    cells.text(3, 1, detail.line.name, formats.name[heading]);
-    if (heading) {
-        cells.amount(3, 2, detail.line.subtotal, true);
-        cells.amount(3, 3, detail.line.total, true);
-    } else {
-        cells.text(3, 4, QStringLiteral("소계"), formats.rightText);
-        cells.amount(3, 5, detail.line.subtotal, false);
-        cells.text(4, 4, QStringLiteral("누계"), formats.rightText);
-        cells.amount(4, 5, detail.line.total, false);
-    }
-    lxw_row_t row = writeTable(worksheet, formats, cells, sheet, 5);
-    if (!heading) {
-        cells.text(row, 0, QStringLiteral("합계"), formats.columnTitle);
-        cells.amount(row, 5, detail.sums.debits, true);
-        cells.amount(row, 6, detail.sums.credits, true);
-        ++row;
-        cells.text(row, 4, QStringLiteral("차변 − 대변"), formats.rightText);
-        cells.amount(row, 5, detail.sums.balance, false);
-        ++row;
-    }
-    ++row;
-    for (const QString& note : detail.notes())
-        cells.text(row++, 0, note, formats.plain);
-}
+// the notes under them. Written top to bottom, row after row, so that the
+// journal lines go out as they are read.
+class DetailWorkbook : public LineDetailSink {
+public:
+    explicit DetailWorkbook(ByteSink& out) : m_out(out) {}
 
-using SheetFill = std::function<void(lxw_worksheet*, const Formats&)>;
-
-// The bytes of a workbook of the sheets `sheets`, each named by its first
-// (where a sheet may have that name) and filled by its second.
-QByteArray workbookBytes(const std::vector<std::pair<QString, SheetFill>>& sheets) {
-    // libxlsxwriter writes to a file only (its in-memory output came later
-    // than the version Debian ships); the file lives in a folder of its own.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw Error::output(
-            QStringLiteral("cannot make the Excel workbook: no temporary folder (%1)")
-                .arg(scratch.errorString()));
-    const QString path = scratch.filePath(QStringLiteral("statement.xlsx"));
-    {
-        const ClassicNumericLocale classic;
-        Workbook workbook(path, scratch.path());
-        const Formats formats(workbook.get());
-        for (const auto& [sheetName, fill] : sheets) {
-            // A name a sheet may have: 31 characters, none of []:*?/\, and
-            // not one an earlier sheet has (the library then numbers it).
-            const QByteArray name = sheetName.toUtf8();
-            const bool nameFits =
-                workbook_validate_sheet_name(workbook.get(), name.constData()) == LXW_NO_ERROR;
-            lxw_worksheet* worksheet =
-                workbook_add_worksheet(workbook.get(), nameFits ? name.constData() : nullptr);
-            if (!worksheet)
-                throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
-            fill(worksheet, formats);
+    void begin(const LineDetail& detail, int) override {
+        m_book.emplace(detail.line.code, true);
+        m_sheet = journalSheetHead(detail);
+        m_cells.emplace(m_book->worksheet(), m_book->formats());
+        lxw_worksheet* worksheet = m_book->worksheet();
+        const Formats& formats = m_book->formats();
+        Sheet& cells = *m_cells;
+        const bool heading = detail.isHeading();
+        // The widths come from the columns' kinds and the grid's, never
+        // from what the rows hold, so they are known before the first row.
+        setColumns(worksheet, m_sheet);
+        const lxw_row_t line = writeHeader(worksheet, formats, cells, m_sheet);
+        // The line itself: under a heading line its amounts stand in the
+        // accounts' amount columns; over journal lines, beside their labels.
+        cells.text(line, 0, detail.line.code, formats.text[heading]);
+        cells.text(line, 1, detail.line.name, formats.name[heading]);
+        if (heading) {
+            cells.amount(line, 2, detail.line.subtotal, true);
+            cells.amount(line, 3, detail.line.total, true);
+        } else {
+            cells.text(line, 4, QStringLiteral("소계"), formats.rightText);
+            cells.amount(line, 5, detail.line.subtotal, false);
+            cells.text(line + 1, 4, QStringLiteral("누계"), formats.rightText);
+            cells.amount(line + 1, 5, detail.line.total, false);
         }
-        workbook.close();
+        m_row = writeTable(worksheet, formats, cells, m_sheet, line + 2);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error::output(
-            QStringLiteral("cannot read the Excel workbook back: %1").arg(file.errorString()));
-    return file.readAll();
-}
 
-QByteArray workbookBytes(const QString& sheetName, const SheetFill& fill) {
-    return workbookBytes({{sheetName, fill}});
-}
+    void line(const JournalLine& entry) override {
+        writeRow(m_book->formats(), *m_cells, m_sheet, m_row++, journalRow(entry));
+    }
+
+    void end(const LineDetail& detail) override {
+        const Formats& formats = m_book->formats();
+        Sheet& cells = *m_cells;
+        lxw_row_t row = m_row;
+        if (!detail.isHeading()) {
+            cells.text(row, 0, QStringLiteral("합계"), formats.columnTitle);
+            cells.amount(row, 5, detail.sums.debits, true);
+            cells.amount(row, 6, detail.sums.credits, true);
+            ++row;
+            cells.text(row, 4, QStringLiteral("차변 − 대변"), formats.rightText);
+            cells.amount(row, 5, detail.sums.balance, false);
+            ++row;
+        }
+        ++row;
+        for (const QString& note : detail.notes())
+            cells.text(row++, 0, note, formats.plain);
+        m_cells.reset();
+        // The library does not look at its writes of the rows to its
+        // temporary file; the stream still knows whether one failed (the
+        // temporary folder's disk full), and the workbook would lack rows.
+        if (FILE* rows = m_book->worksheet()->optimize_tmpfile) {
+            errno = 0;
+            if (std::fflush(rows) != 0 || std::ferror(rows))
+                throw Error::output(
+                    QStringLiteral("cannot make the Excel workbook: its rows could not be "
+                                   "written to the temporary folder (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+        }
+        m_book->closeInto(m_out);
+        m_book.reset();
+    }
+
+private:
+    ByteSink& m_out;
+    std::optional<WorkbookFile> m_book;
+    std::optional<Sheet> m_cells;
+    StatementSheet m_sheet;
+    lxw_row_t m_row = 0;
+};
 
 QString safeForFileName(QString text) {
     for (QChar& c : text)
@@ -391,12 +490,15 @@ QByteArray XlsxWriter::write(const StatementSheet& sheet) {
 }
 
 QByteArray XlsxWriter::write(const std::vector<StatementSheet>& sheets) {
-    std::vector<std::pair<QString, SheetFill>> fills;
-    for (const StatementSheet& sheet : sheets)
-        fills.emplace_back(sheet.title, [&sheet](lxw_worksheet* worksheet, const Formats& formats) {
-            fill(worksheet, formats, sheet);
-        });
-    return workbookBytes(fills);
+    if (sheets.empty())
+        throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+    WorkbookFile book(sheets.front().title, false);
+    fill(book.worksheet(), book.formats(), sheets.front());
+    for (size_t i = 1; i < sheets.size(); ++i)
+        fill(book.addWorksheet(sheets[i].title), book.formats(), sheets[i]);
+    ByteBuffer bytes;
+    book.closeInto(bytes);
+    return bytes.bytes;
 }
 
 QByteArray XlsxWriter::write(const StatementTable& table) {
@@ -404,10 +506,13 @@ QByteArray XlsxWriter::write(const StatementTable& table) {
 }
 
 QByteArray XlsxWriter::writeDetail(const LineDetail& detail) {
-    return workbookBytes(detail.line.code,
-                         [&detail](lxw_worksheet* worksheet, const Formats& formats) {
-                             fillDetail(worksheet, formats, detail);
-                         });
+    ByteBuffer buffer;
+    feedDetail(detail, *detailWriter(buffer));
+    return buffer.bytes;
+}
+
+std::unique_ptr<LineDetailSink> XlsxWriter::detailWriter(ByteSink& out) {
+    return std::make_unique<DetailWorkbook>(out);
 }
 
 QString XlsxWriter::suggestedFileName(const StatementTable& table) {

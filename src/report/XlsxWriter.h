@@ -8,8 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
 
+class ByteSink;
 struct StatementSheet;
 
 namespace XlsxWriter {
@@ -24,6 +26,10 @@ QByteArray write(const StatementTable& table);
 // The drill-down list of one line as a sheet named after its code: the
 // journal lines (or a heading line's accounts), the sums and the notes.
 QByteArray writeDetail(const LineDetail& detail);
+// The same, made as the lines come in the workbook library's constant-memory
+// mode (each row goes to a temporary file as soon as the next begins), and
+// written to `out` at the end (see LineDetailSink).
+std::unique_ptr<LineDetailSink> detailWriter(ByteSink& out);
 
 // The file name the save dialog offers: title, period and branch, with
 // what a file name may not hold on the users' desks replaced by "-":

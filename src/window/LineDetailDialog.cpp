@@ -54,10 +54,12 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-LineDetailDialog::LineDetailDialog(const LineDetail& detail, WindowDialogs& dialogs,
-                                   QWidget* parent)
+LineDetailDialog::LineDetailDialog(LineDetail moved, WindowDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("LineDetailDialog"));
+    // The model keeps the journal lines; everything here reads them there.
+    m_model = new LineDetailModel(std::move(moved), this);
+    const LineDetail& detail = m_model->detail();
     const StatementTable& table = detail.statement;
     setWindowTitle(QStringLiteral("분개 내역 - %1 %2").arg(detail.line.code, detail.line.name));
     setFont(WindowFont::pixels(13));
@@ -73,7 +75,6 @@ LineDetailDialog::LineDetailDialog(const LineDetail& detail, WindowDialogs& dial
     line->setObjectName(QStringLiteral("lineLabel"));
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_model = new LineDetailModel(detail, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("detailGrid"));
     m_table->setModel(m_model);
@@ -151,7 +152,11 @@ void LineDetailDialog::save(const QString& suffix) {
         const WaitCursor wait;
         const OutputFormat format =
             suffix == QLatin1String("csv") ? OutputFormat::Csv : OutputFormat::Xlsx;
-        OutputFile::write(path, StatementWriter::writeDetail(format, detail));
+        // Written from the list's own lines as they go, not as a second
+        // copy of them.
+        OutputStream out(path);
+        feedDetail(detail, *StatementWriter::detailWriter(format, out));
+        out.commit();
         m_dialogs.saveFolder.remember(path);
     } catch (const std::exception& failure) {
         const auto* error = dynamic_cast<const Error*>(&failure);

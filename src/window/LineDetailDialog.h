@@ -21,7 +21,7 @@ class LineDetailDialog : public QDialog {
 
 public:
     // Keeps a reference to `dialogs`, which must outlive the dialog.
-    LineDetailDialog(const LineDetail& detail, WindowDialogs& dialogs, QWidget* parent = nullptr);
+    LineDetailDialog(LineDetail detail, WindowDialogs& dialogs, QWidget* parent = nullptr);
 
     const LineDetailModel& model() const { return *m_model; }
 

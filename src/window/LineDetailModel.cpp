@@ -1,10 +1,18 @@
 #include "LineDetailModel.h"
 
 LineDetailModel::LineDetailModel(LineDetail detail, QObject* parent)
-    : QAbstractTableModel(parent), m_detail(std::move(detail)), m_sheet(journalSheet(m_detail)) {}
+    : QAbstractTableModel(parent), m_detail(std::move(detail)),
+      m_sheet(journalSheetHead(m_detail)) {}
 
 int LineDetailModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_sheet.rows.size());
+    if (parent.isValid())
+        return 0;
+    return int(m_detail.isHeading() ? m_sheet.rows.size() : m_detail.entries.size());
+}
+
+SheetRow LineDetailModel::row(int row) const {
+    return m_detail.isHeading() ? m_sheet.rows.at(std::size_t(row))
+                                : journalRow(m_detail.entries.at(std::size_t(row)));
 }
 
 int LineDetailModel::columnCount(const QModelIndex& parent) const {
@@ -14,7 +22,7 @@ int LineDetailModel::columnCount(const QModelIndex& parent) const {
 // A cell as its text: an amount as a plain number, so that a spreadsheet
 // takes it as one; a journal number as its digits.
 QString LineDetailModel::plainCell(int row, int column) const {
-    const SheetCell& cell = m_sheet.rows.at(std::size_t(row)).cells.at(std::size_t(column));
+    const SheetCell cell = this->row(row).cells.at(std::size_t(column));
     return cell.amount || m_sheet.columns.at(std::size_t(column)).isAmount()
                ? plainText(cell.amount)
                : cell.text;
@@ -24,8 +32,7 @@ QVariant LineDetailModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     const SheetColumn& column = m_sheet.columns.at(std::size_t(index.column()));
-    const SheetCell& cell =
-        m_sheet.rows.at(std::size_t(index.row())).cells.at(std::size_t(index.column()));
+    const SheetCell cell = row(index.row()).cells.at(std::size_t(index.column()));
     switch (role) {
     case Qt::DisplayRole:
         return column.isAmount() ? displayText(cell.amount)

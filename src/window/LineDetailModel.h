@@ -37,7 +37,10 @@ public:
 
 private:
     QString plainCell(int row, int column) const;
+    // The row of the sheet: an account line's journal line is made into one
+    // when asked for, so that the list holds its lines once (in the detail).
+    SheetRow row(int row) const;
 
     LineDetail m_detail;
-    StatementSheet m_sheet;
+    StatementSheet m_sheet; // the columns, and a heading line's accounts
 };

@@ -49,8 +49,8 @@ void StandardDialogs::preview(QWidget* parent, const StatementTable& table) {
     ReportPreview::exec(parent, table);
 }
 
-void StandardDialogs::lineDetail(QWidget* parent, const LineDetail& detail) {
-    LineDetailDialog dialog(detail, *this, parent);
+void StandardDialogs::lineDetail(QWidget* parent, LineDetail detail) {
+    LineDetailDialog dialog(std::move(detail), *this, parent);
     dialog.exec();
 }
 

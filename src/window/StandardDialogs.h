@@ -11,7 +11,7 @@ public:
     void error(QWidget* parent, const QString& message) override;
     QString workbookPath(QWidget* parent, const QString& suggestedPath) override;
     void preview(QWidget* parent, const StatementTable& table) override;
-    void lineDetail(QWidget* parent, const LineDetail& detail) override;
+    void lineDetail(QWidget* parent, LineDetail detail) override;
     void reconciliation(QWidget* parent, const StatementsReconciled& reconciled,
                         const StatementDescriptor& program) override;
     QString exportPath(QWidget* parent, const QString& suggestedPath) override;

@@ -424,7 +424,7 @@ void StatementWindow::DBGrid1DblClick(int row) {
         return;
     }
     if (details)
-        m_dialogs->lineDetail(this, details->front());
+        m_dialogs->lineDetail(this, std::move(details->front()));
 }
 
 void StatementWindow::reconcileStatements() {

@@ -36,8 +36,9 @@ public:
     // The print preview of `table`; returns when the preview is closed.
     virtual void preview(QWidget* parent, const StatementTable& table) = 0;
     // The drill-down list of one line; returns when it is closed. The list
-    // asks through these same dialogs where to save it.
-    virtual void lineDetail(QWidget* parent, const LineDetail& detail) = 0;
+    // asks through these same dialogs where to save it. The detail is moved
+    // in: the list keeps the one copy of its journal lines.
+    virtual void lineDetail(QWidget* parent, LineDetail detail) = 0;
     // The reconciliation list of the three statements (재무제표 대사);
     // returns when it is closed. `program` is the window's statement.
     virtual void reconciliation(QWidget* parent, const StatementsReconciled& reconciled,

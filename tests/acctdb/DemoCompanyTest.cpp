@@ -129,10 +129,16 @@ private Q_SLOTS:
                     "(MONTH_CHAR <> '01' OR AC_JENCODE LIKE '4%')"))[0][0]
                     .toInt() == 0);
         for (int year = 2024; year < 2026; ++year) {
-            const Balances closing = balances(
-                db, QStringLiteral("YEAR_CHAR = '%1' AND AC_JENCODE NOT LIKE '4%'").arg(year));
-            const Balances result =
-                balances(db, QStringLiteral("YEAR_CHAR = '%1' AND AC_JENCODE LIKE '4%'").arg(year));
+            const Balances closing =
+                balances(db, QStringLiteral("YEAR_CHAR = '%1' AND AC_JENCODE NOT LIKE '4%' AND "
+                                            "AC_JENCODE NOT IN ('10102004000', '10102006000')")
+                                 .arg(year));
+            // Customs duty refunds lower the year's cost of sales: they close
+            // with the profit or loss.
+            const Balances result = balances(
+                db, QStringLiteral("YEAR_CHAR = '%1' AND (AC_JENCODE LIKE '4%' OR AC_JENCODE IN "
+                                   "('10102004000', '10102006000'))")
+                        .arg(year));
             Balances expected = closing;
             // The year's profit or loss moves into the carried-forward retained earnings.
             for (const auto& [key, amount] : result)

@@ -284,6 +284,118 @@ private Q_SLOTS:
             QVERIFY2(detail.err.contains(QLatin1String(part)), qPrintable(detail.err));
     }
 
+    // --detail writes as it reads: a write that fails on the way is one
+    // line and exit 1, and a file it would replace stays as it was, with
+    // no temporary left beside it.
+    void detailThatCannotBeWritten_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("standardOutput");
+        QTest::addColumn<QString>("message");
+        const QString full = QStringLiteral("/dev/full"); // Linux's full disk
+        const QString kept = m_dir.filePath(QStringLiteral("kept.csv"));
+        QTest::newRow("csv to a full disk")
+            << QStringList{"--format", "csv", "--output", full} << QString() << "No space left";
+        QTest::newRow("xlsx to a full disk")
+            << QStringList{"--format", "xlsx", "--output", full} << QString() << "No space left";
+        QTest::newRow("txt to a full standard output")
+            << QStringList{"--format", "txt"} << full << "No space left";
+    }
+    void detailThatCannotBeWritten() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, standardOutput);
+        QFETCH(QString, message);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full on this system");
+        const QString kept = m_dir.filePath(QStringLiteral("kept.csv"));
+        {
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("before") == 6);
+        }
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        ProgramRunOptions options;
+        options.standardOutputFile = standardOutput;
+        // The income statement has no line 40701001000 in January: only
+        // lines with journal lines are shown... the line of June is.
+        const QString code = arguments.contains(QStringLiteral("1"))
+                                 ? QStringLiteral("40201013000")
+                                 : QStringLiteral("40701001000");
+        const ProgramRun r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                        database(QStringLiteral("sqlite")) + june +
+                                            QStringList{"--detail", "40701001000"} + arguments,
+                                        options);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("before"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    }
+
+    // A line that cannot be read fails the list after the lines before it
+    // were written: the file it would replace stays as it was.
+    void detailFailingOnTheWayKeepsTheFile_data() {
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"csv", "json", "txt", "xlsx"})
+            QTest::newRow(format) << QString::fromLatin1(format);
+    }
+    void detailFailingOnTheWayKeepsTheFile() {
+        QFETCH(QString, format);
+        FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("failing_") + format);
+        addCompany(db);
+        // After the line of January, before the line of June.
+        db.addEntry({QStringLiteral("40701001000"), QStringLiteral("=2+2"), 0, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("00000"), 99});
+        const QString kept = m_dir.filePath(QStringLiteral("kept.") + format);
+        {
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("before") == 6);
+        }
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        const ProgramRun r =
+            incstmt({"--database", db.url(), "--year", "2026", "--month", "6", "--detail",
+                     "40701001000", "--format", format, "--output", kept});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("JEN_NO 99")), qPrintable(r.err));
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("before"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+    }
+
+    // A reader that stops early (head, a pager closed) stops the program:
+    // it does not go on reading the journal into a pipe nobody reads, and
+    // does not end as if it had written everything.
+    void detailIntoAPipeClosedEarly() {
+        FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("closed_pipe"));
+        addCompany(db);
+        // Far more than a pipe holds: the program is still writing when
+        // the reader goes.
+        db.connection().execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+            "INSERT INTO ACCOUNT_JEN_AA (JEN_NO, AC_JENCODE, CR_AMT, DR_AMT, KUBUN_AMT, "
+            "KUBUN_BON, YEAR_CHAR, MONTH_CHAR) SELECT 1000 + i, '40701001000', i, 0, '1', "
+            "'00000', '2026', '03' FROM n"));
+        // head takes the first bytes and goes; bash says how the program
+        // ended.
+        QProcess shell;
+        shell.setWorkingDirectory(m_dir.path());
+        shell.start(QStringLiteral("bash"),
+                    {"-c", "\"$0\" \"$@\" 2>err | head -c 100 >/dev/null; echo ${PIPESTATUS[0]}",
+                     QStringLiteral(INCSTMT_PATH), "--database", db.url(), "--year", "2026",
+                     "--month", "6", "--detail", "40701001000", "--format", "csv"});
+        QVERIFY(shell.waitForFinished(60000));
+        const int status = shell.readAllStandardOutput().trimmed().toInt();
+        QFile errFile(m_dir.filePath(QStringLiteral("err")));
+        QVERIFY(errFile.open(QIODevice::ReadOnly));
+        const QString err = QString::fromLocal8Bit(errFile.readAll());
+        // Killed by SIGPIPE (128 + 13) as any Unix tool is, or, where the
+        // signal is ignored, the write's failure reported in one line.
+        QVERIFY2(status == 141 || (status == 1 && err.contains(QStringLiteral("Broken pipe")) &&
+                                   err.count(u'\n') == 1),
+                 qPrintable(QStringLiteral("exit %1: %2").arg(status).arg(err)));
+    }
+
     void journalLinesOfALine_data() {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("branch");

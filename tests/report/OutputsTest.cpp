@@ -305,6 +305,73 @@ private Q_SLOTS:
 
     // A kind or branch that the books hold as NULL is null in json, told
     // apart from a blank one.
+    // The txt list is written as its lines are read, so its widths come
+    // from a first pass over all of them: the widest number and amounts on
+    // the last line still widen every line above it.
+    void textDetailIsAsWideAsItsWidestLastLine() {
+        LineDetail d = accountDetail();
+        for (int i = 0; i < 200; ++i)
+            d.entries.push_back(
+                {"2026", "07", "00001", QString::number(i), "1", Amount(i), Amount(0)});
+        d.entries.push_back(
+            {"2026", "12", "00001", "123456789012", "1", Amount(987654321987LL), Amount(0)});
+        d.sums = JournalSums::of(d.entries);
+        const QStringList text =
+            QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d)).split(u'\n');
+        const qsizetype top = text.indexOf(QRegularExpression(QStringLiteral("^=+$")));
+        const qsizetype titles = top + 1, under = top + 2;
+        QVERIFY(top > 0 && text.at(under).startsWith(u'-'));
+        const int width = TextTableWriter::displayWidth(text.at(top));
+        // Every journal line ends at the rule's end: the debit and credit
+        // columns are right-aligned to it.
+        for (qsizetype i = under + 1; i < under + 1 + qsizetype(d.entries.size()); ++i)
+            QVERIFY2(TextTableWriter::displayWidth(text.at(i)) == width, qPrintable(text.at(i)));
+        QVERIFY(text.at(under + d.entries.size()).contains(QStringLiteral("987,654,321,987")));
+        QVERIFY(text.at(titles).contains(QStringLiteral("전표번호")));
+        QVERIFY(text.at(under + d.entries.size() + 2).startsWith(QStringLiteral("  합계 204줄 ")));
+    }
+
+    // What a streamed detail writes goes through the same writer as the
+    // list in memory, piece by piece: both give the same bytes.
+    void streamedDetailIsTheDetailInMemory_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("heading");
+        for (const OutputFormat f : {OutputFormat::Txt, OutputFormat::Csv, OutputFormat::Json})
+            for (const bool heading : {false, true})
+                QTest::addRow("%s %s", qPrintable(outputFormatName(f)),
+                              heading ? "heading line" : "account line")
+                    << int(f) << heading;
+    }
+    void streamedDetailIsTheDetailInMemory() {
+        QFETCH(int, format);
+        QFETCH(bool, heading);
+        const LineDetail d = heading ? headingDetail() : accountDetail();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("detail"));
+        {
+            OutputStream out(path);
+            feedDetail(d, *StatementWriter::detailWriter(OutputFormat(format), out));
+            // Nothing is in place before the commit.
+            QVERIFY(!QFileInfo::exists(path));
+            out.commit();
+        }
+        QCOMPARE(readFile(path), StatementWriter::writeDetail(OutputFormat(format), d));
+    }
+
+    // A stream that is not committed (a failure on the way) leaves the
+    // file it would have replaced as it was, and no temporary beside it.
+    void uncommittedStreamLeavesTheTargetAsItWas() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.csv"));
+        OutputFile::write(path, "before");
+        {
+            OutputStream out(path);
+            out.write(QByteArray(1 << 20, 'x')); // past one piece: some went to the disk
+        }
+        QCOMPARE(readFile(path), QByteArray("before"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.csv")});
+    }
+
     void detailKeepsNullTextsApartFromBlankOnes() {
         LineDetail d = accountDetail();
         d.entries[0].branch = QString();

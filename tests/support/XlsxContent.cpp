@@ -127,10 +127,14 @@ QString normalised(const QByteArray& sheet, const QStringList& texts,
 
 XlsxContent::XlsxContent(const QString& path) {
     const QByteArray sheet = member(path, QStringLiteral("xl/worksheets/sheet1.xml"), m_error);
-    const QByteArray strings = member(path, QStringLiteral("xl/sharedStrings.xml"), m_error);
     const QByteArray styleXml = member(path, QStringLiteral("xl/styles.xml"), m_error);
     if (!m_error.isEmpty())
         return;
+    // A workbook made in constant-memory mode keeps its texts in the cells
+    // (t="inlineStr") and has no shared strings at all.
+    QString noSharedStrings;
+    const QByteArray strings =
+        member(path, QStringLiteral("xl/sharedStrings.xml"), noSharedStrings);
     const QStringList texts = sharedStrings(strings);
     const std::vector<XlsxStyle> styles = cellStyles(styleXml);
 
@@ -139,6 +143,7 @@ XlsxContent::XlsxContent(const QString& path) {
     QXmlStreamReader reader(sheet);
     QString ref;
     XlsxCell cell;
+    bool inlineText = false;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == QLatin1String("col")) {
@@ -152,7 +157,12 @@ XlsxContent::XlsxContent(const QString& path) {
             ref = a.value(QLatin1String("r")).toString();
             cell = XlsxCell();
             cell.isText = a.value(QLatin1String("t")) == QLatin1String("s");
+            inlineText = a.value(QLatin1String("t")) == QLatin1String("inlineStr");
             cell.style = styles.at(a.value(QLatin1String("s")).toInt());
+        } else if (inlineText && reader.isStartElement() && reader.name() == QLatin1String("t")) {
+            cell.value = reader.readElementText();
+            cell.isText = true;
+            cell.hasValue = true;
         } else if (reader.isStartElement() && reader.name() == QLatin1String("v")) {
             const QString v = reader.readElementText();
             cell.value = cell.isText ? texts.value(v.toInt()) : v;

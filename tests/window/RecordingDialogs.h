@@ -40,9 +40,9 @@ public:
         record("preview", table.title());
         previews.push_back(table);
     }
-    void lineDetail(QWidget*, const LineDetail& detail) override {
+    void lineDetail(QWidget*, LineDetail detail) override {
         record("detail", detail.line.code);
-        details.push_back(detail);
+        details.push_back(std::move(detail));
     }
     std::vector<StatementsReconciled> reconciliations;
     void reconciliation(QWidget*, const StatementsReconciled& reconciled,

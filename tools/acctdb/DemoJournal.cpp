@@ -345,6 +345,14 @@ private:
         return value;
     }
 
+    // The stock account that a purchase returns or discounts account reduces.
+    int stockOf(int contra) const {
+        for (const auto& [c, stock] : m_accounts.purchaseContras)
+            if (c == contra)
+                return stock;
+        throw std::logic_error("the demo generator asked for the stock of a non-contra account");
+    }
+
     void post(Entry& entry) {
         if (entry.m_lines.empty())
             return;
@@ -401,9 +409,13 @@ private:
             }
             balances[size_t(m_accounts.retainedEarnings)] = -total;
         } else {
+            // Duty refunds lowered the cost of sales of the year they came in
+            // (the income statement adds them to gross profit, the balance
+            // sheet leaves them out), so they close with the year's result.
             qint64 result = 0;
             for (size_t a = 0; a < balances.size(); ++a)
-                if (m_classFour[a]) {
+                if (m_classFour[a] || int(a) == m_accounts.merchandiseDutyRefund ||
+                    int(a) == m_accounts.productDutyRefund) {
                     result += balances[a];
                     balances[a] = 0;
                 }
@@ -510,16 +522,21 @@ private:
             break;
         }
         case Business::PurchaseReturn: {
+            // A return or discount goes no further than what is owed and
+            // than the stock holds net of earlier ones: no inventory the
+            // statements show falls below nothing.
             const int contra =
                 std::array{a.merchandiseReturns, a.rawReturns, a.subReturns}[m_random.below(3)];
-            const qint64 c = upTo(wholeThousands(x / 10), -balance(b, a.payables));
+            const qint64 c = upTo(wholeThousands(x / 10),
+                                  std::min(-balance(b, a.payables), netStock(b, stockOf(contra))));
             e.debit(a.payables, c).credit(contra, c);
             break;
         }
         case Business::PurchaseDiscount: {
             const int contra = std::array{a.merchandiseDiscounts, a.rawDiscounts,
                                           a.subDiscounts}[m_random.below(3)];
-            const qint64 c = upTo(wholeThousands(x / 50), -balance(b, a.payables));
+            const qint64 c = upTo(wholeThousands(x / 50),
+                                  std::min(-balance(b, a.payables), netStock(b, stockOf(contra))));
             e.debit(a.payables, c).credit(contra, c);
             break;
         }
@@ -555,7 +572,7 @@ private:
                  {a.supplies, a.subMaterial},
                  {a.construction, a.workInProcess}}};
             const auto [use, stock] = uses[m_random.below(choices)];
-            const qint64 c = upTo(wholeThousands(x / 6), balance(b, stock) / 10);
+            const qint64 c = upTo(wholeThousands(x / 6), netStock(b, stock) / 10);
             e.debit(use, c).credit(stock, c, '7');
             break;
         }
@@ -572,12 +589,16 @@ private:
             case 0:
                 e.debit(stock[0], c).credit(a.bank, c);
                 break;
-            case 1:
-                e.debit(a.bank, wholeThousands(c / 10)).credit(stock[1], wholeThousands(c / 10));
+            case 1: {
+                const qint64 r = upTo(wholeThousands(c / 10), netStock(b, stock[0]));
+                e.debit(a.bank, r).credit(stock[1], r);
                 break;
-            default:
-                e.debit(a.bank, wholeThousands(c / 50)).credit(stock[2], wholeThousands(c / 50));
+            }
+            default: {
+                const qint64 d = upTo(wholeThousands(c / 50), netStock(b, stock[0]));
+                e.debit(a.bank, d).credit(stock[2], d);
                 break;
+            }
             }
             break;
         }
@@ -770,21 +791,6 @@ private:
                 .credit(a.receivableAllowance, onAccounts)
                 .credit(a.notesAllowance, onNotes)
                 .post();
-            // Duty refunds of the year lower the cost of the stock they came
-            // with, so that the next year counts only its own refunds.
-            // Returns and discounts stay on their accounts, which the
-            // inventory lines of the statements read as balances.
-            const std::pair<int, int> refunds[] = {{a.merchandiseDutyRefund, a.merchandise},
-                                                   {a.productDutyRefund, a.products}};
-            for (const auto& [refund, stock] : refunds) {
-                const qint64 reduction =
-                    std::min(-balance(b, refund), std::max<qint64>(0, balance(b, stock)));
-                if (reduction > 0)
-                    Entry(*this, b, year, month)
-                        .debit(refund, reduction)
-                        .credit(stock, reduction)
-                        .post();
-            }
         }
         // Corporate tax accrues each month on the profit of the year so far.
         qint64 result = 0; // debit minus credit: a profit is negative

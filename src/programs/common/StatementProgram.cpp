@@ -104,10 +104,13 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     // refuses a branch that is not in it.
     const StatementRequest request = requestOf(options);
     if (options.detail) {
-        const std::vector<LineDetail> details =
-            StatementRun::runDetails(*connection, statement, request, {*options.detail});
-        OutputFile::write(options.output,
-                          StatementWriter::writeDetail(options.format, details.front()));
+        // Written as the lines are read, none held: the busiest account of a
+        // large company has tens of thousands. A failure on the way (a full
+        // disk, the database) leaves no file, or an existing one as it was.
+        OutputStream out(options.output);
+        const auto writer = StatementWriter::detailWriter(options.format, out);
+        StatementRun::runDetail(*connection, statement, request, *options.detail, *writer);
+        out.commit();
         return 0;
     }
     if (options.reconcile) {

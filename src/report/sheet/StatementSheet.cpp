@@ -134,6 +134,27 @@ StatementSheet statementSheet(const StatementTable& table) {
 }
 
 StatementSheet journalSheet(const LineDetail& detail) {
+    StatementSheet sheet = journalSheetHead(detail);
+    if (!detail.isHeading()) {
+        sheet.rows.reserve(detail.entries.size());
+        for (const JournalLine& entry : detail.entries)
+            sheet.rows.push_back(journalRow(entry));
+    }
+    return sheet;
+}
+
+SheetRow journalRow(const JournalLine& entry) {
+    SheetCell number = nullableText(entry.number);
+    number.null = entry.number.isEmpty();
+    if (const std::optional<qint64> value = entry.numberValue())
+        number = amount(Amount(*value));
+    return {{nullableText(entry.year), nullableText(entry.month), nullableText(entry.branch),
+             number, nullableText(entry.kind), amount(entry.debit), amount(entry.credit)},
+            false,
+            {true}};
+}
+
+StatementSheet journalSheetHead(const LineDetail& detail) {
     StatementSheet sheet = titled(detail.statement);
     sheet.zeroShown = true;
     const StatementDescriptor& s = *detail.statement.statement;
@@ -172,16 +193,5 @@ StatementSheet journalSheet(const LineDetail& detail) {
         column("debit", "CR_AMT", "차변", ColumnKind::Amount),
         column("credit", "DR_AMT", "대변", ColumnKind::Amount),
     };
-    for (const JournalLine& entry : detail.entries) {
-        SheetCell number = nullableText(entry.number);
-        number.null = entry.number.isEmpty();
-        if (const std::optional<qint64> value = entry.numberValue())
-            number = amount(Amount(*value));
-        sheet.rows.push_back(
-            {{nullableText(entry.year), nullableText(entry.month), nullableText(entry.branch),
-              number, nullableText(entry.kind), amount(entry.debit), amount(entry.credit)},
-             false,
-             {true}});
-    }
     return sheet;
 }

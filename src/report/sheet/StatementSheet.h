@@ -111,6 +111,11 @@ QString companyPeriodLine(const Period& period, bool atADay, std::optional<int> 
 // month, branch, number, kind, debit, credit), or a heading line's accounts
 // (code, name, subtotal, total), under the statement's title lines.
 StatementSheet journalSheet(const LineDetail& detail);
+// The same sheet without its rows (a heading line's accounts still in it),
+// and one journal line as the row of it: an output that writes the lines
+// as they are read makes each row when it comes.
+StatementSheet journalSheetHead(const LineDetail& detail);
+SheetRow journalRow(const JournalLine& entry);
 
 // An amount as the journal list shows it: "#,###", zero as 0, NULL empty.
 QString amountShownWithZero(const OptionalAmount& amount);
