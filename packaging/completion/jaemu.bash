@@ -18,8 +18,8 @@ _jaemu_statement_program() {
     esac
     [[ $was_split ]] && return
     COMPREPLY=($(compgen -W '--database --year --month --branch --format --output
-        --compare --detail --company --first-fiscal-year --list-branches --print-sql
-        --all-statements --dialect --help --version' -- "$cur"))
+        --compare --detail --reconcile --company --first-fiscal-year --list-branches
+        --print-sql --all-statements --dialect --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
 }
 

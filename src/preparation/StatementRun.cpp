@@ -146,6 +146,23 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
     return table;
 }
 
+std::vector<StatementTable>
+StatementRun::runTogether(Connection& connection,
+                          const std::vector<const StatementDescriptor*>& statements,
+                          const StatementRequest& request) {
+    auto transaction = TransactionGuard::reading(connection);
+    CodeColumns::require(connection);
+    const QStringList branches = BranchList::load(connection);
+    StatementRequest found = withBranchFound(request, branches);
+    found.previousYear = false;
+    std::vector<StatementTable> tables;
+    tables.reserve(statements.size());
+    for (const StatementDescriptor* statement : statements)
+        tables.push_back(readStatement(connection, *statement, found, std::nullopt, branches));
+    transaction.commit();
+    return tables;
+}
+
 std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
                                                  const StatementDescriptor& statement,
                                                  const StatementRequest& request,

@@ -38,6 +38,14 @@ StatementTable run(Connection& connection, const StatementDescriptor& statement,
 StatementTable run(Connection& connection, const StatementDescriptor& statement,
                    const StatementRequest& request);
 
+// Several statements of one request from one transaction, one preparation
+// and one reset, in the order given: figures of one statement that are
+// compared with another's then come from the same state of the books. The
+// request's previous year is not read.
+std::vector<StatementTable> runTogether(Connection& connection,
+                                        const std::vector<const StatementDescriptor*>& statements,
+                                        const StatementRequest& request);
+
 // The statement of `request` and, in the same transaction, the journal
 // lines behind each of its lines `codes`, one detail each in that order.
 // Throws Error (usage) naming a code that is not a line of the statement

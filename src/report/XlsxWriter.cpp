@@ -327,6 +327,19 @@ public:
     lxw_worksheet* worksheet() { return m_worksheet; }
     const Formats& formats() const { return *m_formats; }
 
+    // One more sheet after the others, named `sheetName` where a sheet may
+    // have that name and no earlier sheet has it (else the library numbers it).
+    lxw_worksheet* addWorksheet(const QString& sheetName) {
+        const QByteArray name = sheetName.toUtf8();
+        const bool nameFits =
+            workbook_validate_sheet_name(m_workbook->get(), name.constData()) == LXW_NO_ERROR;
+        lxw_worksheet* worksheet =
+            workbook_add_worksheet(m_workbook->get(), nameFits ? name.constData() : nullptr);
+        if (!worksheet)
+            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+        return worksheet;
+    }
+
     // Closes the workbook, which writes the file, and hands its bytes to
     // `out` a piece at a time.
     void closeInto(ByteSink& out) {
@@ -474,6 +487,18 @@ QByteArray XlsxWriter::write(const StatementSheet& sheet) {
     return workbookBytes(sheet.title, [&sheet](lxw_worksheet* worksheet, const Formats& formats) {
         fill(worksheet, formats, sheet);
     });
+}
+
+QByteArray XlsxWriter::write(const std::vector<StatementSheet>& sheets) {
+    if (sheets.empty())
+        throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+    WorkbookFile book(sheets.front().title, false);
+    fill(book.worksheet(), book.formats(), sheets.front());
+    for (size_t i = 1; i < sheets.size(); ++i)
+        fill(book.addWorksheet(sheets[i].title), book.formats(), sheets[i]);
+    ByteBuffer bytes;
+    book.closeInto(bytes);
+    return bytes.bytes;
 }
 
 QByteArray XlsxWriter::write(const StatementTable& table) {

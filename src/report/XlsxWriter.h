@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class ByteSink;
 struct StatementSheet;
@@ -17,6 +18,8 @@ namespace XlsxWriter {
 
 // The sheet as a workbook of one sheet named after its title.
 QByteArray write(const StatementSheet& sheet);
+// The sheets as a workbook of one sheet each, in their order.
+QByteArray write(const std::vector<StatementSheet>& sheets);
 // The bytes of the .xlsx file. Throws Error (output) when the workbook
 // cannot be made (no room for its temporary file, say).
 QByteArray write(const StatementTable& table);

@@ -1,5 +1,7 @@
 #include "StandardDialogs.h"
 
+#include "ReconciliationDialog.h"
+
 #include "LineDetailDialog.h"
 #include "LoginDialog.h"
 #include "ReportPreview.h"
@@ -49,6 +51,12 @@ void StandardDialogs::preview(QWidget* parent, const StatementTable& table) {
 
 void StandardDialogs::lineDetail(QWidget* parent, LineDetail detail) {
     LineDetailDialog dialog(std::move(detail), *this, parent);
+    dialog.exec();
+}
+
+void StandardDialogs::reconciliation(QWidget* parent, const StatementsReconciled& reconciled,
+                                     const StatementDescriptor& program) {
+    ReconciliationDialog dialog(reconciled, program, parent);
     dialog.exec();
 }
 

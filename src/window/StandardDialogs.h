@@ -12,6 +12,8 @@ public:
     QString workbookPath(QWidget* parent, const QString& suggestedPath) override;
     void preview(QWidget* parent, const StatementTable& table) override;
     void lineDetail(QWidget* parent, LineDetail detail) override;
+    void reconciliation(QWidget* parent, const StatementsReconciled& reconciled,
+                        const StatementDescriptor& program) override;
     QString exportPath(QWidget* parent, const QString& suggestedPath) override;
     std::optional<AccountConnection::Login> login(QWidget* parent, const QString& server,
                                                   const QString& user,

@@ -8,6 +8,7 @@
 #include "OutputFile.h"
 #include "SelectorBox.h"
 #include "StatementGrid.h"
+#include "StatementReconciliation.h"
 #include "StatementRun.h"
 #include "StatementTableModel.h"
 #include "StatementWriter.h"
@@ -176,7 +177,13 @@ void StatementWindow::createViewActions() {
     separator->setSeparator(true);
     auto* detail = new QAction(QStringLiteral("분개 내역 보기 (Enter)"), DBGrid1);
     detail->setObjectName(QStringLiteral("detailAction"));
-    DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, separator, detail});
+    auto* beforeReconcile = new QAction(DBGrid1);
+    beforeReconcile->setSeparator(true);
+    auto* reconcile = new QAction(QStringLiteral("재무제표 대사"), DBGrid1);
+    reconcile->setObjectName(QStringLiteral("reconcileAction"));
+    DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, separator, detail,
+                         beforeReconcile, reconcile});
+    connect(reconcile, &QAction::triggered, this, &StatementWindow::reconcileStatements);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_previousYearAction, &QAction::toggled, this, &StatementWindow::setPreviousYear);
     connect(m_wholeCompanyAction, &QAction::toggled, this, &StatementWindow::setWholeCompany);
@@ -418,6 +425,29 @@ void StatementWindow::DBGrid1DblClick(int row) {
     }
     if (details)
         m_dialogs->lineDetail(this, std::move(details->front()));
+}
+
+void StatementWindow::reconcileStatements() {
+    // The selections as they stand, as Run reads them: the three statements
+    // of that period and branch (or the whole company, as the grid's view
+    // says), read on the worker in one transaction.
+    if (isRunning() || !selectionsListed())
+        return;
+    StatementRequest request;
+    request.period = Period::fromSelectorTexts(cbYear->currentText(), cbMonth->currentText());
+    request.branchIndex = cbKubun->itemIndex();
+    request.wholeCompany = m_wholeCompany;
+    std::optional<StatementsReconciled> reconciled;
+    try {
+        reconciled = runCommand<StatementsReconciled>([request](Connection& connection) {
+            return StatementReconciliation::run(connection, request);
+        });
+    } catch (const std::exception& failure) {
+        showFailure(failure);
+        return;
+    }
+    if (reconciled)
+        m_dialogs->reconciliation(this, *reconciled, m_statement);
 }
 
 bool StatementWindow::Query_Search() {

@@ -82,6 +82,9 @@ public Q_SLOTS:
     // Enter on it), for the period and branch the grid shows: this year's,
     // or the previous year's for a line only that year has.
     void DBGrid1DblClick(int row);
+    // 재무제표 대사 of the context menu: the three statements of the
+    // selected period and branch reconciled, shown as a list.
+    void reconcileStatements();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

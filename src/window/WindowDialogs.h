@@ -8,6 +8,7 @@
 #include "AccountConnection.h"
 #include "LineDetail.h"
 #include "SaveFolder.h"
+#include "StatementLinks.h"
 #include "StatementTable.h"
 
 #include <QString>
@@ -38,6 +39,10 @@ public:
     // asks through these same dialogs where to save it. The detail is moved
     // in: the list keeps the one copy of its journal lines.
     virtual void lineDetail(QWidget* parent, LineDetail detail) = 0;
+    // The reconciliation list of the three statements (재무제표 대사);
+    // returns when it is closed. `program` is the window's statement.
+    virtual void reconciliation(QWidget* parent, const StatementsReconciled& reconciled,
+                                const StatementDescriptor& program) = 0;
     // Where to save an export of the drill-down list, starting from
     // `suggestedPath`, whose suffix (csv, xlsx) says the kind of file;
     // empty when the user cancels.

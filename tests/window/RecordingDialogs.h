@@ -44,6 +44,14 @@ public:
         record("detail", detail.line.code);
         details.push_back(std::move(detail));
     }
+    std::vector<StatementsReconciled> reconciliations;
+    void reconciliation(QWidget*, const StatementsReconciled& reconciled,
+                        const StatementDescriptor&) override {
+        record("reconciliation", QStringLiteral("%1 %2")
+                                     .arg(reconciled.balance.branchText)
+                                     .arg(reconciled.disagreements()));
+        reconciliations.push_back(reconciled);
+    }
     QString exportPath(QWidget*, const QString& suggestedPath) override {
         record("export", suggestedPath);
         suggestedExport = suggestedPath;

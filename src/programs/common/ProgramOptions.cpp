@@ -21,6 +21,7 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("branch")}, true},
         {{QStringLiteral("compare")}, true},
         {{QStringLiteral("detail")}, true},
+        {{QStringLiteral("reconcile")}, false},
         {{QStringLiteral("company")}, true, QStringLiteral("a name")},
         {{QStringLiteral("first-fiscal-year")}, true, QStringLiteral("a year")},
         {{QStringLiteral("format")}, true},
@@ -86,6 +87,12 @@ bool exports(const ProgramOptions& o) {
 const Rule rules[] = {
     {[](const ProgramOptions& o, const Given&) { return o.detail && o.previousYear; },
      "--detail lists the journal lines of one period; it does not go with --compare"},
+    {[](const ProgramOptions& o, const Given&) { return o.reconcile && o.detail; },
+     "--reconcile lists the links between the three statements; it does not go with --detail"},
+    {[](const ProgramOptions& o, const Given&) { return o.reconcile && o.previousYear; },
+     "--reconcile reconciles one period; it does not go with --compare"},
+    {[](const ProgramOptions& o, const Given&) { return o.reconcile && !exports(o); },
+     "--reconcile goes with --format, not with --list-branches or --print-sql"},
     // The header is the statement's, shown where a person reads it.
     {[](const ProgramOptions& o, const Given&) {
          return !o.company.isEmpty() &&
@@ -94,6 +101,8 @@ const Rule rules[] = {
      },
      "--company and --first-fiscal-year go with the window or --format txt, xlsx or pdf; csv, "
      "json and --detail have no company header"},
+    {[](const ProgramOptions& o, const Given&) { return o.reconcile && !o.company.isEmpty(); },
+     "--reconcile has no company header; --company and --first-fiscal-year do not go with it"},
     {[](const ProgramOptions& o, const Given&) {
          return o.detail && o.format == OutputFormat::Pdf;
      },
@@ -264,8 +273,10 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
                     .arg(quotedInput(dialectName)));
     }
     o.period = Period::parse(year, month);
-    // --detail is a command of its own, in txt unless --format says else.
-    if (o.detail && o.action == Action::Window)
+    // --detail and --reconcile are commands of their own, in txt unless
+    // --format says else.
+    o.reconcile = line.isSet(QStringLiteral("reconcile"));
+    if ((o.detail || o.reconcile) && o.action == Action::Window)
         o.action = Action::Export;
     // Without --format, the output's extension says the format.
     if (given.output && !given.format && o.action != Action::ListBranches &&
@@ -312,6 +323,8 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "          [--first-fiscal-year YEAR]          write the statement\n"
                "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
                "          [--branch N|all]                    the journal lines behind a line\n"
+               "  %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]\n"
+               "          [--branch N|all]                    the three statements reconciled\n"
                "  %1 --list-branches                          the branch list\n"
                "  %1 --print-sql [--all-statements] [--dialect D] [--branch all]\n"
                "                                              the SQL that a run sends\n"
@@ -335,6 +348,9 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "                   (default: none)\n"
                "  --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,\n"
                "                   csv, json or xlsx (default: none)\n"
+               "  --reconcile      the figures of the income statement, balance sheet and\n"
+               "                   manufacturing cost statement that must agree, each with\n"
+               "                   its difference, in any format (default: none)\n"
                "  --company NAME   the company's name over the statement, in txt, xlsx, pdf\n"
                "                   and the window's report (default: name in the alias\n"
                "                   file's [Company], else none)\n"
@@ -356,7 +372,8 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  ACCOUNT_DB               the database URL when no --database is given\n"
                "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another user's statement\n"
                "                           (default 30)\n"
-               "Exit status: 0 success, 1 database or output failure, 2 usage error.\n")
+               "Exit status: 0 success, 1 database or output failure, 2 usage error,\n"
+               "3 --reconcile found figures that differ.\n")
         .arg(program, statementInEnglish(program), title, today.toString(QStringLiteral("yyyy")),
              QString::number(today.month()));
 }

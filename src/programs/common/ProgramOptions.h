@@ -30,6 +30,7 @@ struct ProgramOptions {
     bool wholeCompany = false;         // --branch all: the branch filter left out
     bool previousYear = false;         // --compare previous-year
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
+    bool reconcile = false;            // --reconcile: the three statements reconciled
     // --company NAME and --first-fiscal-year YEAR: the company header, over
     // the alias file's [Company].
     CompanyHeader company;

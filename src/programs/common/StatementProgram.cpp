@@ -6,7 +6,9 @@
 #include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
+#include "ReconciliationWriter.h"
 #include "StatementQuery.h"
+#include "StatementReconciliation.h"
 #include "StatementRun.h"
 #include "StatementWriter.h"
 
@@ -36,6 +38,9 @@
 #endif
 
 namespace {
+
+// --reconcile's status when some of the statements' figures differ.
+constexpr int exitStatementsDiffer = 3;
 
 AliasResolution resolveAlias(const ProgramOptions& options, const QString& program) {
     const AliasResolution alias = AccountAlias::resolve(options.databaseUrl.value_or(QString()));
@@ -98,7 +103,8 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     // first fiscal year after the statement's is refused before anything
     // is read.
     const CompanyHeader company = alias.company.overriddenBy(options.company);
-    const bool showsCompany = !options.detail && options.format != OutputFormat::Csv &&
+    const bool showsCompany = !options.detail && !options.reconcile &&
+                              options.format != OutputFormat::Csv &&
                               options.format != OutputFormat::Json;
     if (showsCompany)
         company.checkYear(options.period);
@@ -116,6 +122,14 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         StatementRun::runDetail(*connection, statement, request, *options.detail, *writer);
         out.commit();
         return 0;
+    }
+    if (options.reconcile) {
+        const StatementsReconciled reconciled = StatementReconciliation::run(*connection, request);
+        OutputFile::write(options.output,
+                          ReconciliationWriter::write(options.format, reconciled, statement));
+        // A script tells books that reconcile from books that do not by
+        // the status alone.
+        return reconciled.disagreements() == 0 ? 0 : exitStatementsDiffer;
     }
     StatementTable table = StatementRun::run(*connection, statement, request);
     if (showsCompany)

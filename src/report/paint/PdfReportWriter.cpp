@@ -18,14 +18,19 @@ QByteArray PdfReportWriter::write(const StatementTable& table, const QDateTime& 
     // without one Qt would abort the program.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw Error::output(QStringLiteral("the PDF report needs the fonts of a GUI application"));
-    const LaidOutReport report = ReportLayout::layOut(table, printedAt);
+    return write(ReportLayout::layOut(table, printedAt), table.program());
+}
+
+QByteArray PdfReportWriter::write(const LaidOutReport& report, const QString& creator) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw Error::output(QStringLiteral("the PDF report needs the fonts of a GUI application"));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setTitle(report.title);
-        writer.setCreator(table.program());
+        writer.setCreator(creator);
         ReportPainter::setUpPaper(writer, report.paper);
         if (!ReportPainter::print(report, writer))
             throw Error::output(QStringLiteral("the PDF report could not be drawn"));

@@ -2,6 +2,7 @@
 // the preview and the printer: what `--format pdf` writes.
 #pragma once
 
+#include "ReportElements.h"
 #include "StatementTable.h"
 
 #include <QByteArray>
@@ -14,5 +15,9 @@ namespace PdfReportWriter {
 // without one or when the document cannot be drawn.
 QByteArray write(const StatementTable& table,
                  const QDateTime& printedAt = QDateTime::currentDateTime());
+
+// A report laid out elsewhere (the reconciliation list), with `creator`
+// as the document's creator.
+QByteArray write(const LaidOutReport& report, const QString& creator);
 
 } // namespace PdfReportWriter

@@ -1,0 +1,57 @@
+#include "StatementReconciliation.h"
+
+#include "BalanceSheet.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
+#include "StatementRun.h"
+
+namespace {
+
+// The brought-forward figure runs like a statement of one line, through
+// the same frame, preparation, journal pass and branch handling as the
+// balance sheet whose terms it repeats.
+const StatementDescriptor& broughtForwardText() {
+    static const StatementDescriptor descriptor = [] {
+        StatementDescriptor d;
+        d.program = QStringLiteral("reconcile");
+        d.report.title = StatementLinks::broughtForwardName();
+        d.branchSelects = statementResource(QStringLiteral(":/reconcile/brought_forward.sql"));
+        return d;
+    }();
+    return descriptor;
+}
+
+} // namespace
+
+const StatementDescriptor& StatementReconciliation::incomeDescriptor() {
+    return incomeStatement();
+}
+const StatementDescriptor& StatementReconciliation::balanceDescriptor() {
+    return balanceSheet();
+}
+const StatementDescriptor& StatementReconciliation::manufacturingDescriptor() {
+    return manufacturingCostStatement();
+}
+
+StatementsReconciled StatementReconciliation::run(Connection& connection,
+                                                  const StatementRequest& request) {
+    std::vector<StatementTable> tables = StatementRun::runTogether(
+        connection,
+        {&incomeStatement(), &balanceSheet(), &manufacturingCostStatement(), &broughtForwardText()},
+        request);
+    StatementsReconciled reconciled;
+    reconciled.income = std::move(tables[0]);
+    reconciled.balance = std::move(tables[1]);
+    reconciled.manufacturing = std::move(tables[2]);
+    const StatementTable& broughtForward = tables[3];
+    if (!broughtForward.rows.empty()) {
+        const StatementRow& row = broughtForward.rows.front();
+        reconciled.retainedEarningsCode = row.code;
+        reconciled.retainedEarningsName = row.name;
+        reconciled.broughtForward = row.total.value_or(Amount());
+    }
+    reconciled.links = StatementLinks::between(
+        reconciled.income, reconciled.balance, reconciled.manufacturing, reconciled.broughtForward,
+        reconciled.retainedEarningsCode, reconciled.retainedEarningsName);
+    return reconciled;
+}

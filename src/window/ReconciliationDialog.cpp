@@ -1,0 +1,79 @@
+#include "ReconciliationDialog.h"
+
+#include "ReconciliationSheet.h"
+#include "WindowFont.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The mark of a link that differs: a pale red the grid's aqua headings
+// never use, and bold, so that it shows in print and to the colour-blind.
+const QColor differingBackground(0xFF, 0xD0, 0xD0);
+constexpr int markedRole = Qt::UserRole + 1;
+
+} // namespace
+
+ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconciled,
+                                           const StatementDescriptor& program, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("ReconciliationDialog"));
+    const StatementSheet sheet = reconciliationSheet(reconciled, program);
+    setWindowTitle(sheet.title);
+    setFont(WindowFont::pixels(13));
+    resize(1400, 260);
+
+    auto* heading = new QLabel(
+        QStringLiteral("%1    %2    %3").arg(sheet.title, sheet.periodLine, sheet.branchLine),
+        this);
+    heading->setObjectName(QStringLiteral("periodLabel"));
+    heading->setFont(WindowFont::pixels(13, true));
+
+    // One loop over the sheet, as every output of the list is made.
+    m_model = new QStandardItemModel(int(sheet.rows.size()), int(sheet.columns.size()), this);
+    const size_t result = sheet.columns.size() - 2; // 결과
+    for (size_t c = 0; c < sheet.columns.size(); ++c)
+        m_model->setHorizontalHeaderItem(int(c), new QStandardItem(sheet.columns[c].heading));
+    for (size_t r = 0; r < sheet.rows.size(); ++r) {
+        const SheetRow& row = sheet.rows[r];
+        const bool marked = row.cells[result].text == agreementText(false);
+        for (size_t c = 0; c < sheet.columns.size(); ++c) {
+            auto* item = new QStandardItem(sheet.displayText(row.cells[c], sheet.columns[c]));
+            item->setEditable(false);
+            if (sheet.columns[c].alignsRight())
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(marked, markedRole);
+            if (marked) {
+                item->setBackground(differingBackground);
+                QFont bold = font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_model->setItem(int(r), int(c), item);
+        }
+    }
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("reconciliationGrid"));
+    m_table->setModel(m_model);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->resizeColumnsToContents();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(buttons);
+}
+
+bool ReconciliationDialog::isMarked(int row) const {
+    return m_model->item(row, 0)->data(markedRole).toBool();
+}

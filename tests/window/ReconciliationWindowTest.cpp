@@ -1,0 +1,106 @@
+// 재무제표 대사 in the statement window's context menu: the three
+// statements of the selected period and branch reconciled on the worker,
+// the list shown with the links that differ marked; and its picture for
+// the README (JAEMU_SCREENSHOTS=1 writes into docs/, else into the build).
+#include "ConsistentBooks.h"
+#include "IncomeStatement.h"
+#include "ReconciliationDialog.h"
+#include "RecordingDialogs.h"
+#include "StatementWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+QAction* reconcileAction(const StatementWindow& window) {
+    for (QAction* action : window.findChild<QTableView*>(QStringLiteral("DBGrid1"))->actions())
+        if (action->objectName() == u"reconcileAction")
+            return action;
+    return nullptr;
+}
+
+QString screenshotFolder() {
+    const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
+                               ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
+                               : QCoreApplication::applicationDirPath();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class ReconciliationWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theMenuReconcilesTheSelection_data() {
+        QTest::addColumn<QString>("backend");
+        for (const QString& backend : testBackends())
+            QTest::newRow(qPrintable(backend)) << backend;
+    }
+    void theMenuReconcilesTheSelection() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        writeConsistentBooks(db, Fault::PurchaseOnReturnsAccount);
+        StatementWindowStart start;
+        start.databaseUrl = db.url();
+        start.today = QDate(2026, 12, 15);
+        auto recorder = std::make_unique<RecordingDialogs>();
+        RecordingDialogs* dialogs = recorder.get();
+        StatementWindow window(incomeStatement(), start, std::move(recorder));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction* reconcile = reconcileAction(window);
+        QVERIFY(reconcile);
+        QCOMPARE(reconcile->text(), QStringLiteral("재무제표 대사"));
+
+        // Without a Run: the selections as they stand, the head office,
+        // whose merchandise does not agree.
+        reconcile->trigger();
+        QCOMPARE(dialogs->log(), QStringList{QStringLiteral("reconciliation: 본사/서울 1")});
+        const StatementsReconciled first = dialogs->reconciliations.back();
+        QCOMPARE(first.income.period.tbEnd(), QStringLiteral("202612"));
+        QVERIFY(!first.links[1].agrees());
+        QVERIFY(first.links[0].agrees() && first.links[2].agrees());
+        // Nothing of the window changed: the grid has no Run.
+        QCOMPARE(window.runState(), QStringLiteral("NN"));
+
+        // The other branch's books agree; the whole company has the fault.
+        window.findChild<QComboBox*>(QStringLiteral("cbKubun"))->setCurrentIndex(1);
+        reconcile->trigger();
+        QCOMPARE(dialogs->log().back(), QStringLiteral("reconciliation: 공장/안산 0"));
+        window.findChild<QComboBox*>(QStringLiteral("cbKubun"))->setCurrentIndex(0);
+        window.findChild<QTableView*>(QStringLiteral("DBGrid1"))
+            ->actions()
+            .at(1) // 전체
+            ->trigger();
+        reconcile->trigger();
+        QCOMPARE(dialogs->log().back(), QStringLiteral("reconciliation: 전체 1"));
+
+        // The list: a row per link and the count, the differing one marked.
+        ReconciliationDialog list(first, incomeStatement());
+        QCOMPARE(list.model().rowCount(), 4);
+        QCOMPARE(list.model().item(1, 0)->text(), QStringLiteral("상품"));
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(list.isMarked(row) == (row == 1 || row == 3),
+                     qPrintable(QString::number(row)));
+        QCOMPARE(list.model().item(1, list.model().columnCount() - 2)->text(),
+                 QStringLiteral("불일치"));
+        QCOMPARE(list.model().item(1, 9)->text(), QStringLiteral("300,000"));
+
+        if (backend == u"sqlite") {
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            const QString file = screenshotFolder() + QStringLiteral("/reconcile-incstmt.png");
+            QVERIFY2(list.grab().save(file), qPrintable(file));
+            qInfo("screenshot: %s", qPrintable(file));
+        }
+    }
+};
+
+QTEST_MAIN(ReconciliationWindowTest)
+#include "ReconciliationWindowTest.moc"
