@@ -4,13 +4,10 @@
 // the whole company, with several seeds and on every engine; and no
 // inventory the balance sheet shows is ever negative.
 #include "AccountAttributeHolder.h"
-#include "BalanceSheet.h"
 #include "DemoChart.h"
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
-#include "IncomeStatement.h"
-#include "ManufacturingCostStatement.h"
-#include "StatementRun.h"
+#include "StatementReconciliation.h"
 
 #include <QtTest>
 
@@ -95,14 +92,22 @@ QString viewName(int branch) {
     return branch < 0 ? QStringLiteral("whole company") : QStringLiteral("branch %1").arg(branch);
 }
 
-Statements compute(FixtureDatabase& db, int year, int month, int branch) {
+// The three statements as --reconcile reads them, in one transaction, with
+// the links it lists: the checks below recompute those links from the rows
+// on their own, so a fault in either shows.
+struct Reconciled {
+    Statements statements;
+    StatementsReconciled list;
+};
+
+Reconciled compute(FixtureDatabase& db, int year, int month, int branch) {
     StatementRequest request;
     request.period = Period::parse(QString::number(year), QString::number(month));
     request.branchIndex = std::max(branch, 0);
     request.wholeCompany = branch < 0;
-    return {StatementRun::run(db.connection(), incomeStatement(), request).rows,
-            StatementRun::run(db.connection(), balanceSheet(), request).rows,
-            StatementRun::run(db.connection(), manufacturingCostStatement(), request).rows};
+    StatementsReconciled list = StatementReconciliation::run(db.connection(), request);
+    Statements statements{list.income.rows, list.balance.rows, list.manufacturing.rows};
+    return {std::move(statements), std::move(list)};
 }
 
 // The retained earnings brought forward, which no statement shows: the
@@ -214,11 +219,25 @@ private Q_SLOTS:
                 for (int month = 1; month <= lastMonth; ++month) {
                     // The branch view rotates so that every branch is seen.
                     const int branch = view < 0 ? -1 : (month + year) % branches;
-                    const Statements s = compute(db, year, month, branch);
+                    const Reconciled reconciled = compute(db, year, month, branch);
+                    const Statements& s = reconciled.statements;
                     const QString where = QStringLiteral("%1-%2 %3")
                                               .arg(year)
                                               .arg(month, 2, 10, QLatin1Char('0'))
                                               .arg(viewName(branch));
+                    // What --reconcile lists: three links, every one 일치.
+                    ++compared;
+                    if (reconciled.list.links.size() != 3 || reconciled.list.disagreements() != 0)
+                        faults << QStringLiteral("%1: the reconciliation lists %2 links, %3 "
+                                                 "of them differing")
+                                      .arg(where)
+                                      .arg(reconciled.list.links.size())
+                                      .arg(reconciled.list.disagreements());
+                    if (reconciled.list.broughtForward != opening.terms(year, branch))
+                        faults << QStringLiteral("%1: the reconciliation brings forward %2, "
+                                                 "the opening lines %3")
+                                      .arg(where, describe(reconciled.list.broughtForward),
+                                           describe(opening.terms(year, branch)));
                     for (const Link& link : links) {
                         const Amount left = s.figure(link.left);
                         const Amount right = s.figure(link.right);
