@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 #include "Error.h"
 #include "JsonWriter.h"
+#include "OutputFile.h"
 #include "TextTableWriter.h"
 // JAEMU_TEXT_OUTPUTS_ONLY: the programs' own executables, which load the
 // workbook and the printed report as a module and hand those formats to it.
@@ -44,24 +45,11 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
         QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
 }
 
+// A detail already in memory, through the same writers as a streamed one.
 QByteArray StatementWriter::writeDetail(OutputFormat format, const LineDetail& detail) {
-    switch (format) {
-    case OutputFormat::Txt:
-        return TextTableWriter::writeDetail(detail);
-    case OutputFormat::Csv:
-        return CsvWriter::writeDetail(detail);
-    case OutputFormat::Json:
-        return JsonWriter::writeDetail(detail);
-    case OutputFormat::Xlsx:
-#ifndef JAEMU_TEXT_OUTPUTS_ONLY
-        return XlsxWriter::writeDetail(detail);
-#else
-        throw Error::usage(QStringLiteral("format xlsx is not available in this build"));
-#endif
-    case OutputFormat::Pdf:
-        break;
-    }
-    throw noDetailIn(format);
+    ByteBuffer buffer;
+    feedDetail(detail, *detailWriter(format, buffer));
+    return buffer.bytes;
 }
 
 std::unique_ptr<LineDetailSink> StatementWriter::detailWriter(OutputFormat format, ByteSink& out) {
