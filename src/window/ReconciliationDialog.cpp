@@ -4,11 +4,15 @@
 #include "WindowFont.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +30,6 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     const StatementSheet sheet = reconciliationSheet(reconciled, program);
     setWindowTitle(sheet.title);
     setFont(WindowFont::pixels(13));
-    resize(1400, 260);
 
     auto* heading = new QLabel(
         QStringLiteral("%1    %2    %3").arg(sheet.title, sheet.periodLine, sheet.branchLine),
@@ -43,7 +46,11 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
         const SheetRow& row = sheet.rows[r];
         const bool marked = row.cells[result].text == agreementText(false);
         for (size_t c = 0; c < sheet.columns.size(); ++c) {
-            auto* item = new QStandardItem(sheet.displayText(row.cells[c], sheet.columns[c]));
+            const QString text = sheet.displayText(row.cells[c], sheet.columns[c]);
+            auto* item = new QStandardItem(text);
+            // A long note may be cut where the screen is narrow.
+            if (c + 1 == sheet.columns.size())
+                item->setToolTip(text);
             item->setEditable(false);
             if (sheet.columns[c].alignsRight())
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -64,6 +71,7 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
     m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -72,6 +80,16 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     layout->addWidget(heading);
     layout->addWidget(m_table, 1);
     layout->addWidget(buttons);
+
+    // As wide as the list, within the screen the window stands on: a
+    // laptop's screen is narrower than the list with a long note.
+    int wanted = 2 * m_table->frameWidth() + layout->contentsMargins().left() +
+                 layout->contentsMargins().right();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        wanted += m_table->columnWidth(c);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    resize(std::min(wanted, room), 260);
 }
 
 bool ReconciliationDialog::isMarked(int row) const {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -91,6 +92,9 @@ private Q_SLOTS:
         QCOMPARE(list.model().item(1, list.model().columnCount() - 2)->text(),
                  QStringLiteral("불일치"));
         QCOMPARE(list.model().item(1, 9)->text(), QStringLiteral("300,000"));
+        // Within the screen, however long the note.
+        QVERIFY2(list.width() <= list.screen()->availableGeometry().width(),
+                 qPrintable(QString::number(list.width())));
 
         if (backend == u"sqlite") {
             list.show();
