@@ -88,7 +88,7 @@ private:
 struct Formats {
     lxw_format* title;       // bold, underlined, 16 points, centred
     lxw_format* period;      // bold, 12 points, centred
-    lxw_format* plain;       // the general format
+    lxw_format* plain;       // the general format: the workbook's own, no format
     lxw_format* rightText;   // right-aligned
     lxw_format* columnTitle; // bold, centred, ruled above and below
     // [heading line?]: a heading line's cells bold on aqua.
@@ -108,7 +108,7 @@ struct Formats {
         format_set_bold(period);
         format_set_font_size(period, 12);
         format_set_align(period, LXW_ALIGN_CENTER);
-        plain = make();
+        plain = nullptr;
         rightText = make();
         format_set_align(rightText, LXW_ALIGN_RIGHT);
         columnTitle = make();
@@ -116,21 +116,25 @@ struct Formats {
         format_set_align(columnTitle, LXW_ALIGN_CENTER);
         format_set_top(columnTitle, LXW_BORDER_THIN);
         format_set_bottom(columnTitle, LXW_BORDER_THIN);
+        // A format that looks like one made before (the workbook's own
+        // general format included) is that one: the library hashes a
+        // look-alike's properties again for every cell it is given (a tenth
+        // of a long journal list's time), the first one's never.
+        text[0] = plain;
+        exactNumber[0] = rightText;
+        text[1] = make();
+        exactNumber[1] = make();
+        format_set_align(exactNumber[1], LXW_ALIGN_RIGHT);
         for (int heading = 0; heading < 2; ++heading) {
-            text[heading] = make();
             name[heading] = make();
             format_set_align(name[heading], LXW_ALIGN_CENTER);
             number[heading] = make();
             format_set_num_format(number[heading], "#,###");
-            exactNumber[heading] = make();
-            format_set_align(exactNumber[heading], LXW_ALIGN_RIGHT);
-            if (heading) {
-                for (lxw_format* f : {text[1], name[1], number[1], exactNumber[1]}) {
-                    format_set_bold(f);
-                    format_set_pattern(f, LXW_PATTERN_SOLID);
-                    format_set_bg_color(f, aqua);
-                }
-            }
+        }
+        for (lxw_format* f : {text[1], name[1], number[1], exactNumber[1]}) {
+            format_set_bold(f);
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, aqua);
         }
     }
 };
