@@ -201,6 +201,18 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(first.contains("일치"));
+            // A year without journal lines agrees in every link too, and
+            // says so on standard error; books with lines say nothing.
+            const ProgramRun quiet = runProgram(QStringLiteral(INCSTMT_PATH), common);
+            QCOMPARE(quiet.exitCode, 0);
+            QCOMPARE(quiet.err, QString());
+            const ProgramRun empty = runProgram(
+                QStringLiteral(INCSTMT_PATH), QStringList{"--database", db.url(), "--year", "2030",
+                                                          "--month", "12", "--reconcile"});
+            QCOMPARE(empty.exitCode, 0);
+            QVERIFY2(empty.err.contains(QStringLiteral("2030-12")) &&
+                         empty.err.contains(QStringLiteral("hold no amount")),
+                     qPrintable(empty.err));
             const QString workbook = scratch.filePath(QStringLiteral("reconcile.xlsx"));
             const ProgramRun xlsx = runProgram(QStringLiteral(BALSTMT_PATH),
                                                common + QStringList{"--output", workbook});

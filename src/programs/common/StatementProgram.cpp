@@ -127,6 +127,18 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         const StatementsReconciled reconciled = StatementReconciliation::run(*connection, request);
         OutputFile::write(options.output,
                           ReconciliationWriter::write(options.format, reconciled, statement));
+        // Three statements of zeros agree in every link: a mistyped year
+        // must not pass for books that reconcile.
+        if (holdsNoAmount(reconciled.income.rows) && holdsNoAmount(reconciled.balance.rows) &&
+            holdsNoAmount(reconciled.manufacturing.rows))
+            reportWarning(statement.program,
+                          QStringLiteral("the statements of %1-%2 for %3 hold no amount: no "
+                                         "journal line of that period and branch gives one, so "
+                                         "every link agrees (is it the year and branch you "
+                                         "meant?)")
+                              .arg(reconciled.income.period.year(),
+                                   reconciled.income.period.month(),
+                                   escapedControls(reconciled.income.branchText)));
         // A script tells books that reconcile from books that do not by
         // the status alone.
         return reconciled.disagreements() == 0 ? 0 : exitStatementsDiffer;
