@@ -1,16 +1,16 @@
 // A command writes nothing to the shared books: every kind of command (one
 // branch, the whole company beside the previous year, the journal lines
-// behind a line) on a login that may write and on one that may only read
-// gives the same rows, and leaves the database as it was: the SQLite file's
-// bytes and modification time, PostgreSQL's count of rows inserted, updated
-// and deleted in the shared tables. A write through the same path is seen,
-// so that the checks can fail.
+// behind a line, the three statements reconciled) on a login that may write and on one that may
+// only read gives the same rows, and leaves the database as it was: the SQLite file's bytes and
+// modification time, PostgreSQL's count of rows inserted, updated and deleted in the shared tables.
+// A write through the same path is seen, so that the checks can fail.
 #include "BalanceSheet.h"
 #include "DemoCompany.h"
 #include "Error.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
+#include "StatementReconciliation.h"
 #include "StatementRun.h"
 
 #include <QCryptographicHash>
@@ -57,6 +57,14 @@ QString runEveryCommand(Connection& connection) {
                 break;
             }
     }
+    StatementRequest request;
+    request.period = Period::parse(u"2026"_s, u"12"_s);
+    request.branchIndex = 0;
+    const StatementsReconciled reconciled = StatementReconciliation::run(connection, request);
+    out += u"brought forward "_s + reconciled.broughtForward.plainText() + u'\n';
+    for (const StatementLink& link : reconciled.links)
+        out += link.subject + u' ' + link.left.figure.plainText() + u' ' +
+               link.right.figure.plainText() + u'\n';
     return out;
 }
 
