@@ -450,7 +450,11 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         message += QStringLiteral(", ") + context;
     switch (cause) {
     case Error::Cause::LockTimeout:
-        message += QStringLiteral(": another user is running a statement on this database; gave "
+        // Statement runs only read and never wait for each other: what holds
+        // the tables is a rewrite (acctdb demo or reset) or a client of the
+        // old kind preparing the account master in place.
+        message += QStringLiteral(": another client holds the account tables (a rewrite such as "
+                                  "acctdb demo or reset, or an old program's statement); gave "
                                   "up after waiting %1 s (%2 sets how long), try again when it "
                                   "is done")
                        .arg(m_lockTimeoutSeconds)

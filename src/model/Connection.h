@@ -3,7 +3,7 @@
 // rendered for the engine's dialect (over ODBC: the server's that the driver
 // reports); every failure is an Error (database) of one line with the
 // context of the statement and the redacted URL, and with a Cause where the
-// caller can act on it (a login, a wait for another user, a lost server).
+// caller can act on it (a login, a wait for another client, a lost server).
 #pragma once
 
 #include "DatabaseUrl.h"

@@ -122,7 +122,7 @@ private Q_SLOTS:
             QFAIL("the lock was granted twice");
         } catch (const Error& e) {
             QCOMPARE(e.cause(), Error::Cause::LockTimeout);
-            QVERIFY2(e.message().contains(QStringLiteral("another user is running a statement")),
+            QVERIFY2(e.message().contains(QStringLiteral("another client holds the account tables")),
                      qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("ACCOUNT_DB_LOCK_TIMEOUT")),
                      qPrintable(e.message()));

@@ -915,7 +915,7 @@ private Q_SLOTS:
             else
                 db.connection().rollback();
             QCOMPARE(r.exitCode, 1);
-            QVERIFY2(r.err.contains(QStringLiteral("another user is running a statement")),
+            QVERIFY2(r.err.contains(QStringLiteral("another client holds the account tables")),
                      qPrintable(r.err));
             QCOMPARE(r.err.count(u'\n'), 1);
             QVERIFY(r.out.isEmpty());

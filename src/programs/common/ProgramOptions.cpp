@@ -370,7 +370,7 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "\n"
                "Environment:\n"
                "  ACCOUNT_DB               the database URL when no --database is given\n"
-               "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another user's statement\n"
+               "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another client's lock\n"
                "                           (default 30)\n"
                "Exit status: 0 success, 1 database or output failure, 2 usage error,\n"
                "3 --reconcile found figures that differ.\n")
