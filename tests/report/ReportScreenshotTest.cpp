@@ -10,6 +10,7 @@
 #include "ManufacturingCostStatement.h"
 #include "ReportLayout.h"
 #include "ReportPainter.h"
+#include "ScreenshotFolder.h"
 #include "StatementRun.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ namespace {
 
 constexpr double dotsPerInch = 150;
 constexpr double millimetresPerInch = 25.4;
-
-QString screenshotFolder() {
-    return qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
-               ? QStringLiteral(JAEMU_DOCS_DIR)
-               : QStringLiteral(JAEMU_BUILD_DIR);
-}
 
 // A white sheet of `paper` at the screenshot's resolution.
 QImage blankSheet(const ReportPaper& paper) {

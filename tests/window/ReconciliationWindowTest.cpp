@@ -6,10 +6,12 @@
 #include "IncomeStatement.h"
 #include "ReconciliationDialog.h"
 #include "RecordingDialogs.h"
+#include "ScreenshotFolder.h"
 #include "StatementWindow.h"
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -22,14 +24,6 @@ QAction* reconcileAction(const StatementWindow& window) {
         if (action->objectName() == u"reconcileAction")
             return action;
     return nullptr;
-}
-
-QString screenshotFolder() {
-    const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
-                               ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
-                               : QCoreApplication::applicationDirPath();
-    QDir().mkpath(folder);
-    return folder;
 }
 
 } // namespace
@@ -97,8 +91,17 @@ private Q_SLOTS:
                  qPrintable(QString::number(list.width())));
 
         if (backend == u"sqlite") {
+            // The README's picture: the whole list, as a screen wide enough
+            // for it shows it (the test's screen is narrower).
             list.show();
             QVERIFY(QTest::qWaitForWindowExposed(&list));
+            const QAbstractItemView* table = list.findChild<QTableView*>();
+            const QHeaderView* header = list.findChild<QTableView*>()->horizontalHeader();
+            int wide = list.width() - table->viewport()->width();
+            for (int c = 0; c < list.model().columnCount(); ++c)
+                wide += std::max(table->sizeHintForColumn(c), header->sectionSizeHint(c));
+            list.resize(wide, list.height());
+            QCoreApplication::processEvents();
             const QString file = screenshotFolder() + QStringLiteral("/reconcile-incstmt.png");
             QVERIFY2(list.grab().save(file), qPrintable(file));
             qInfo("screenshot: %s", qPrintable(file));

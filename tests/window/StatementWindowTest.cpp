@@ -12,6 +12,7 @@
 #include "ManufacturingCostStatement.h"
 #include "RecordingDialogs.h"
 #include "Schema.h"
+#include "ScreenshotFolder.h"
 #include "SelectorBox.h"
 #include "StatementRun.h"
 #include "StatementSheet.h"
@@ -286,15 +287,6 @@ QString screenshotCompany() {
         return made;
     }();
     return url;
-}
-
-// docs/ with JAEMU_SCREENSHOTS=1, else the build's folder.
-QString screenshotFolder() {
-    const QString folder = qEnvironmentVariable("JAEMU_SCREENSHOTS") == QLatin1String("1")
-                               ? QStringLiteral(JAEMU_SOURCE_DIR "/docs")
-                               : QCoreApplication::applicationDirPath();
-    QDir().mkpath(folder);
-    return folder;
 }
 
 } // namespace
