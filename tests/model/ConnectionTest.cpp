@@ -122,8 +122,9 @@ private Q_SLOTS:
             QFAIL("the lock was granted twice");
         } catch (const Error& e) {
             QCOMPARE(e.cause(), Error::Cause::LockTimeout);
-            QVERIFY2(e.message().contains(QStringLiteral("another client holds the account tables")),
-                     qPrintable(e.message()));
+            QVERIFY2(
+                e.message().contains(QStringLiteral("another client holds the account tables")),
+                qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("ACCOUNT_DB_LOCK_TIMEOUT")),
                      qPrintable(e.message()));
         }
