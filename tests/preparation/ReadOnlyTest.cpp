@@ -35,10 +35,10 @@ QString rowsText(const StatementRows& rows) {
 // Every kind of command on each statement, as text to compare.
 QString runEveryCommand(Connection& connection) {
     QString out;
+    StatementRequest request;
+    request.period = Period::parse(u"2026"_s, u"12"_s);
+    request.branchIndex = 0;
     for (const StatementDescriptor* statement : statements()) {
-        StatementRequest request;
-        request.period = Period::parse(u"2026"_s, u"12"_s);
-        request.branchIndex = 0;
         const StatementTable one = StatementRun::run(connection, *statement, request);
         out += statement->program + u" branch 0\n"_s + rowsText(one.rows);
         StatementRequest whole = request;
@@ -57,9 +57,6 @@ QString runEveryCommand(Connection& connection) {
                 break;
             }
     }
-    StatementRequest request;
-    request.period = Period::parse(u"2026"_s, u"12"_s);
-    request.branchIndex = 0;
     const StatementsReconciled reconciled = StatementReconciliation::run(connection, request);
     out += u"brought forward "_s + reconciled.broughtForward.plainText() + u'\n';
     for (const StatementLink& link : reconciled.links)
