@@ -59,9 +59,7 @@ struct Connection::CancelHook {
 
 PreparedStatement::PreparedStatement(Connection& connection, const QString& written,
                                      const QString& context)
-    : m_connection(connection), m_context(context), m_query(connection.m_db) {
-    m_query.setForwardOnly(true);
-    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    : m_connection(connection), m_context(context), m_query(connection.newQuery()) {
     connection.observe(written);
     if (!m_query.prepare(renderSql(written, connection.dialect())))
         connection.fail(context, m_query.lastError());
@@ -256,7 +254,7 @@ void Connection::open() {
     }
     for (const QString& statement : sessionSetup(m_dialect, m_lockTimeoutSeconds)) {
         observe(statement);
-        QSqlQuery setup(m_db);
+        QSqlQuery setup = newQuery();
         if (!setup.exec(renderSql(statement, m_dialect)))
             fail(QStringLiteral("setting up the session"), setup.lastError());
     }
@@ -322,6 +320,14 @@ void Connection::setStatementObserver(std::function<void(const QString& written)
 void Connection::observe(const QString& written) const {
     if (statementObserver())
         statementObserver()(written);
+}
+
+QSqlQuery Connection::newQuery() const {
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // Numbers come back as the server's decimal texts, never as doubles.
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    return query;
 }
 
 Connection::~Connection() {
@@ -433,7 +439,7 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         error.databaseText().trimmed().isEmpty() && error.driverText().trimmed().isEmpty();
     if (cause == Error::Cause::Other && context != QLatin1String("opening") &&
         (saysNothing || driverText.contains(QLatin1String("SAVEPOINT failed")))) {
-        QSqlQuery ping(m_db);
+        QSqlQuery ping = newQuery();
         if (!ping.exec(QStringLiteral("SELECT 1"))) {
             const QString pingText = maskSecrets(errorText(ping.lastError()));
             const bool pingSaysNothing = pingText == QLatin1String("unknown error");
@@ -489,7 +495,7 @@ void Connection::execute(const QString& written, const QVariantMap& values,
         // prepare DDL or LOCK.
         throwIfCancelled(context);
         observe(written);
-        QSqlQuery query(m_db);
+        QSqlQuery query = newQuery();
         if (!query.exec(renderSql(written, dialect())))
             fail(context, query.lastError());
         return;
@@ -509,7 +515,7 @@ void Connection::close() {
 }
 
 bool Connection::applySessionSetting(const QString& text) {
-    QSqlQuery query(m_db);
+    QSqlQuery query = newQuery();
     return query.exec(text);
 }
 
@@ -540,7 +546,7 @@ void Connection::begin() {
     }
     if (dialect() == SqlDialect::SQLite) {
         observe(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery q(m_db);
+        QSqlQuery q = newQuery();
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             fail(QStringLiteral("starting a transaction"), q.lastError());
     } else if (!m_db.transaction()) {
@@ -568,7 +574,7 @@ void Connection::beginReading() {
         open();
     }
     observe(QStringLiteral("BEGIN"));
-    QSqlQuery q(m_db);
+    QSqlQuery q = newQuery();
     if (!q.exec(QStringLiteral("BEGIN")))
         fail(QStringLiteral("starting a transaction"), q.lastError());
     m_inTransaction = true;
@@ -594,7 +600,7 @@ void Connection::beginLocking(const QString& table, bool oneSnapshot) {
 
 void Connection::commit() {
     if (dialect() == SqlDialect::SQLite) {
-        QSqlQuery q(m_db);
+        QSqlQuery q = newQuery();
         if (!q.exec(QStringLiteral("COMMIT")))
             fail(QStringLiteral("committing"), q.lastError());
     } else if (!m_db.commit()) {
@@ -608,7 +614,7 @@ void Connection::rollback() noexcept {
         return;
     m_inTransaction = false;
     if (dialect() == SqlDialect::SQLite) {
-        QSqlQuery q(m_db);
+        QSqlQuery q = newQuery();
         q.exec(QStringLiteral("ROLLBACK"));
     } else {
         m_db.rollback();

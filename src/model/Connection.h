@@ -144,6 +144,13 @@ public:
     void rollback() noexcept;
     bool inTransaction() const { return m_inTransaction; }
 
+    // Every query of this connection is made here, forward-only on every
+    // engine: over ODBC a query that may scroll asks the driver for a
+    // static cursor, which SQL Server opens as a server cursor
+    // (sp_cursoropen) at the cost of round trips, and which it refuses
+    // outright for a SET or a DDL statement.
+    QSqlQuery newQuery() const;
+
     [[noreturn]] void fail(const QString& context, const QString& driverMessage) const;
     // Fails with the driver's error, classified: a lock wait that ran out,
     // a lost server, a refused login.

@@ -38,9 +38,20 @@ const QString keyColumns =
     QStringLiteral("AC_JENCODE, KUBUN_AMT, KUBUN_BON, YEAR_CHAR, MONTH_CHAR");
 
 // The filters every journal read of the texts applies, and the accounts
-// the statement can read when the pass is narrowed to them.
-QString passFilter(const std::optional<QString>& accounts, StatementQuery::Scope scope) {
-    QString sql = QStringLiteral("WHERE   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n");
+// the statement can read when the pass is narrowed to them. The period is
+// always January to a month of one year: the pass reads it as the year's
+// text and a range of month texts, which a plain index on (KUBUN_BON,
+// YEAR_CHAR, MONTH_CHAR, AC_JENCODE) serves on every engine, with no
+// expression index and no computed column. The texts' own filter,
+// YEAR_CHAR || MONTH_CHAR between :tbStar and :tbEnd, keeps the same lines
+// of a four-character year: the year's characters compare first and the
+// months' after them. Both are compared as the codes are, without regard
+// to trailing blanks, whatever type the schema gives the two columns:
+// SQL Server's comparisons always ignore them, SQLite's under RTRIM and
+// PostgreSQL's on character (to which text and varchar cast for free).
+QString passFilter(SqlDialect dialect, const std::optional<QString>& accounts,
+                   StatementQuery::Scope scope) {
+    QString sql = QStringLiteral("WHERE   ") + StatementQuery::journalPeriodFilter(dialect) + u'\n';
     if (scope == StatementQuery::Scope::OneBranch)
         sql += QStringLiteral("AND     KUBUN_BON = :tbKubun_Bon\n");
     if (accounts) {
@@ -49,6 +60,21 @@ QString passFilter(const std::optional<QString>& accounts, StatementQuery::Scope
         sql += QStringLiteral("AND     AC_JENCODE IN (") + list + QStringLiteral(")\n");
     }
     return sql;
+}
+
+QVariantMap withPassPeriod(QVariantMap values, const Period& period) {
+    values.insert(journalPeriodParameters(period));
+    return values;
+}
+
+// The values that `written` takes: a driver is given no value for a name
+// the statement does not have.
+QVariantMap valuesOf(const QString& written, const QVariantMap& values) {
+    QVariantMap used;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (written.contains(QRegularExpression(u':' + it.key() + QStringLiteral("\\b"))))
+            used.insert(it.key(), it.value());
+    return used;
 }
 
 // Whether `written` uses the word `word` outside literals and comments.
@@ -97,22 +123,27 @@ PassGrain grainOf(const QString& written) {
 // Transact-SQL's + keeps the blanks of a fixed-length year, so there the
 // key stays whole.
 QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
-                   StatementQuery::Scope scope, const QString& into, PassGrain grain) {
+                   StatementQuery::Scope scope, PassGrain grain) {
     if (dialect == SqlDialect::TransactSQL)
         grain = PassGrain();
     QStringList key{QStringLiteral("AC_JENCODE")};
     QStringList values{QStringLiteral("AC_JENCODE")};
-    const auto column = [&](bool kept, const char* name, const QString& together) {
+    const auto column = [&](bool kept, const char* name, const QString& value,
+                            const QString& together) {
         const QString word = QLatin1String(name);
         if (kept)
             key << word;
-        values << (kept ? word : word + QStringLiteral(" = ") + together);
+        const QString keptValue = value.isEmpty() ? word : word + QStringLiteral(" = ") + value;
+        values << (kept ? keptValue : word + QStringLiteral(" = ") + together);
     };
-    column(grain.kind, "KUBUN_AMT", QStringLiteral("MIN(KUBUN_AMT)"));
-    column(grain.branch, "KUBUN_BON", QStringLiteral("MIN(KUBUN_BON)"));
-    column(grain.period, "YEAR_CHAR",
+    // The period's texts without their trailing blanks, so that the text's
+    // own period filter (a concatenation, compared as it is on SQLite and
+    // PostgreSQL) keeps over the table what the pass kept: "12 " is "12".
+    column(grain.kind, "KUBUN_AMT", {}, QStringLiteral("MIN(KUBUN_AMT)"));
+    column(grain.branch, "KUBUN_BON", {}, QStringLiteral("MIN(KUBUN_BON)"));
+    column(grain.period, "YEAR_CHAR", QStringLiteral("RTRIM(YEAR_CHAR)"),
            QStringLiteral("SUBSTRING(:tbStar, 1, CHAR_LENGTH(:tbStar) - 2)"));
-    column(grain.period, "MONTH_CHAR",
+    column(grain.period, "MONTH_CHAR", QStringLiteral("RTRIM(MONTH_CHAR)"),
            QStringLiteral("SUBSTRING(:tbStar, CHAR_LENGTH(:tbStar) - 1, 2)"));
     // PostgreSQL counts two values for a condition, where it would guess
     // two hundred for an expression, and so expects as many groups as there
@@ -126,10 +157,10 @@ QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
     return QStringLiteral("SELECT  ") + values.join(QStringLiteral(",\n        ")) +
            QStringLiteral(",\n"
                           "        CR_AMT = SUM(CR_AMT),\n"
-                          "        DR_AMT = SUM(DR_AMT)\n") +
-           into + QStringLiteral("FROM    ACCOUNT_JEN_AA\n") + passFilter(accounts, scope) +
-           QStringLiteral("GROUP BY ") + key.join(QStringLiteral(", ")) +
-           QStringLiteral(",\n        ") + nullFlags;
+                          "        DR_AMT = SUM(DR_AMT)\n"
+                          "FROM    ACCOUNT_JEN_AA\n") +
+           passFilter(dialect, accounts, scope) + QStringLiteral("GROUP BY ") +
+           key.join(QStringLiteral(", ")) + QStringLiteral(",\n        ") + nullFlags;
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
@@ -156,6 +187,28 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
     m_problems = JournalReads::preGroupingProblems(m_text);
     if (pass == JournalPass::AccountsRead)
         m_accounts = JournalReads::accountsRead(m_text);
+}
+
+QString StatementQuery::journalPeriodFilter(SqlDialect dialect) {
+    const auto column = [dialect](const char* name) {
+        const QString word = QLatin1String(name);
+        switch (dialect) {
+        case SqlDialect::SQLite:
+            return word + QStringLiteral(" COLLATE RTRIM");
+        case SqlDialect::PostgreSQL:
+            return QStringLiteral("CAST(%1 AS BPCHAR)").arg(word);
+        case SqlDialect::TransactSQL:
+            break;
+        }
+        return word;
+    };
+    return QStringLiteral("%1 = :tbYear\n"
+                          "AND     %2 BETWEEN '01' AND :tbMonth")
+        .arg(column("YEAR_CHAR"), column("MONTH_CHAR"));
+}
+
+QVariantMap journalPeriodParameters(const Period& period) {
+    return {{QStringLiteral("tbYear"), period.year()}, {QStringLiteral("tbMonth"), period.month()}};
 }
 
 QString StatementQuery::privateCopyTable(SqlDialect dialect) {
@@ -241,14 +294,16 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            ")")
                                 .arg(table, key.join(QStringLiteral(", "))),
                             QStringLiteral("creating the period's journal table")));
-        const QString period = grain.period ? QStringLiteral("YEAR_CHAR, MONTH_CHAR")
-                                            : QStringLiteral("YEAR_CHAR || MONTH_CHAR, ''");
+        // The period's texts without trailing blanks, as in passSelect.
+        const QString period = grain.period
+                                   ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
+                                   : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
         QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
                                         "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3,\n"
                                         "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
                                         "FROM    ACCOUNT_JEN_AA\n")
                              .arg(table, keyColumns, period) +
-                         passFilter(accounts, scope) +
+                         passFilter(dialect, accounts, scope) +
                          QStringLiteral("ON CONFLICT DO UPDATE\n"
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
                                         "        DR_AMT = DR_AMT + excluded.DR_AMT");
@@ -269,17 +324,35 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         steps.push_back(
             {.written =
                  QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(dialect, accounts, scope, {}, grainOf(text)),
+                 passSelect(dialect, accounts, scope, grainOf(text)),
              .purpose = fill,
              .bindsPeriod = true});
         break;
     case SqlDialect::TransactSQL:
-        // SELECT INTO takes the journal's column types and collations, so
-        // the joins to TEST_AC_CODE compare as before whatever tempdb's
-        // collation is.
+        // Made by CREATE TABLE and filled by INSERT ... SELECT, the shape
+        // every T-SQL server accepts (a front end such as Babelfish cannot
+        // index a table made by SELECT INTO); TABLOCK keeps the insert into
+        // the new table minimally logged and lets it run in parallel. The
+        // texts of tempdb take the database's collation, as the private
+        // copy's do, so that the two join without a collation conflict
+        // whatever tempdb's own is; the sums keep ten decimals, more than
+        // money's four and the schema's two.
         steps.push_back(
-            {.written = passSelect(dialect, accounts, scope,
-                                   QStringLiteral("INTO    %1\n").arg(table), PassGrain()),
+            ddl(QStringLiteral("CREATE TABLE %1 (\n"
+                               "        AC_JENCODE  VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                               "        KUBUN_AMT   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                               "        KUBUN_BON   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                               "        YEAR_CHAR   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                               "        MONTH_CHAR  VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                               "        CR_AMT      DECIMAL(38, 10),\n"
+                               "        DR_AMT      DECIMAL(38, 10)\n"
+                               ")")
+                    .arg(table),
+                QStringLiteral("creating the period's journal table")));
+        steps.push_back(
+            {.written = QStringLiteral("INSERT INTO %1 WITH (TABLOCK) (%2, CR_AMT, DR_AMT)\n")
+                            .arg(table, keyColumns) +
+                        passSelect(dialect, accounts, scope, PassGrain()),
              .purpose = fill,
              .bindsPeriod = true});
         break;
@@ -346,13 +419,14 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode, AccountMaster master) const {
-    return runSteps(connection, statementParameters(period, branchCode), Scope::OneBranch, master);
+    return runSteps(connection, withPassPeriod(statementParameters(period, branchCode), period),
+                    Scope::OneBranch, master);
 }
 
 StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period,
                                               AccountMaster master) const {
-    return runSteps(connection, statementParameters(period, std::nullopt), Scope::WholeCompany,
-                    master);
+    return runSteps(connection, withPassPeriod(statementParameters(period, std::nullopt), period),
+                    Scope::WholeCompany, master);
 }
 
 StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap& values,
@@ -368,9 +442,11 @@ StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap
     StatementRows rows;
     for (const StatementStep& step : steps(connection.dialect(), scope, master)) {
         if (step.returnsRows)
-            rows = readRows(connection.select(step.written, values, step.purpose));
+            rows = readRows(
+                connection.select(step.written, valuesOf(step.written, values), step.purpose));
         else
-            connection.execute(step.written, step.bindsPeriod ? values : QVariantMap(),
+            connection.execute(step.written,
+                               step.bindsPeriod ? valuesOf(step.written, values) : QVariantMap(),
                                step.purpose);
     }
     return rows;

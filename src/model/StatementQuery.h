@@ -48,6 +48,9 @@ class Connection;
 // branch; without a branch code, those of the whole company's texts.
 QVariantMap statementParameters(const Period& period, const std::optional<QString>& branchCode);
 
+// The values of :tbYear and :tbMonth of StatementQuery::journalPeriodFilter.
+QVariantMap journalPeriodParameters(const Period& period);
+
 // One statement that a command sends, in our written form.
 struct StatementStep {
     QString written;
@@ -66,6 +69,13 @@ public:
     // The private copy's name on `dialect`: a temporary table of the
     // command's own session (SQL Server names those with a leading #).
     static QString privateCopyTable(SqlDialect dialect);
+
+    // The period as a read of the journal outside the texts selects it:
+    // YEAR_CHAR = :tbYear AND MONTH_CHAR BETWEEN '01' AND :tbMonth, both
+    // compared without regard to trailing blanks as the codes are (so
+    // "12 " is month 12 on every engine and column type), in the
+    // written form of `dialect`. A plain index on the two columns serves it.
+    static QString journalPeriodFilter(SqlDialect dialect);
 
     // Which journal lines the one pass reads: all of the period and branch,
     // or only those of the accounts the statement can read. The second

@@ -30,20 +30,23 @@ const LinkColumn linkColumns[] = {
 
 } // namespace
 
-const QString& JournalLineQuery::sql() {
-    static const QString text = QStringLiteral(
-        "SELECT  YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, DR_AMT\n"
-        "FROM    ACCOUNT_JEN_AA\n"
-        "WHERE   AC_JENCODE = :tbAc_Code\n"
-        "  AND   (YEAR_CHAR || MONTH_CHAR BETWEEN :tbStar AND :tbEnd)\n"
-        "  AND   KUBUN_BON = :tbKubun_Bon\n"
-        "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
-        "DR_AMT\n");
-    return text;
+QString JournalLineQuery::sql(SqlDialect dialect) {
+    QString period = StatementQuery::journalPeriodFilter(dialect);
+    period.replace(QLatin1String("\nAND     "), QLatin1String("\n  AND   "));
+    return QStringLiteral("SELECT  YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
+                          "DR_AMT\n"
+                          "FROM    ACCOUNT_JEN_AA\n"
+                          "WHERE   AC_JENCODE = :tbAc_Code\n"
+                          "  AND   ") +
+           period +
+           QStringLiteral("\n"
+                          "  AND   KUBUN_BON = :tbKubun_Bon\n"
+                          "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
+                          "DR_AMT\n");
 }
 
-QString JournalLineQuery::sqlFor(const StatementRequest& request) {
-    return request.wholeCompany ? withoutBranchFilter(sql()) : sql();
+QString JournalLineQuery::sqlFor(const StatementRequest& request, SqlDialect dialect) {
+    return request.wholeCompany ? withoutBranchFilter(sql(dialect)) : sql(dialect);
 }
 
 std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QString& code,
@@ -57,14 +60,13 @@ std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QS
 qint64 JournalLineQuery::forEach(Connection& connection, const QString& code,
                                  const StatementRequest& request,
                                  const std::function<void(const JournalLine&)>& each) {
-    QVariantMap values = statementParameters(
-        request.period, request.wholeCompany
-                            ? std::nullopt
-                            : std::optional<QString>(branchCode(request.branchIndex)));
+    QVariantMap values = journalPeriodParameters(request.period);
+    if (!request.wholeCompany)
+        values.insert(QStringLiteral("tbKubun_Bon"), branchCode(request.branchIndex));
     values.insert(QStringLiteral("tbAc_Code"), code);
     // Row by row from a forward-only query: the driver holds one row (or
     // one batch) at a time, not the account's whole list.
-    PreparedStatement query(connection, sqlFor(request),
+    PreparedStatement query(connection, sqlFor(request, connection.dialect()),
                             QStringLiteral("journal lines of account ") + code);
     query.bind(values);
     query.execute();

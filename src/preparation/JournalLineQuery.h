@@ -12,15 +12,20 @@
 #include <functional>
 #include <vector>
 
+#include "SqlDialect.h"
+
 class Connection;
 
 namespace JournalLineQuery {
 
-// The text in our written form, with the branch filter of one branch.
-const QString& sql();
+// The text in our written form on `dialect`, with the branch filter of one
+// branch. It reads the period as the statement's one pass does
+// (StatementQuery::journalPeriodFilter), so that the lines it lists are
+// the lines the statement summed.
+QString sql(SqlDialect dialect);
 // The text the request runs: for the whole company without the branch
 // filter (withoutBranchFilter), as the statement itself.
-QString sqlFor(const StatementRequest& request);
+QString sqlFor(const StatementRequest& request, SqlDialect dialect);
 
 // The lines of account `code` in the request's period and branch, by year,
 // month, branch and number. Throws Error (database).

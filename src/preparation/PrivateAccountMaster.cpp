@@ -12,8 +12,8 @@ struct Step {
 
 // The columns of the account master, as acctdb creates it. SQLite's copy
 // declares them itself, because CREATE TABLE AS would drop the RTRIM
-// collation that makes "X " equal "X"; the server engines copy the shared
-// table's own column types and collations.
+// collation that makes "X " equal "X"; PostgreSQL copies the shared
+// table's own column types, SQL Server declares its own (see there).
 const QString columns =
     QStringLiteral("AC_CODE, A_KUBUN, B_KUBUN, C_KUBUN, D_KUBUN, E_KUBUN, AC_NAME, AC_NAME_SISAN,\n"
                    "        AC_NAME_GITA, JAN_CHECK, CODE_KUBUN, SERIAL_NO, THE_CODE, "
@@ -62,18 +62,50 @@ QList<Step> makingSteps(SqlDialect dialect) {
                                                                            "FROM    TEST_AC_CODE")
                                                                 .arg(copy)});
         break;
-    case SqlDialect::TransactSQL:
-        // SELECT INTO takes the columns' types and collations, so the
-        // joins compare as before whatever tempdb's collation is.
-        steps.append(
-            {purpose + QStringLiteral(": made and filled"), QStringLiteral("SELECT  *\n"
-                                                                           "INTO    %1\n"
-                                                                           "FROM    TEST_AC_CODE")
-                                                                .arg(copy)});
+    case SqlDialect::TransactSQL: {
+        // Made by CREATE TABLE and filled by INSERT ... SELECT, the shape
+        // every T-SQL server accepts (a front end such as Babelfish cannot
+        // index a table made by SELECT INTO); TABLOCK keeps the insert
+        // minimally logged. The texts take the database's collation rather
+        // than tempdb's, so that the copy joins the period's journal table
+        // and compares with the journal as the shared table did; codes are
+        // compared without regard to trailing blanks on SQL Server whatever
+        // their width. Names are Unicode, so that no code page loses a
+        // Hangul syllable; SERIAL_NO is only tested for NULL, whatever its
+        // type.
+        const QString code = QStringLiteral("VARCHAR(40) COLLATE DATABASE_DEFAULT");
+        const QString name = QStringLiteral("NVARCHAR(400)");
+        steps.append({purpose + QStringLiteral(": made"),
+                      QStringLiteral("CREATE TABLE %1 (\n"
+                                     "        AC_CODE         %2 NOT NULL,\n"
+                                     "        A_KUBUN         %2,\n"
+                                     "        B_KUBUN         %2,\n"
+                                     "        C_KUBUN         %2,\n"
+                                     "        D_KUBUN         %2,\n"
+                                     "        E_KUBUN         %2,\n"
+                                     "        AC_NAME         %3,\n"
+                                     "        AC_NAME_SISAN   %3,\n"
+                                     "        AC_NAME_GITA    %3,\n"
+                                     "        JAN_CHECK       %2,\n"
+                                     "        CODE_KUBUN      %2,\n"
+                                     "        SERIAL_NO       SQL_VARIANT,\n"
+                                     "        THE_CODE        %2,\n"
+                                     "        CODE_MOVECODE   %2,\n"
+                                     "        CODE_TWOMOVE    %2,\n"
+                                     "        CODE_THREEMOVE  %2\n"
+                                     ")")
+                          .arg(copy, code, name)});
+        steps.append({purpose + QStringLiteral(": filled"),
+                      QStringLiteral("INSERT INTO %1 WITH (TABLOCK) (%2)\n"
+                                     "SELECT  %2\n"
+                                     "FROM    TEST_AC_CODE")
+                          .arg(copy, columns)});
         break;
     }
-    // The indexes of the shared table: the preparation's updates seek one
-    // code at a time, and the statement texts join and select on these.
+    }
+    // The indexes of the shared table, made once the copy is filled: the
+    // preparation's updates seek one code at a time, and the statement
+    // texts join and select on these.
     steps.append(
         {purpose + QStringLiteral(": indexed by code"),
          QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_COPY_CODE ON %1 (AC_CODE)").arg(copy)});

@@ -249,7 +249,7 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
     texts.append(copy.last());
     if (details)
         texts.append({QStringLiteral("journal lines of one account (drill-down)"),
-                      JournalLineQuery::sqlFor(request)});
+                      JournalLineQuery::sqlFor(request, dialect)});
     return texts;
 }
 

@@ -108,12 +108,17 @@ private Q_SLOTS:
                                  QStringLiteral("--dialect"), QStringLiteral("tsql")});
         QCOMPARE(r.exitCode, 0);
         for (const char* part : {"CREATE TABLE Kubun_Table", "CREATE TABLE TEST_AC_CODE",
-                                 "CREATE TABLE ACCOUNT_JEN_AA",
-                                 "PERIOD_CHAR AS (YEAR_CHAR + MONTH_CHAR)", "CHAR(12)", "\nGO\n",
+                                 "CREATE TABLE ACCOUNT_JEN_AA", "CHAR(12)", "\nGO\n",
                                  "CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA "
-                                 "(AC_JENCODE, KUBUN_BON, PERIOD_CHAR)"})
+                                 "(AC_JENCODE, KUBUN_BON, YEAR_CHAR, MONTH_CHAR)",
+                                 "CREATE INDEX IX_JEN_BRANCH_PERIOD ON ACCOUNT_JEN_AA "
+                                 "(KUBUN_BON, YEAR_CHAR, MONTH_CHAR, AC_JENCODE)"})
             QVERIFY2(r.out.contains(QLatin1String(part)), part);
         QVERIFY(!r.out.contains(QLatin1String("||")));
+        // No computed column, which a T-SQL server may refuse to make from
+        // a concatenation of texts.
+        QVERIFY(!r.out.contains(QLatin1String("PERIOD_CHAR")));
+        QVERIFY(!r.out.contains(QLatin1String(" AS (")));
         // Tables come before the indexes that need them.
         QVERIFY(r.out.lastIndexOf(QLatin1String("CREATE TABLE")) <
                 r.out.indexOf(QLatin1String("CREATE INDEX")));

@@ -292,6 +292,38 @@ private Q_SLOTS:
                                "'123456789012'; \"acctdb reset\" puts them back")}));
     }
 
+    // Every engine: a journal without an index that begins with the
+    // columns the statements read a period by gets the advice, with the
+    // statement that makes it; a database acctdb made has the index.
+    void advisesThePeriodIndex_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("withIndex");
+        for (const QString& backend : testBackends())
+            for (const bool withIndex : {true, false})
+                QTest::newRow(qPrintable(
+                    backend + (withIndex ? QStringLiteral(", with") : QStringLiteral(", without"))))
+                    << backend << withIndex;
+    }
+    void advisesThePeriodIndex() {
+        QFETCH(QString, backend);
+        QFETCH(bool, withIndex);
+        FixtureDatabase db(backend);
+        cleanCompany(db);
+        if (!withIndex) {
+            db.connection().execute(QStringLiteral("DROP INDEX ") +
+                                    QLatin1String(Schema::journalPeriodIndexName));
+            // The index of a database made while the period was a computed
+            // column's, or an expression's, serves the new filter no more.
+            db.connection().execute(QStringLiteral("CREATE INDEX IX_JEN_OLD_PERIOD ON "
+                                                   "ACCOUNT_JEN_AA (KUBUN_BON, YEAR_CHAR)"));
+        }
+        const DataCheckResult result = DataCheck::run(db.connection());
+        QCOMPARE(result.violations, QStringList());
+        const QStringList advice =
+            result.warnings.filter(QStringLiteral("advice:")).filter(Schema::journalPeriodIndex());
+        QCOMPARE(advice.size(), withIndex ? 0 : 1);
+    }
+
     // SQLite: a journal of more lines than the limit without the covering
     // index gets the advice, with the statement that makes it; a journal
     // with it, or of no more lines, gets none. The index comes with every

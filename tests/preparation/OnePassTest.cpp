@@ -72,6 +72,12 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
         e.year = years[pick(3)];
         e.month =
             QStringLiteral("%1").arg(pick(2) == 0 ? 1 + pick(12) : 3, 2, 10, QLatin1Char('0'));
+        // Now and then a month text of old data: the text's own period
+        // filter and the pass's month range must keep the same lines.
+        const QString oddMonths[] = {u"00"_s, u"13"_s, u"7"_s, u"1"_s, u"1 "_s,
+                                     u" 1"_s, u"  "_s, u""_s,  u"3 "_s};
+        if (pick(8) == 0)
+            e.month = oddMonths[pick(9)];
         e.branch = QStringLiteral("%1").arg(pick(3), 5, 10, QLatin1Char('0'));
         // A null text is written as NULL. Lines with a NULL year or month lie
         // outside every period, those with a NULL code join no account; the
@@ -221,6 +227,57 @@ private Q_SLOTS:
         const Comparison result = compareEverywhere(db, {u"2026-12"_s, u"2026-06"_s});
         QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
         QVERIFY(result.withAmounts > 10);
+    }
+
+    // A month text with a trailing blank ("12 ", where the column's type
+    // keeps it) is month 12 on every engine and column type: the pass reads
+    // the period as the codes are compared, so the same lines give the same
+    // statements as without the blank.
+    void aMonthWithATrailingBlankIsThatMonth_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("periodType"); // empty: the type acctdb gives it
+        for (const QString& backend : testBackends()) {
+            QTest::newRow(qPrintable(backend + u", acctdb's type"_s)) << backend << QString();
+            if (backend != u"sqlite"_s)
+                QTest::newRow(qPrintable(backend + u", text"_s)) << backend << u"TEXT"_s;
+        }
+    }
+    void aMonthWithATrailingBlankIsThatMonth() {
+        QFETCH(QString, backend);
+        QFETCH(QString, periodType);
+        FixtureDatabase db(backend);
+        for (const char* column : {"YEAR_CHAR", "MONTH_CHAR"})
+            if (!periodType.isEmpty())
+                db.connection().execute(u"ALTER TABLE ACCOUNT_JEN_AA ALTER COLUMN %1 TYPE %2"_s.arg(
+                    QLatin1String(column), periodType));
+        db.addBranches({u"본사/서울"_s});
+        int number = 0;
+        for (const DemoAccount& account : DemoChart::accounts()) {
+            db.addAccount({account.code, account.name});
+            if (++number % 7 == 0)
+                for (const QString& month : {u"06"_s, u"12"_s})
+                    db.addEntry({account.code, 100 + number, number % 3 == 0 ? 40 : 0, u"1"_s,
+                                 u"2026"_s, month, u"00000"_s, number});
+        }
+        const auto statementsOf = [&db] {
+            QString rows;
+            for (const StatementDescriptor* statement : statements())
+                rows += describeRows(db.runStatement(*statement, u"2026"_s, u"12"_s));
+            return rows;
+        };
+        const QString plain = statementsOf();
+        db.connection().execute(
+            u"UPDATE ACCOUNT_JEN_AA SET MONTH_CHAR = '12 ' WHERE MONTH_CHAR = '12'"_s);
+        if (backend == u"sqlite"_s || !periodType.isEmpty())
+            QVERIFY(db.select(u"SELECT COUNT(*) FROM ACCOUNT_JEN_AA WHERE MONTH_CHAR || 'x' = "
+                              u"'12 x'"_s)
+                        .at(0)
+                        .at(0)
+                        .toInt() > 0);
+        QCOMPARE(statementsOf(), plain);
+        // The lines of December are in the figures.
+        QVERIFY2(QRegularExpression(u" -?\\d{3,}[ \n]"_s).match(plain).hasMatch(),
+                 qPrintable(plain));
     }
 
     // An empty journal still shows the heading lines; nothing to sum.
@@ -414,8 +471,8 @@ private Q_SLOTS:
                                                    u"SELECT"_s,
                                                    u"DROP TABLE"_s};
         QTest::newRow("tsql") << int(SqlDialect::TransactSQL) << u"#ACCOUNT_JEN_PASS"_s
-                              << QStringList{u"SELECT"_s, u"CREATE INDEX"_s, u"SELECT"_s,
-                                             u"DROP TABLE"_s};
+                              << QStringList{u"CREATE TABLE"_s, u"INSERT INTO"_s, u"CREATE INDEX"_s,
+                                             u"SELECT"_s, u"DROP TABLE"_s};
     }
     void theScriptShowsEveryStep() {
         QFETCH(int, dialect);
@@ -431,6 +488,14 @@ private Q_SLOTS:
                 const QString rendered = renderSql(list[i].written, d).trimmed();
                 QVERIFY2(rendered.startsWith(steps.at(qsizetype(i))),
                          qPrintable(rendered.left(80)));
+                // Tables are made by CREATE TABLE and filled by INSERT ...
+                // SELECT (on SQL Server with TABLOCK), never by SELECT INTO.
+                if (rendered.startsWith(u"SELECT"_s))
+                    QVERIFY2(!rendered.contains(QRegularExpression(u"\\bINTO\\b"_s)),
+                             qPrintable(rendered.left(200)));
+                if (d == SqlDialect::TransactSQL && rendered.startsWith(u"INSERT INTO"_s))
+                    QVERIFY2(rendered.startsWith(u"INSERT INTO #ACCOUNT_JEN_PASS WITH (TABLOCK)"_s),
+                             qPrintable(rendered.left(80)));
                 QVERIFY(script.contains(rendered));
             }
             // The statement step is the text over the pass table, nothing else.

@@ -75,13 +75,40 @@ QString findOdbcDriver() {
 // psqlodbc_*.log in the temporary folder, even with the log turned off in
 // the connection string (the driver opens the file before it reads that).
 // The tests, and the programs they start, see a copy of the entry with the
-// logs off.
+// logs off, and with unixODBC's own trace of every call when a test asks
+// for it (traceOdbcCalls).
+struct OdbcDriverEntry {
+    QTemporaryDir dir;
+    QString entry;     // the driver's section, logs off
+    QString traceFile; // empty: no trace
+};
+
+OdbcDriverEntry& odbcDriverEntry() {
+    static OdbcDriverEntry e;
+    return e;
+}
+
+bool writeOdbcDriverEntry() {
+    OdbcDriverEntry& e = odbcDriverEntry();
+    if (!e.dir.isValid() || e.entry.isEmpty())
+        return false;
+    QString text;
+    if (!e.traceFile.isEmpty())
+        text = QStringLiteral("[ODBC]\nTrace=Yes\nTraceFile=%1\n\n").arg(e.traceFile);
+    text += e.entry;
+    QFile file(e.dir.filePath(QStringLiteral("odbcinst.ini")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) <= 0 || !file.flush())
+        return false;
+    file.close();
+    qputenv("ODBCSYSINI", QFile::encodeName(e.dir.path()));
+    return true;
+}
+
 void quietenOdbcDriver(const QString& driver) {
-    static QTemporaryDir dir;
     QProcess odbcinst;
     odbcinst.start(QStringLiteral("odbcinst"),
                    {QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"), driver});
-    if (!dir.isValid() || !odbcinst.waitForFinished(10000) || odbcinst.exitCode() != 0)
+    if (!odbcinst.waitForFinished(10000) || odbcinst.exitCode() != 0)
         return;
     QStringList entry;
     for (const QString& line : QString::fromUtf8(odbcinst.readAllStandardOutput()).split(u'\n'))
@@ -89,12 +116,8 @@ void quietenOdbcDriver(const QString& driver) {
             !line.startsWith(QLatin1String("Debug=")))
             entry << line;
     entry.insert(1, QStringLiteral("CommLog=0\nDebug=0"));
-    QFile file(dir.filePath(QStringLiteral("odbcinst.ini")));
-    if (file.open(QIODevice::WriteOnly) && file.write(entry.join(u'\n').toUtf8()) > 0 &&
-        file.flush()) {
-        file.close();
-        qputenv("ODBCSYSINI", QFile::encodeName(dir.path()));
-    }
+    odbcDriverEntry().entry = entry.join(u'\n');
+    writeOdbcDriverEntry();
 }
 
 QString odbcDriver() {
@@ -132,6 +155,15 @@ QVariant text(const QString& value) {
 }
 
 } // namespace
+
+QString traceOdbcCalls(const QString& traceFile) {
+    if (odbcDriver().isEmpty())
+        return QStringLiteral("no ODBC driver for PostgreSQL is installed");
+    odbcDriverEntry().traceFile = traceFile;
+    return writeOdbcDriverEntry()
+               ? QString()
+               : QStringLiteral("could not write the driver entry with the trace on");
+}
 
 QString odbcUrlOf(const QString& postgresUrl) {
     const DatabaseUrl url = DatabaseUrl::parse(postgresUrl);

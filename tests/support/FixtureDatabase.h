@@ -45,6 +45,11 @@ QStringList serverBackends();
 QString testUrl(const QString& backend, const QString& separate = {});
 // The database of a postgresql:// test URL through ODBC (psqlODBC).
 QString odbcUrlOf(const QString& postgresUrl);
+// Turns unixODBC's trace of every call on, into `traceFile`, for this
+// process and the programs it starts from now on (the trace is the driver
+// manager's, so it shows what Qt's driver asks of any ODBC driver); an
+// empty `traceFile` turns it off. Returns why it could not, or empty.
+QString traceOdbcCalls(const QString& traceFile);
 // The data table of a test that runs once per engine: a column "backend"
 // and a row named after each engine, so a failure says which one failed.
 void backendRows();

@@ -71,6 +71,7 @@ public:
         checkJournalPeriodsAndBranches();
         checkAmounts();
         adviseCoveringIndex();
+        advisePeriodIndex();
         return m_result;
     }
 
@@ -198,6 +199,24 @@ private:
                                      "journal about twice as fast with: %2")
                                      .arg(lines)
                                      .arg(Schema::journalCoveringIndex());
+    }
+
+    // Advice only, as above: without it a statement reads the period by
+    // account or the whole journal. A database made before the computed
+    // column PERIOD_CHAR went has its indexes over that column instead.
+    void advisePeriodIndex() {
+        const qint64 found = m_connection
+                                 .select(DataCheck::periodIndexQuery(m_connection.dialect()), {},
+                                         QStringLiteral("looking for the journal's period index"))
+                                 .at(0)
+                                 .at(0)
+                                 .toLongLong();
+        if (found == 0)
+            m_result.warnings << QStringLiteral(
+                                     "advice: ACCOUNT_JEN_AA has no index that begins with "
+                                     "KUBUN_BON, YEAR_CHAR, MONTH_CHAR, AC_JENCODE, which serves "
+                                     "the statements' read of a period on every engine: %1")
+                                     .arg(Schema::journalPeriodIndex());
     }
 
     void checkJournalCodes() {
@@ -332,6 +351,29 @@ QString DataCheck::coveringIndexQuery() {
                           "UPPER(tbl_name) = 'ACCOUNT_JEN_AA' AND UPPER(name) = :name");
 }
 
+QString DataCheck::periodIndexQuery(SqlDialect dialect) {
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        return QStringLiteral(
+            "SELECT COUNT(*) FROM pragma_index_list('ACCOUNT_JEN_AA') L WHERE (SELECT "
+            "GROUP_CONCAT(UPPER(I.name), ',') FROM (SELECT name FROM pragma_index_info(L.name) "
+            "ORDER BY seqno) I) LIKE 'KUBUN_BON,YEAR_CHAR,MONTH_CHAR,AC_JENCODE%'");
+    case SqlDialect::PostgreSQL:
+        return QStringLiteral(
+            "SELECT COUNT(*) FROM pg_index I WHERE I.indrelid = to_regclass('account_jen_aa') "
+            "AND pg_get_indexdef(I.indexrelid) ILIKE '%(kubun_bon, year_char, month_char, "
+            "ac_jencode%'");
+    case SqlDialect::TransactSQL:
+        break;
+    }
+    return QStringLiteral(
+        "SELECT COUNT(*) FROM sys.indexes I WHERE I.object_id = OBJECT_ID('ACCOUNT_JEN_AA') "
+        "AND 4 = (SELECT COUNT(*) FROM sys.index_columns C, sys.columns K WHERE K.object_id = "
+        "C.object_id AND K.column_id = C.column_id AND C.object_id = I.object_id AND C.index_id "
+        "= I.index_id AND UPPER(K.name) = CASE C.key_ordinal WHEN 1 THEN 'KUBUN_BON' WHEN 2 "
+        "THEN 'YEAR_CHAR' WHEN 3 THEN 'MONTH_CHAR' WHEN 4 THEN 'AC_JENCODE' END)");
+}
+
 namespace {
 QString lengthFunction(SqlDialect dialect) {
     return dialect == SqlDialect::TransactSQL ? QStringLiteral("LEN") : QStringLiteral("LENGTH");
@@ -403,6 +445,7 @@ QList<SqlText> DataCheck::statementTexts(SqlDialect dialect) {
             texts.append({QStringLiteral("check: amounts stored as text"),
                           textAmountsQuery(QLatin1String(column))});
     }
+    texts.append({QStringLiteral("check: the journal's period index"), periodIndexQuery(dialect)});
     if (dialect == SqlDialect::SQLite) {
         texts.append({QStringLiteral("check: journal lines"), journalLinesQuery()});
         texts.append({QStringLiteral("check: the covering journal index"), coveringIndexQuery()});

@@ -41,4 +41,7 @@ public:
     static QString periodsQuery(SqlDialect dialect);
     static QString journalLinesQuery();
     static QString coveringIndexQuery(); // SQLite only
+    // How many indexes of ACCOUNT_JEN_AA begin with the columns of
+    // Schema::journalPeriodIndex, in that order.
+    static QString periodIndexQuery(SqlDialect dialect);
 };

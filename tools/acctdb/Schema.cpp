@@ -77,32 +77,32 @@ QStringList Schema::tableStatements(SqlDialect dialect) {
                                      "    MONTH_CHAR      %7")
                           .arg(t.integer, t.code, t.amount, sized(t.shortText, 1),
                                sized(t.shortText, 5), sized(t.shortText, 4), sized(t.shortText, 2));
-    if (dialect == SqlDialect::TransactSQL)
-        journal += QStringLiteral(",\n    PERIOD_CHAR AS (YEAR_CHAR + MONTH_CHAR)");
     list << journal + QStringLiteral("\n)");
     return list;
 }
 
 QStringList Schema::indexStatements(SqlDialect dialect) {
-    const QString period = dialect == SqlDialect::TransactSQL
-                               ? QStringLiteral("PERIOD_CHAR")
-                               : QStringLiteral("(YEAR_CHAR || MONTH_CHAR)");
     QStringList list;
     list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_CODE ON TEST_AC_CODE (AC_CODE)");
     list << QStringLiteral(
         "CREATE INDEX IX_TEST_AC_CODE_CLASS ON TEST_AC_CODE (A_KUBUN, B_KUBUN, C_KUBUN)");
     list << QStringLiteral("CREATE INDEX IX_TEST_AC_CODE_MOVE ON TEST_AC_CODE (CODE_MOVECODE)");
-    // The period filter is written YEAR_CHAR || MONTH_CHAR BETWEEN ...: the
-    // index holds that very expression so that the range can be sought.
+    // The one pass reads the period as YEAR_CHAR = :tbYear AND MONTH_CHAR
+    // BETWEEN '01' AND :tbMonth, by account or by branch: plain columns,
+    // so no engine needs an expression index or a computed column.
     if (dialect == SqlDialect::SQLite)
         list << journalCoveringIndex();
     else
         list << QStringLiteral("CREATE INDEX IX_JEN_ACCOUNT_PERIOD ON ACCOUNT_JEN_AA (AC_JENCODE, "
-                               "KUBUN_BON, %1)")
-                    .arg(period);
-    list << QStringLiteral("CREATE INDEX IX_JEN_BRANCH_PERIOD ON ACCOUNT_JEN_AA (KUBUN_BON, %1)")
-                .arg(period);
+                               "KUBUN_BON, YEAR_CHAR, MONTH_CHAR)");
+    list << journalPeriodIndex();
     return list;
+}
+
+QString Schema::journalPeriodIndex() {
+    return QStringLiteral("CREATE INDEX %1 ON ACCOUNT_JEN_AA (KUBUN_BON, YEAR_CHAR, MONTH_CHAR, "
+                          "AC_JENCODE)")
+        .arg(QLatin1String(journalPeriodIndexName));
 }
 
 QString Schema::journalCoveringIndex() {
@@ -111,9 +111,8 @@ QString Schema::journalCoveringIndex() {
     // that the one pass never visits the table's rows: SQLite reads each
     // line's row from wherever it lies, which at millions of lines costs
     // as much as the rest of a command.
-    return QStringLiteral("CREATE INDEX %1 ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, "
-                          "(YEAR_CHAR || MONTH_CHAR), KUBUN_AMT, YEAR_CHAR, MONTH_CHAR, CR_AMT, "
-                          "DR_AMT)")
+    return QStringLiteral("CREATE INDEX %1 ON ACCOUNT_JEN_AA (AC_JENCODE, KUBUN_BON, YEAR_CHAR, "
+                          "MONTH_CHAR, KUBUN_AMT, CR_AMT, DR_AMT)")
         .arg(QLatin1String(journalCoveringIndexName));
 }
 

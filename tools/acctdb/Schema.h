@@ -37,6 +37,10 @@ public:
     // SQLite's index of the journal that holds every column a statement
     // reads of a line; acctdb check advises it on a large journal without it.
     static constexpr const char* journalCoveringIndexName = "IX_JEN_ACCOUNT_COVERING";
+    // The index that serves the statements' read of a period on every
+    // engine: (KUBUN_BON, YEAR_CHAR, MONTH_CHAR, AC_JENCODE).
+    static constexpr const char* journalPeriodIndexName = "IX_JEN_BRANCH_PERIOD";
+    static QString journalPeriodIndex();
     static QString journalCoveringIndex();
 
     static QStringList dropStatements(SqlDialect dialect);
