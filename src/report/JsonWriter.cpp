@@ -135,8 +135,8 @@ public:
                     .arg(number(detail.sums.debits), number(detail.sums.credits),
                          number(detail.sums.balance));
             const Reconciliation& r = detail.reconciliation;
-            const auto relation = [](const std::optional<SumRelation>& relation) {
-                return relation ? string(relation->key()) : QStringLiteral("null");
+            const auto relation = [](const std::optional<SumRelation>& found) {
+                return found ? string(found->key()) : QStringLiteral("null");
             };
             const QString verdict = r.verdict == Reconciliation::Verdict::Reconciled
                                         ? QStringLiteral("reconciled")

@@ -22,7 +22,7 @@ public:
 // An output kept in memory (the window's copies, the tests).
 class ByteBuffer : public ByteSink {
 public:
-    void write(QByteArrayView bytes) override { this->bytes.append(bytes); }
+    void write(QByteArrayView data) override { bytes.append(data); }
     QByteArray bytes;
 };
 

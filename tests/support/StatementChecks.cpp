@@ -189,9 +189,9 @@ void checkLinesOutsideTheSelectionChangeNothing(const QString& backend,
         return linesOf(
             db.runStatement(statement, QStringLiteral("2026"), QStringLiteral("06"), branchIndex));
     };
-    auto differ = [](const QString& inside, const ExpectedLines& actual,
+    auto differ = [](const QString& what, const ExpectedLines& actual,
                      const ExpectedLines& expected) {
-        return QStringLiteral("lines outside the selection changed the statement with ") + inside +
+        return QStringLiteral("lines outside the selection changed the statement with ") + what +
                QStringLiteral(" inside it") + describeMismatch(actual, expected);
     };
 

@@ -99,8 +99,8 @@ void programAndBackendRows() {
 // and the program's window on it with recorded dialogs.
 class WindowFixture {
 public:
-    explicit WindowFixture(const QString& program, const QString& backend = "sqlite")
-        : program(programCase(program)), db(backend) {}
+    explicit WindowFixture(const QString& name, const QString& backend = "sqlite")
+        : program(programCase(name)), db(backend) {}
 
     void seed(bool withBranches = true) {
         if (withBranches)

@@ -1,8 +1,8 @@
 #include "ReportElements.h"
 
-const ReportText* ReportBand::text(const QString& name) const {
+const ReportText* ReportBand::text(const QString& wanted) const {
     for (const ReportText& t : texts)
-        if (t.name == name)
+        if (t.name == wanted)
             return &t;
     return nullptr;
 }

@@ -56,8 +56,8 @@ struct ReportBand {
     std::vector<ReportText> texts;
     std::vector<ReportLine> lines;
 
-    // The text named `name`, or nullptr.
-    const ReportText* text(const QString& name) const;
+    // The text named `wanted`, or nullptr.
+    const ReportText* text(const QString& wanted) const;
 };
 
 struct ReportPage {

@@ -514,9 +514,9 @@ void addRandomJournal(FixtureDatabase& db, unsigned seed, int count) {
         e.code = accounts.at(pick(int(accounts.size()))).code;
         e.cr = side();
         e.dr = side();
-        e.kind = kinds.at(pick(kinds.size()));
+        e.kind = kinds.at(pick(int(kinds.size())));
         e.year = pick(4) == 0 ? QStringLiteral("2025") : QStringLiteral("2026");
-        e.month = months.at(pick(months.size()));
+        e.month = months.at(pick(int(months.size())));
         e.branch = pick(3) == 0 ? QStringLiteral("00001") : QStringLiteral("00000");
         db.addEntry(e);
     }
