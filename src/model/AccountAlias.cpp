@@ -141,10 +141,6 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
     return content;
 }
 
-QString AccountAlias::urlFromFile(const QString& file) {
-    return readFile(file).url;
-}
-
 // Windows has no XDG folders and no /etc: there the files live in Qt's
 // standard locations, the user's under %LOCALAPPDATA% and the machine's
 // under %PROGRAMDATA%.

@@ -60,9 +60,6 @@ public:
     // CompanyHeader::longestName or holds a control character, and a
     // first_fiscal_year that is not a year of four digits.
     static FileContent readFile(const QString& file);
-    // The `url` of [Account] in `file`, which must exist; throws Error
-    // (input) as resolve does.
-    static QString urlFromFile(const QString& file);
 
     // On Windows: %LOCALAPPDATA%\jaemu\aliases.ini, %PROGRAMDATA%\jaemu\aliases.ini
     // and %LOCALAPPDATA%\jaemu\account.db (Qt's standard locations).

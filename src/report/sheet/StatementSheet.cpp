@@ -133,16 +133,6 @@ StatementSheet statementSheet(const StatementTable& table) {
     return sheet;
 }
 
-StatementSheet journalSheet(const LineDetail& detail) {
-    StatementSheet sheet = journalSheetHead(detail);
-    if (!detail.isHeading()) {
-        sheet.rows.reserve(detail.entries.size());
-        for (const JournalLine& entry : detail.entries)
-            sheet.rows.push_back(journalRow(entry));
-    }
-    return sheet;
-}
-
 SheetRow journalRow(const JournalLine& entry) {
     SheetCell number = nullableText(entry.number);
     number.null = entry.number.isEmpty();

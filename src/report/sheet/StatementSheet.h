@@ -107,13 +107,12 @@ StatementSheet statementSheet(const StatementTable& table);
 QString companyPeriodLine(const Period& period, bool atADay, std::optional<int> number,
                           const QString& which = {});
 
-// The journal list behind one line: an account line's journal lines (year,
-// month, branch, number, kind, debit, credit), or a heading line's accounts
-// (code, name, subtotal, total), under the statement's title lines.
-StatementSheet journalSheet(const LineDetail& detail);
-// The same sheet without its rows (a heading line's accounts still in it),
-// and one journal line as the row of it: an output that writes the lines
-// as they are read makes each row when it comes.
+// The journal list behind one line, without its journal lines: the
+// statement's title lines and the columns of an account line's journal
+// lines (year, month, branch, number, kind, debit, credit), or a heading
+// line's accounts (code, name, subtotal, total) as its rows; and one
+// journal line as the row of it: an output that writes the lines as they
+// are read makes each row when it comes.
 StatementSheet journalSheetHead(const LineDetail& detail);
 SheetRow journalRow(const JournalLine& entry);
 
