@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -498,6 +500,96 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(QStringLiteral("names the database")), qPrintable(r.err));
         QCOMPARE(incstmt(m_database + QStringList{"--list-branches"}).out, branches);
+    }
+
+    // An output named through a symbolic link goes to the name given: the
+    // link itself is replaced by the new file and its target is never
+    // written, so a link planted in a shared folder cannot point a
+    // statement over another file. A link that another user put in a
+    // sticky folder is refused outright, as the kernel refuses to follow it.
+    void outputThroughASymbolicLinkNeverWritesItsTarget_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("sharedFolder"); // sticky and writable by all, as /tmp
+        QTest::addColumn<bool>("otherOwner");   // the link belongs to another user
+        QTest::addColumn<bool>("dangling");     // the link names no file
+        QTest::addColumn<bool>("refused");
+        for (const QString& format : {QStringLiteral("csv"), QStringLiteral("pdf")}) {
+            const QByteArray f = format.toUtf8();
+            QTest::addRow("%s, another user's link in a shared folder", f.constData())
+                << format << true << true << false << true;
+            QTest::addRow("%s, another user's link in the user's own folder", f.constData())
+                << format << false << true << false << false;
+            QTest::addRow("%s, the user's own link in a shared folder", f.constData())
+                << format << true << false << false << false;
+            QTest::addRow("%s, another user's link to no file, own folder", f.constData())
+                << format << false << true << true << false;
+        }
+    }
+    void outputThroughASymbolicLinkNeverWritesItsTarget() {
+        QFETCH(QString, format);
+        QFETCH(bool, sharedFolder);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, dangling);
+        QFETCH(bool, refused);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("a link of another user is made by root only");
+        QTemporaryDir root;
+        const QString protectedFile = root.filePath(QStringLiteral("protected/file"));
+        QVERIFY(QDir().mkpath(QFileInfo(protectedFile).absolutePath()));
+        const QByteArray protectedBytes = "protected\n";
+        if (!dangling) {
+            QFile file(protectedFile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(protectedBytes) > 0);
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        const QString folder = root.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+        if (sharedFolder)
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+        const QString link = folder + QStringLiteral("/report.") + format;
+        QVERIFY(QFile::link(protectedFile, link));
+        if (otherOwner)
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), 54321, 54321) == 0);
+        const QStringList period = {"--year", "2026", "--month", "12", "--format", format};
+
+        const Result r = incstmt(m_database + period + QStringList{"--output", link});
+        if (refused) {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.err, QStringLiteral("incstmt: cannot write %1: it is a symbolic link of "
+                                           "another user (uid 54321) in the shared folder %2; "
+                                           "give another name, or have the link removed\n")
+                                .arg(link, folder));
+            QCOMPARE(QFileInfo(link).symLinkTarget(), protectedFile);
+        } else {
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+            const QFileInfo written(link);
+            QVERIFY(!written.isSymLink());
+            QVERIFY(written.isFile());
+            QFile out(link);
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            const QByteArray head = out.read(64);
+            QVERIFY2(head.startsWith(format == u"csv" ? "AC_CODE,AC_NAME_GITA" : "%PDF-"),
+                     head.constData());
+            // The permissions any new file of the user gets, not those of
+            // the temporary file it was written as.
+            const QString plain = folder + QStringLiteral("/plain.") + format;
+            QCOMPARE(incstmt(m_database + period + QStringList{"--output", plain}).exitCode, 0);
+            QCOMPARE(written.permissions(), QFileInfo(plain).permissions());
+            QCOMPARE(written.ownerId(), ::geteuid());
+        }
+        if (dangling) {
+            QVERIFY(!QFileInfo::exists(protectedFile));
+        } else {
+            QFile file(protectedFile);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), protectedBytes);
+        }
+        // Nothing left beside it.
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+        left.removeAll(QStringLiteral("plain.") + format);
+        QCOMPARE(left, QStringList{QStringLiteral("report.") + format});
     }
 
     void listsBranches() {
