@@ -144,8 +144,7 @@ public:
     Sheet(lxw_worksheet* sheet, const Formats& formats) : m_sheet(sheet), m_formats(formats) {}
 
     void text(lxw_row_t row, lxw_col_t column, const QString& value, lxw_format* format) {
-        // Control characters cannot stand in the sheet's XML.
-        const QByteArray utf8 = escapedControls(value).toUtf8();
+        const QByteArray utf8 = value.toUtf8();
         check(worksheet_write_string(m_sheet, row, column, utf8.constData(), format),
               QStringLiteral("cell text"));
     }
@@ -178,7 +177,7 @@ private:
 
 void mergedText(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t first, lxw_col_t last,
                 const QString& text, lxw_format* format, const QString& step) {
-    const QByteArray utf8 = escapedControls(text).toUtf8();
+    const QByteArray utf8 = text.toUtf8();
     check(worksheet_merge_range(worksheet, row, first, row, last, utf8.constData(), format), step);
 }
 

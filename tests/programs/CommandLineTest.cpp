@@ -2,6 +2,7 @@
 // outputs, exit statuses and messages.
 #include "AccountAttributeHolder.h"
 #include "DemoCompany.h"
+#include "Error.h"
 #include "FixtureDatabase.h"
 #include "ProgramRun.h"
 #include "Schema.h"
@@ -727,6 +728,18 @@ private Q_SLOTS:
             QVERIFY2(c == u'\n' || c.unicode() >= 0x20, qPrintable(txt.out));
         QVERIFY(txt.out.contains(QStringLiteral("\\x1b]0;제목\\x07탭\\t이름")));
         QVERIFY(txt.out.contains(QString(90, QChar(0xAC00))));
+
+        // A workbook's cell holds the name as it is: a spreadsheet is no
+        // terminal, and it shows a tab or a line break as such.
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("names.xlsx"));
+        const Result xlsx = incstmt(database + period + QStringList{"xlsx", "--output", book});
+        QVERIFY2(xlsx.exitCode == 0, qPrintable(xlsx.err));
+        const XlsxContent workbook(book);
+        QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+        const QStringList shownNames = workbook.column(QStringLiteral("B"), 5);
+        for (const QString& name : awkwardNames)
+            QVERIFY2(shownNames.contains(name), qPrintable(escapedControls(name)));
 
         const Result branches = incstmt(database + QStringList{"--list-branches"});
         QCOMPARE(branches.exitCode, 0);
