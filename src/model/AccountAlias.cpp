@@ -1,6 +1,7 @@
 #include "AccountAlias.h"
 
 #include "Error.h"
+#include "Period.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,8 +113,8 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
                 once(firstYearSeen);
                 content.company.firstFiscalYear = CompanyHeader::parseYear(value);
                 if (!content.company.firstFiscalYear)
-                    throw refuse(QStringLiteral("first_fiscal_year %1 is not a year of four digits")
-                                     .arg(quotedInput(value)));
+                    throw refuse(QStringLiteral("first_fiscal_year %1 %2")
+                                     .arg(quotedInput(value), QLatin1String(Period::notAYear)));
                 content.company.firstFiscalYearSource =
                     QStringLiteral("alias file %1, line %2").arg(file).arg(n + 1);
             } else {

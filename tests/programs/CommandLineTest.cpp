@@ -191,6 +191,34 @@ private Q_SLOTS:
         QTest::newRow("company name with a line break")
             << QStringList{"--company", "재무\n2", "--format", "txt"}
             << "--company \"재무\\n2\": the company name holds a control character";
+        // Year 0000 is no year, wherever a year is given.
+        QTest::newRow("year 0000")
+            << QStringList{"--year", "0000", "--format", "csv"}
+            << "year \"0000\" is not a year of four digits from 0001 to 9999";
+        QTest::newRow("first fiscal year 0000")
+            << QStringList{"--first-fiscal-year", "0000", "--format", "txt"}
+            << "--first-fiscal-year \"0000\" is not a year of four digits from 0001 to 9999";
+        // Characters that turn the header's text around or hide in it, each
+        // echoed as an escape so that the message reads as it is.
+        QTest::newRow("company name turned right to left")
+            << QStringList{"--company", QStringLiteral("재무\u202Etxt.exe"), "--format", "txt"}
+            << "--company \"재무\\u202etxt.exe\": the company name holds an invisible or "
+               "direction-changing character (U+202E)";
+        QTest::newRow("company name with a zero-width space")
+            << QStringList{"--company", QStringLiteral("재\u200B무"), "--format", "txt"}
+            << "invisible or direction-changing character (U+200B)";
+        QTest::newRow("company name with a direction isolate")
+            << QStringList{"--company", QStringLiteral("재\u2067무"), "--format", "txt"}
+            << "invisible or direction-changing character (U+2067)";
+        // A long input is shown by its ends and its length.
+        QTest::newRow("company name of 10 kB")
+            << QStringList{"--company", QString(10240, u'x'), "--format", "txt"}
+            << "--company \"" + QString(60, u'x') + QChar(0x2026) + QString(19, u'x') +
+                   "\" (10240 characters): the company name is longer than 100 characters";
+        QTest::newRow("branch of 10 kB")
+            << QStringList{"--branch", QString(10240, u'부'), "--format", "csv"}
+            << "branch \"" + QString(60, u'부') + QChar(0x2026) + QString(19, u'부') +
+                   "\" (10240 characters) is not an index";
         QTest::newRow("company name too long")
             << QStringList{"--company", QString(101, u'x'), "--format", "txt"}
             << "longer than 100 characters";
@@ -211,6 +239,7 @@ private Q_SLOTS:
         const Result r = incstmt(ownDatabase ? arguments : m_database + arguments);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(r.err.size() < 400, qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
     }
