@@ -420,6 +420,49 @@ private Q_SLOTS:
 #endif
     }
 
+    // The same file on a read-only medium: no one can write beside it, so
+    // the advice is to copy it, not to ask for access.
+    void walDatabaseOnAReadOnlyMedium() {
+#ifdef Q_OS_LINUX
+        if (::geteuid() != 0)
+            QSKIP("a read-only mount is made by root only");
+        QTemporaryDir dir;
+        const QString mount = dir.filePath(QStringLiteral("medium"));
+        QVERIFY(QDir().mkpath(mount));
+        QProcess mounting;
+        mounting.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=4m", "tmpfs", mount});
+        if (!mounting.waitForFinished(30000) || mounting.exitCode() != 0)
+            QSKIP("no tmpfs may be mounted here");
+        const auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+        const QString path = mount + QStringLiteral("/account.db");
+        {
+            FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("wal-ro"));
+            db.addBranches({QStringLiteral("본사/서울")});
+            db.connection().execute(QStringLiteral("VACUUM INTO '%1'").arg(path));
+        }
+        {
+            Connection connection(DatabaseUrl::parse(QStringLiteral("sqlite:") + path),
+                                  QStringLiteral("test"));
+            Schema::chooseJournalMode(connection);
+        }
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile::remove(path + QStringLiteral("-wal"));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", mount}), 0);
+        const Result r = incstmt({QStringLiteral("--database"), QStringLiteral("sqlite:") + path,
+                                  QStringLiteral("--list-branches")});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY2(r.err.contains(QStringLiteral("its folder %1 is on a read-only medium: copy the "
+                                               "file to a writable folder")
+                                    .arg(mount)),
+                 qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("write access")), qPrintable(r.err));
+#else
+        QSKIP("a read-only mount is a Linux test");
+#endif
+    }
+
     void databaseFailuresExitWithOne() {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("none.db"));
