@@ -18,7 +18,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -715,6 +718,128 @@ private Q_SLOTS:
         QCOMPARE(workbook.cell("B2").value, QStringLiteral("2026년 12월 현재"));
         QCOMPARE(workbook.cell("B3").value, QStringLiteral("구 분 : 부산지점/부산"));
         QVERIFY(workbook.column("A", 5).contains(QStringLiteral("41600000000")));
+    }
+
+    // The workbook is made in a folder of its own under the temporary
+    // folder, locked while in use. The next xlsx command removes the folders
+    // that killed runs left (unlocked and a minute old), and nothing else:
+    // not a folder another run holds, not a young one, not another name,
+    // not a link, not another user's.
+    void workbookCommandsRemoveFoldersThatKilledRunsLeft() {
+#ifdef Q_OS_LINUX
+        QTemporaryDir temporary;
+        const QString elsewhere = temporary.filePath(QStringLiteral("elsewhere"));
+        const QString tmp = temporary.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(tmp));
+        const auto folder = [&](const QString& name, bool old) {
+            const QString path = tmp + u'/' + name;
+            QDir().mkpath(path);
+            QFile part(path + QStringLiteral("/statement.xlsx"));
+            part.open(QIODevice::WriteOnly);
+            part.write("part of a workbook");
+            part.close();
+            if (old) {
+                const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0},
+                                                   { ::time(nullptr) - 3600,
+                                                     0 }};
+                ::utimes(QFile::encodeName(path).constData(), hourAgo);
+            }
+            return path;
+        };
+        const QString stale = folder(QStringLiteral("jaemu-workbook-kill9a"), true);
+        const QString held = folder(QStringLiteral("jaemu-workbook-runnin"), true);
+        const QString young = folder(QStringLiteral("jaemu-workbook-young1"), false);
+        const QString otherName = folder(QStringLiteral("incstmt-a1b2c3"), true);
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0);
+        const auto unlock = qScopeGuard([lock] { ::close(lock); });
+        QVERIFY(QFile::link(elsewhere, tmp + QStringLiteral("/jaemu-workbook-linked")));
+        QStringList kept = {
+            QStringLiteral("incstmt-a1b2c3"), QStringLiteral("jaemu-workbook-linked"),
+            QStringLiteral("jaemu-workbook-runnin"), QStringLiteral("jaemu-workbook-young1")};
+        if (::geteuid() == 0) {
+            const QString others = folder(QStringLiteral("jaemu-workbook-others"), false);
+            QVERIFY(::chown(QFile::encodeName(others).constData(), 54321, 54321) == 0);
+            const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0},
+                                               { ::time(nullptr) - 3600,
+                                                 0 }};
+            ::utimes(QFile::encodeName(others).constData(), hourAgo);
+            kept << QStringLiteral("jaemu-workbook-others");
+        }
+        kept.sort();
+        const QString book = temporary.filePath(QStringLiteral("pl.xlsx"));
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                    m_database + QStringList{"--year", "2026", "--month", "12",
+                                                             "--format", "xlsx", "--output", book},
+                                    withEnvironment(
+                                        {{ "TMPDIR",
+                                           tmp }}));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFileInfo(book).size() > 0);
+        QVERIFY(!QFileInfo::exists(stale));
+        QStringList left = QDir(tmp).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                               QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, kept); // the command's own folder gone too
+        for (const QString& path : {held, young, otherName})
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("/statement.xlsx")));
+        QVERIFY(QDir(elsewhere).exists());
+#else
+        QSKIP("folder locks are a Linux test here");
+#endif
+    }
+
+    // A temporary folder without room: one line that says so and names it,
+    // and no file at the target.
+    void workbookInAFullTemporaryFolder_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("statement") << QStringList{"--format", "xlsx"};
+        QTest::newRow("journal list") << QStringList{"--detail", "40201001000", "--format", "xlsx"};
+    }
+    void workbookInAFullTemporaryFolder() {
+        QFETCH(QStringList, command);
+#ifdef Q_OS_LINUX
+        if (::geteuid() != 0)
+            QSKIP("a small file system is mounted by root only");
+        QTemporaryDir dir;
+        const QString mount = dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(mount));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount}) != 0)
+            QSKIP("no tmpfs may be mounted here");
+        const auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+        // Filled to the last byte.
+        QFile filler(mount + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("full-tmp"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        db.addAccounts({{ QStringLiteral("40201001000"), QStringLiteral("상품매출") }});
+        db.addEntry({QStringLiteral("40201001000"), 0, 1500, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03")});
+        const QString book = dir.filePath(QStringLiteral("pl.xlsx"));
+        // SQLite's own temporary files go elsewhere (it reads SQLITE_TMPDIR
+        // first), so that the workbook is what meets the full folder.
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                    QStringList{"--database", db.url(), "--year", "2026", "--month",
+                                                "12", "--output", book} +
+                                        command,
+                                    withEnvironment({{"TMPDIR", mount},
+                                                     { "SQLITE_TMPDIR",
+                                                       dir.path() }}));
+        QVERIFY2(r.exitCode == 1, qPrintable(r.err));
+        QCOMPARE(r.err, QStringLiteral("incstmt: cannot make the Excel workbook: no space left in "
+                                       "the temporary folder %1; make room there, or set TMPDIR "
+                                       "to a folder with room\n")
+                            .arg(mount));
+        QVERIFY(!QFileInfo::exists(book));
+#else
+        QSKIP("a tmpfs is a Linux test");
+#endif
     }
 
     void printsTheQueryInEachDialect() {
