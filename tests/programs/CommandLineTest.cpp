@@ -1076,7 +1076,8 @@ private Q_SLOTS:
                "year 2026";
         QTest::newRow("file's year not a number")
             << QByteArray("[Company]\nfirst_fiscal_year = 2O22\n") << QStringList{} << 1
-            << "alias file %1, line 5: first_fiscal_year \"2O22\" is not a year of four digits";
+            << "alias file %1, line 5: first_fiscal_year \"2O22\" is not a year of four digits "
+               "from 0001 to 9999";
         QTest::newRow("section twice, even with --company")
             << QByteArray("[Company]\nname = 재무\n[Company]\n") << QStringList{"--company", "재무"}
             << 1 << "alias file %1, line 6: a second [Company] section; give it once";
