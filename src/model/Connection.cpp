@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QStorageInfo>
 #include <QStringList>
 
 namespace {
@@ -413,7 +414,10 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
         !containsAny(driverText, {"readonly database", "unable to open database file"}))
         return {};
     const QFileInfo file(m_url.sqlitePath());
-    if (QFileInfo(file.absolutePath()).isWritable())
+    // A read-only medium (a CD, a mount made read-only) refuses every user,
+    // whatever the folder's permissions say.
+    const bool readOnlyMedium = QStorageInfo(file.absolutePath()).isReadOnly();
+    if (!readOnlyMedium && QFileInfo(file.absolutePath()).isWritable())
         return {};
     QFile header(file.absoluteFilePath());
     // Bytes 18 and 19 of the file's header: 2 for write-ahead logging.
@@ -422,6 +426,13 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
     const QByteArray head = header.read(20);
     if (head.size() < 20 || head.at(18) != 2)
         return {};
+    if (readOnlyMedium)
+        return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader "
+                              "must write the -wal and -shm files beside it, and its folder %1 "
+                              "is on a read-only medium: copy the file to a writable folder, or "
+                              "have it switched to \"PRAGMA journal_mode=DELETE\" before it is "
+                              "put on that medium)")
+            .arg(file.absolutePath());
     return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader must "
                           "write the -wal and -shm files beside it, and its folder %1 is not "
                           "writable for you: ask for write access to the folder, or have its "
