@@ -161,6 +161,12 @@ public:
     // the database, so there each statement reads the committed state of
     // its own start: empty for both.
     static QString snapshotStatement(SqlDialect dialect);
+    // The statement that lets a reading transaction make its temporary
+    // tables on a login whose transactions are read-only by default
+    // (default_transaction_read_only, the usual reporting role): the data
+    // stays untouched, as nothing but those tables is written. Empty where
+    // the engine needs none.
+    static QString readWriteStatement(SqlDialect dialect);
 
     // Asks the server to stop the statement this connection is running;
     // safe from any thread (the window's cancel while its worker runs a
@@ -192,6 +198,13 @@ private:
     QString loginAdvice() const;
     // Why a SQLite read failed for want of a writable folder, or empty.
     QString readOnlyFolderAdvice(const QString& driverText) const;
+    // What a PostgreSQL login lacks when its session may not make the
+    // temporary tables of a command, or empty.
+    QString temporaryTableAdvice(const QString& driverText) const;
+    // The clients that hold the account tables against a reader, as a
+    // clause for the message of a lock wait that ran out; empty when none
+    // is found (it may have ended meanwhile).
+    QString tableHolders();
 
     DatabaseUrl m_url;
     QString m_source;
