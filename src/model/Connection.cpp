@@ -304,14 +304,14 @@ QString Connection::lockStatement(SqlDialect dialect, const QString& table) {
 }
 
 QString Connection::snapshotStatement(SqlDialect dialect) {
+    // READ WRITE: a login whose transactions are read-only by default
+    // (default_transaction_read_only, the usual reporting role) may then
+    // make the command's temporary tables; nothing else is written. One
+    // statement, the transaction's first: psqlODBC runs every later one in
+    // a savepoint of its own, where the mode can no longer change.
     return dialect == SqlDialect::PostgreSQL
-               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")
+               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ WRITE")
                : QString();
-}
-
-QString Connection::readWriteStatement(SqlDialect dialect) {
-    return dialect == SqlDialect::PostgreSQL ? QStringLiteral("SET TRANSACTION READ WRITE")
-                                             : QString();
 }
 
 namespace {
@@ -609,11 +609,11 @@ void Connection::beginReading() {
         // a command that waited for a rewrite then sees the new tables
         // with their rows.
         const QList<std::pair<QString, QString>> steps{
-            {snapshotStatement(dialect()), QStringLiteral("asking for one snapshot")},
-            {readWriteStatement(dialect()),
-             QStringLiteral("declaring the transaction read-write for its temporary tables")},
+            {snapshotStatement(dialect()),
+             QStringLiteral("asking for one snapshot, read-write for the temporary tables")},
             {AccountTables::lockStatement(dialect(), AccountTables::Lock::Reading),
-             QStringLiteral("waiting for a rewrite of the account tables to end")}};
+             QStringLiteral("locking %1 against a rewrite")
+                 .arg(AccountTables::inLockOrder().join(QStringLiteral(", ")))}};
         try {
             for (const auto& [statement, context] : steps)
                 if (!statement.isEmpty())

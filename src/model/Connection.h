@@ -159,14 +159,10 @@ public:
     // BEGIN IMMEDIATE keeps every other writer out), and on SQL Server the
     // isolation level that would do it (SNAPSHOT) must first be allowed in
     // the database, so there each statement reads the committed state of
-    // its own start: empty for both.
+    // its own start: empty for both. On PostgreSQL the transaction is also
+    // declared read-write, for the temporary tables of a login whose
+    // transactions are read-only by default.
     static QString snapshotStatement(SqlDialect dialect);
-    // The statement that lets a reading transaction make its temporary
-    // tables on a login whose transactions are read-only by default
-    // (default_transaction_read_only, the usual reporting role): the data
-    // stays untouched, as nothing but those tables is written. Empty where
-    // the engine needs none.
-    static QString readWriteStatement(SqlDialect dialect);
 
     // Asks the server to stop the statement this connection is running;
     // safe from any thread (the window's cancel while its worker runs a

@@ -238,10 +238,6 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
         texts.append({QStringLiteral("session set-up"), setup});
     if (const QString snapshot = Connection::snapshotStatement(dialect); !snapshot.isEmpty())
         texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
-    if (const QString readWrite = Connection::readWriteStatement(dialect); !readWrite.isEmpty())
-        texts.append({QStringLiteral("temporary tables allowed on a login whose transactions are "
-                                     "read-only by default"),
-                      readWrite});
     if (const QString lock = AccountTables::lockStatement(dialect, AccountTables::Lock::Reading);
         !lock.isEmpty())
         texts.append({QStringLiteral("the tables locked against a rewrite only, in the order "
