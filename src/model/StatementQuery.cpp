@@ -265,9 +265,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         steps.push_back({.written = insert, .purpose = fill, .bindsPeriod = true});
         QStringList places;
         for (const int place : {4, 3, 2, 1})
-            places << QStringLiteral(
-                          "        WHEN EXISTS (SELECT 1 FROM %1 WHERE CR_AMT % %2 <> 0 "
-                          "OR DR_AMT % %2 <> 0) THEN %3\n")
+            places << QStringLiteral("        WHEN EXISTS (SELECT 1 FROM %1 WHERE CR_AMT % %2 <> 0 "
+                                     "OR DR_AMT % %2 <> 0) THEN %3\n")
                           .arg(table)
                           .arg(int(std::pow(10, 5 - place)))
                           .arg(place);
