@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "AccountAlias.h"
+#include "AccountTables.h"
 #include "Error.h"
 
 #include <QAtomicInt>
@@ -302,8 +303,13 @@ QString Connection::lockStatement(SqlDialect dialect, const QString& table) {
 }
 
 QString Connection::snapshotStatement(SqlDialect dialect) {
+    // READ WRITE: a login whose transactions are read-only by default
+    // (default_transaction_read_only, the usual reporting role) may then
+    // make the command's temporary tables; nothing else is written. One
+    // statement, the transaction's first: psqlODBC runs every later one in
+    // a savepoint of its own, where the mode can no longer change.
     return dialect == SqlDialect::PostgreSQL
-               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")
+               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ WRITE")
                : QString();
 }
 
@@ -440,6 +446,52 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
         .arg(file.absolutePath());
 }
 
+// A command writes only temporary tables of its own session. A login
+// without the TEMPORARY right on the database may not make them, and a
+// server in recovery (a hot standby) lets no transaction write at all.
+QString Connection::temporaryTableAdvice(const QString& driverText) const {
+    if (m_dialect != SqlDialect::PostgreSQL)
+        return {};
+    if (containsAny(driverText, {"permission denied to create temporary tables"}))
+        return QStringLiteral("; a statement makes temporary tables of its own session, and this "
+                              "login may not: have the database's owner run GRANT TEMPORARY ON "
+                              "DATABASE %1 TO %2")
+            .arg(m_url.databaseName(),
+                 m_db.userName().isEmpty() ? QStringLiteral("the login") : m_db.userName());
+    if (containsAny(driverText, {"during recovery", "read-only transaction"}))
+        return QStringLiteral("; this login's transactions are read-only on this server (a hot "
+                              "standby, or a server in recovery), and a statement needs one "
+                              "that may write temporary tables of its own session: connect to "
+                              "the primary server, which allows it to a login that may only read");
+    return {};
+}
+
+QString Connection::tableHolders() {
+    if (m_dialect != SqlDialect::PostgreSQL)
+        return {};
+    QStringList holders;
+    try {
+        for (const QVariantList& row : select(AccountTables::holdersSql(), {},
+                                              QStringLiteral("reading who holds the tables"))) {
+            QString holder = QStringLiteral("process %1 of user %2")
+                                 .arg(row.at(0).toString(), row.at(1).toString());
+            if (const QString application = row.at(2).toString(); !application.isEmpty())
+                holder += QStringLiteral(" (%1)").arg(application);
+            if (const QString address = row.at(3).toString(); !address.isEmpty())
+                holder += QStringLiteral(" from %1").arg(address);
+            if (const QString since = row.at(4).toString(); !since.isEmpty())
+                holder += QStringLiteral(", since %1").arg(since);
+            holders << holder;
+        }
+    } catch (const Error&) {
+        // Who holds them is a courtesy; the wait's own message stands.
+        return {};
+    }
+    return holders.isEmpty()
+               ? QString()
+               : QStringLiteral(" (held by %1)").arg(holders.join(QStringLiteral("; ")));
+}
+
 void Connection::fail(const QString& context, const QSqlError& error) const {
     QString driverText = maskSecrets(errorText(error));
     Error::Cause cause = causeOf(error, m_dialect, driverText);
@@ -493,7 +545,8 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         message += QStringLiteral(": ") + driverText + QStringLiteral("; ") + loginAdvice();
         break;
     case Error::Cause::Other:
-        message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText);
+        message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText) +
+                   temporaryTableAdvice(driverText);
         break;
     }
     throw Error::database(message, cause);
@@ -569,14 +622,27 @@ void Connection::begin() {
 void Connection::beginReading() {
     if (dialect() != SqlDialect::SQLite) {
         begin();
-        const QString snapshot = snapshotStatement(dialect());
-        if (!snapshot.isEmpty()) {
-            try {
-                execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
-            } catch (...) {
-                rollback();
+        // The lock comes before the first read, which takes the snapshot:
+        // a command that waited for a rewrite then sees the new tables
+        // with their rows.
+        const QList<std::pair<QString, QString>> steps{
+            {snapshotStatement(dialect()),
+             QStringLiteral("asking for one snapshot, read-write for the temporary tables")},
+            {AccountTables::lockStatement(dialect(), AccountTables::Lock::Reading),
+             QStringLiteral("locking %1 against a rewrite")
+                 .arg(AccountTables::inLockOrder().join(QStringLiteral(", ")))}};
+        try {
+            for (const auto& [statement, context] : steps)
+                if (!statement.isEmpty())
+                    execute(statement, {}, context);
+        } catch (const Error& e) {
+            rollback();
+            if (e.cause() != Error::Cause::LockTimeout)
                 throw;
-            }
+            throw Error::database(e.message() + tableHolders(), e.cause());
+        } catch (...) {
+            rollback();
+            throw;
         }
         return;
     }

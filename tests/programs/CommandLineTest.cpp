@@ -861,6 +861,8 @@ private Q_SLOTS:
     void branchListOfZeroRows() {
         QFETCH(QString, backend);
         FixtureDatabase empty(backend, QStringLiteral("cli"));
+        // An account, so that the branch list is what the statement refuses.
+        empty.addAccounts({{QStringLiteral("40201001000"), QStringLiteral("상품매출")}});
         Result r =
             incstmt({QStringLiteral("--database"), empty.url(), QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 0);
@@ -1185,6 +1187,7 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));
         db.addBranches({QStringLiteral("본사/서울")});
+        db.addAccounts({{QStringLiteral("40201001000"), QStringLiteral("상품매출")}});
         const QStringList arguments{QStringLiteral("--database"), db.url(),
                                     QStringLiteral("--format"), QStringLiteral("csv")};
         const Result alone = runProgram(QStringLiteral(INCSTMT_PATH), arguments);
@@ -1220,6 +1223,9 @@ private Q_SLOTS:
             QCOMPARE(r.exitCode, 1);
             QVERIFY2(r.err.contains(QStringLiteral("another client holds the account tables")),
                      qPrintable(r.err));
+            // The server says who: this test's own session.
+            if (!sqlite)
+                QVERIFY2(r.err.contains(QStringLiteral("held by process")), qPrintable(r.err));
             QCOMPARE(r.err.count(u'\n'), 1);
             QVERIFY(r.out.isEmpty());
         }
