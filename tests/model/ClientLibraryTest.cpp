@@ -15,6 +15,8 @@ private Q_SLOTS:
     void theConnectionsFunctionsAreFound_data() {
         QTest::addColumn<Library>("library");
         QTest::addColumn<QByteArray>("function");
+        // SQLCancelHandle is left out: ODBC 3.8's, which the connection
+        // calls only where the driver manager has it (Wine's has not).
         // clang-format off
         QTest::newRow("PQgetCancel")          << Library::PostgreSQL << QByteArray("PQgetCancel");
         QTest::newRow("PQcancel")             << Library::PostgreSQL << QByteArray("PQcancel");
@@ -24,7 +26,6 @@ private Q_SLOTS:
         QTest::newRow("sqlite3_busy_handler") << Library::SQLite     << QByteArray("sqlite3_busy_handler");
         QTest::newRow("sqlite3_sleep")        << Library::SQLite     << QByteArray("sqlite3_sleep");
         QTest::newRow("SQLCancel")            << Library::Odbc       << QByteArray("SQLCancel");
-        QTest::newRow("SQLCancelHandle")      << Library::Odbc       << QByteArray("SQLCancelHandle");
         // clang-format on
     }
     void theConnectionsFunctionsAreFound() {
