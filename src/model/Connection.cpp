@@ -2,13 +2,13 @@
 
 #include "AccountAlias.h"
 #include "AccountTables.h"
+#include "ClientLibrary.h"
 #include "Error.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -186,8 +186,8 @@ void routePostgresNotices(const QSqlDatabase& db) {
     void* connection = *static_cast<void* const*>(handle.constData());
     using Processor = void (*)(void*, const char*);
     using SetProcessor = Processor (*)(void*, Processor, void*);
-    static const auto setProcessor = reinterpret_cast<SetProcessor>(
-        QLibrary::resolve(QStringLiteral("pq"), 5, "PQsetNoticeProcessor"));
+    static const auto setProcessor = ClientLibrary::function<SetProcessor>(
+        ClientLibrary::Library::PostgreSQL, "PQsetNoticeProcessor");
     if (setProcessor && connection)
         setProcessor(
             connection, [](void*, const char* notice) { qDebug("PostgreSQL: %s", notice); },
@@ -742,8 +742,8 @@ void* driverHandle(const QSqlDatabase& db, std::initializer_list<const char*> ty
 }
 
 template <class Function>
-Function clientFunction(const char* library, int version, const char* name) {
-    return reinterpret_cast<Function>(QLibrary::resolve(QLatin1String(library), version, name));
+Function clientFunction(ClientLibrary::Library library, const char* name) {
+    return ClientLibrary::function<Function>(library, name);
 }
 
 } // namespace
@@ -754,7 +754,8 @@ void Connection::armCancel() {
     case DatabaseUrl::Engine::PostgreSQL: {
         // libpq's cancel object is made once, here, in the thread that owns
         // the connection; PQcancel on it is safe from any thread.
-        static const auto getCancel = clientFunction<void* (*)(void*)>("pq", 5, "PQgetCancel");
+        static const auto getCancel =
+            clientFunction<void* (*)(void*)>(ClientLibrary::Library::PostgreSQL, "PQgetCancel");
         void* connection = driverHandle(m_db, {"PGconn*", "pg_conn*"});
         if (getCancel && connection)
             m_cancel->pgCancel = getCancel(connection);
@@ -766,9 +767,10 @@ void Connection::armCancel() {
         // for another connection's lock: the wait (as long as the busy
         // timeout it replaces) looks at the cancel request between naps.
         using Handler = int (*)(void*, int);
-        static const auto busyHandler =
-            clientFunction<int (*)(void*, Handler, void*)>("sqlite3", 0, "sqlite3_busy_handler");
-        static const auto sleep = clientFunction<int (*)(int)>("sqlite3", 0, "sqlite3_sleep");
+        static const auto busyHandler = clientFunction<int (*)(void*, Handler, void*)>(
+            ClientLibrary::Library::SQLite, "sqlite3_busy_handler");
+        static const auto sleep =
+            clientFunction<int (*)(int)>(ClientLibrary::Library::SQLite, "sqlite3_sleep");
         if (m_cancel->sqlite && busyHandler && sleep) {
             m_cancel->sqliteBusyMilliseconds = m_lockTimeoutSeconds * 1000;
             busyHandler(
@@ -794,7 +796,8 @@ void Connection::armCancel() {
 void Connection::disarmCancel() {
     const std::lock_guard lock(m_cancel->mutex);
     if (m_cancel->pgCancel) {
-        static const auto freeCancel = clientFunction<void (*)(void*)>("pq", 5, "PQfreeCancel");
+        static const auto freeCancel =
+            clientFunction<void (*)(void*)>(ClientLibrary::Library::PostgreSQL, "PQfreeCancel");
         if (freeCancel)
             freeCancel(m_cancel->pgCancel);
     }
@@ -808,27 +811,28 @@ void Connection::cancel() {
     m_cancel->requested = true;
     const std::lock_guard lock(m_cancel->mutex);
     if (m_cancel->pgCancel) {
-        static const auto pqCancel =
-            clientFunction<int (*)(void*, char*, int)>("pq", 5, "PQcancel");
+        static const auto pqCancel = clientFunction<int (*)(void*, char*, int)>(
+            ClientLibrary::Library::PostgreSQL, "PQcancel");
         char message[256] = {};
         if (pqCancel)
             pqCancel(m_cancel->pgCancel, message, int(sizeof message));
     }
     if (m_cancel->sqlite) {
         static const auto interrupt =
-            clientFunction<void (*)(void*)>("sqlite3", 0, "sqlite3_interrupt");
+            clientFunction<void (*)(void*)>(ClientLibrary::Library::SQLite, "sqlite3_interrupt");
         if (interrupt)
             interrupt(m_cancel->sqlite);
     }
     if (m_cancel->odbcStatement) {
-        static const auto sqlCancel = clientFunction<short (*)(void*)>("odbc", 2, "SQLCancel");
+        static const auto sqlCancel =
+            clientFunction<short (*)(void*)>(ClientLibrary::Library::Odbc, "SQLCancel");
         if (sqlCancel)
             sqlCancel(m_cancel->odbcStatement);
     } else if (m_cancel->odbcConnection) {
         // Between prepared statements: the driver's own connection-wide
         // cancel, where it has one (ODBC 3.8); the flag stops the next.
-        static const auto cancelHandle =
-            clientFunction<short (*)(short, void*)>("odbc", 2, "SQLCancelHandle");
+        static const auto cancelHandle = clientFunction<short (*)(short, void*)>(
+            ClientLibrary::Library::Odbc, "SQLCancelHandle");
         if (cancelHandle)
             cancelHandle(2 /* SQL_HANDLE_DBC */, m_cancel->odbcConnection);
     }

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <sys/stat.h>
@@ -46,6 +47,17 @@ QString reasonOf(const QFileDevice& file, int savedErrno) {
 
 [[noreturn]] void fail(const QString& target, const QString& reason) {
     throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
+}
+
+// Windows' C runtime opens standard output in text mode, which writes
+// every "\n" as "\r\n": csv's own "\r\n" would go out as "\r\r\n", and
+// txt and json would differ from the same output written to a file.
+void useBinaryMode(int handle) {
+#ifdef Q_OS_WIN
+    _setmode(handle, _O_BINARY);
+#else
+    Q_UNUSED(handle);
+#endif
 }
 
 bool isTerminal(int handle) {
@@ -151,6 +163,7 @@ OutputStream::OutputStream(const QString& path) : m_target(std::make_unique<Targ
     Target& t = *m_target;
     if (OutputFile::isStandardOutput(path)) {
         t.name = QStringLiteral("standard output");
+        useBinaryMode(1);
         t.direct = std::make_unique<QFile>();
         if (!t.direct->open(1, writeMode, QFileDevice::DontCloseHandle))
             fail(t.name, t.direct->errorString());
