@@ -1,12 +1,17 @@
 #include "AccountAlias.h"
 
 #include "Error.h"
+#include "Period.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -112,8 +117,8 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
                 once(firstYearSeen);
                 content.company.firstFiscalYear = CompanyHeader::parseYear(value);
                 if (!content.company.firstFiscalYear)
-                    throw refuse(QStringLiteral("first_fiscal_year %1 is not a year of four digits")
-                                     .arg(quotedInput(value)));
+                    throw refuse(QStringLiteral("first_fiscal_year %1 %2")
+                                     .arg(quotedInput(value), QLatin1String(Period::notAYear)));
                 content.company.firstFiscalYearSource =
                     QStringLiteral("alias file %1, line %2").arg(file).arg(n + 1);
             } else {
@@ -184,12 +189,8 @@ AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
             continue;
         FileContent content = readFile(file);
         AliasResolution resolution{content.url, file, false, {}, std::move(content.company)};
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        if ((info.permissions() & others) && resolution.parsed().holdsPassword())
-            resolution.warnings
-                << QStringLiteral("alias file %1 holds a password and other users can read it; "
-                                  "make it readable by its owner only (chmod 600)")
-                       .arg(file);
+        resolution.warnings =
+            fileWarnings(file, file == systemConfigFile(), resolution.parsed().holdsPassword());
         return resolution;
     }
     return {QStringLiteral("sqlite:") + embeddedDatabasePath(),
@@ -197,6 +198,41 @@ AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
             true,
             {},
             {}};
+}
+
+QStringList AccountAlias::fileWarnings(const QString& file, bool systemWide, bool holdsPassword) {
+    QStringList warnings;
+    const QFileInfo info(file);
+    const QString leaveItOut = QStringLiteral(
+        "leave the password out and let the login dialog ask for it (PostgreSQL also takes it "
+        "from PGPASSWORD or the password file ~/.pgpass)");
+    if (holdsPassword && systemWide)
+        // Every user who runs the programs must read the machine's file, so
+        // it cannot keep a password from any of them.
+        warnings << QStringLiteral("alias file %1 holds a password, which a file for every user "
+                                   "of the machine cannot keep secret; %2")
+                        .arg(file, leaveItOut);
+    else if (holdsPassword &&
+             (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        warnings << QStringLiteral("alias file %1 holds a password and other users can read "
+                                   "it; make it readable by you only (chmod 600 %1), or %2")
+                        .arg(file, leaveItOut);
+#ifndef Q_OS_WIN
+    // Whoever may change the file chooses the database whose figures the
+    // statements show. (Windows reports no owner or group bits that tell.)
+    if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        warnings << QStringLiteral("alias file %1 may be changed by other users; make it "
+                                   "writable by its owner only (chmod go-w %1)")
+                        .arg(file);
+    const uint owner = info.ownerId();
+    if (owner != 0 && owner != uint(::geteuid()))
+        warnings << QStringLiteral("alias file %1 belongs to another user (uid %2), who chooses "
+                                   "the database it names; use a file of your own or the "
+                                   "system's")
+                        .arg(file)
+                        .arg(owner);
+#endif
+    return warnings;
 }
 
 DatabaseUrl AliasResolution::parsed() const {

@@ -60,6 +60,11 @@ public:
     // CompanyHeader::longestName or holds a control character, and a
     // first_fiscal_year that is not a year of four digits.
     static FileContent readFile(const QString& file);
+    // What to tell the user about the alias file `file` from which the URL
+    // came: a password that others can read (every user, in the machine's
+    // file), a file that others may change or that belongs to another user
+    // than root or the reader. One line each; empty when nothing.
+    static QStringList fileWarnings(const QString& file, bool systemWide, bool holdsPassword);
 
     // On Windows: %LOCALAPPDATA%\jaemu\aliases.ini, %PROGRAMDATA%\jaemu\aliases.ini
     // and %LOCALAPPDATA%\jaemu\account.db (Qt's standard locations).

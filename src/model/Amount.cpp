@@ -180,6 +180,15 @@ QString Amount::displayText() const {
     return QString::fromLatin1(m_negative ? "-" + whole : whole);
 }
 
+Amount Amount::movedPoint(int places) const {
+    Amount a = *this;
+    if (places <= 0 || a.isZero())
+        return a;
+    a.m_scale += places;
+    a.normalise();
+    return a;
+}
+
 Amount Amount::operator-() const {
     Amount a = *this;
     if (!a.isZero())

@@ -37,6 +37,10 @@ public:
     // text (so does anything that rounds to zero).
     QString displayText() const;
 
+    // The amount divided by 10 to the power `places` (0 or more), exactly:
+    // the decimal point moved left. For amounts counted in a smaller unit.
+    Amount movedPoint(int places) const;
+
     Amount operator-() const;
     friend Amount operator+(const Amount& a, const Amount& b);
     friend Amount operator-(const Amount& a, const Amount& b) { return a + -b; }

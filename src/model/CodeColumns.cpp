@@ -39,20 +39,36 @@ QString sqliteSql() {
 }
 
 // PostgreSQL: the declared type of each column, from the catalogue of the
-// tables the statements' unquoted names resolve to.
+// tables the statements' unquoted names resolve to, and the type it rests
+// on: a domain (or a domain over a domain) compares as its base type does,
+// so a domain over character(n) ignores trailing blanks as character(n)
+// does. The walk follows each domain to its base, keeping the length the
+// domain gives it.
 QString postgresSql() {
     QStringList names;
     for (const CodeColumn& c : codeColumns)
         names << QStringLiteral("'%1'").arg(QLatin1String(c.column).toString().toLower());
     names.removeDuplicates();
     return QStringLiteral(
-               "SELECT  UPPER(C.relname), UPPER(A.attname), "
-               "format_type(A.atttypid, A.atttypmod), T.typname\n"
-               "FROM    pg_attribute A, pg_class C, pg_type T\n"
-               "WHERE   C.oid = A.attrelid AND T.oid = A.atttypid\n"
-               "AND     C.oid IN (to_regclass('test_ac_code'), to_regclass('account_jen_aa'))\n"
-               "AND     A.attnum > 0 AND NOT A.attisdropped\n"
-               "AND     A.attname IN (%1)")
+               "WITH RECURSIVE K (TABLE_NAME, COLUMN_NAME, DECLARED, TYPE_ID, TYPE_MOD) AS (\n"
+               "        SELECT  UPPER(C.relname), UPPER(A.attname),\n"
+               "                format_type(A.atttypid, A.atttypmod), A.atttypid, A.atttypmod\n"
+               "        FROM    pg_attribute A, pg_class C\n"
+               "        WHERE   C.oid = A.attrelid\n"
+               "        AND     C.oid IN (to_regclass('test_ac_code'), "
+               "to_regclass('account_jen_aa'))\n"
+               "        AND     A.attnum > 0 AND NOT A.attisdropped\n"
+               "        AND     A.attname IN (%1)\n"
+               "        UNION ALL\n"
+               "        SELECT  K.TABLE_NAME, K.COLUMN_NAME, K.DECLARED, T.typbasetype, "
+               "T.typtypmod\n"
+               "        FROM    K, pg_type T\n"
+               "        WHERE   T.oid = K.TYPE_ID AND T.typtype = 'd'\n"
+               "        )\n"
+               "SELECT  K.TABLE_NAME, K.COLUMN_NAME, K.DECLARED, T.typname,\n"
+               "        format_type(K.TYPE_ID, K.TYPE_MOD)\n"
+               "FROM    K, pg_type T\n"
+               "WHERE   T.oid = K.TYPE_ID AND T.typtype <> 'd'")
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -111,11 +127,15 @@ std::vector<CodeColumns::Problem> CodeColumns::find(Connection& connection) {
             if (findColumn(row.at(0).toString(), row.at(1).toString()) != &c ||
                 row.at(3).toString() == QLatin1String("bpchar"))
                 continue;
-            const QString type = row.at(2).toString();
+            const QString declared = row.at(2).toString();
+            const QString base = row.at(4).toString();
+            const QString type = declared == base
+                                     ? declared
+                                     : QStringLiteral("%1 (a domain over %2)").arg(declared, base);
             // A varchar(n) keeps its length; anything else takes the schema's.
             int width = c.width;
-            if (const qsizetype open = type.indexOf(u'('); open >= 0)
-                width = qMax(width, type.mid(open + 1, type.indexOf(u')') - open - 1).toInt());
+            if (const qsizetype open = base.indexOf(u'('); open >= 0)
+                width = qMax(width, base.mid(open + 1, base.indexOf(u')') - open - 1).toInt());
             problems.push_back(
                 {QLatin1String(c.table), QLatin1String(c.column), type,
                  QStringLiteral("change it to character(%3): ALTER TABLE %1 ALTER COLUMN %2 TYPE "

@@ -1,17 +1,19 @@
 #include "Connection.h"
 
 #include "AccountAlias.h"
+#include "AccountTables.h"
+#include "ClientLibrary.h"
 #include "Error.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QStorageInfo>
 #include <QStringList>
 
 namespace {
@@ -184,8 +186,8 @@ void routePostgresNotices(const QSqlDatabase& db) {
     void* connection = *static_cast<void* const*>(handle.constData());
     using Processor = void (*)(void*, const char*);
     using SetProcessor = Processor (*)(void*, Processor, void*);
-    static const auto setProcessor = reinterpret_cast<SetProcessor>(
-        QLibrary::resolve(QStringLiteral("pq"), 5, "PQsetNoticeProcessor"));
+    static const auto setProcessor = ClientLibrary::function<SetProcessor>(
+        ClientLibrary::Library::PostgreSQL, "PQsetNoticeProcessor");
     if (setProcessor && connection)
         setProcessor(
             connection, [](void*, const char* notice) { qDebug("PostgreSQL: %s", notice); },
@@ -301,8 +303,13 @@ QString Connection::lockStatement(SqlDialect dialect, const QString& table) {
 }
 
 QString Connection::snapshotStatement(SqlDialect dialect) {
+    // READ WRITE: a login whose transactions are read-only by default
+    // (default_transaction_read_only, the usual reporting role) may then
+    // make the command's temporary tables; nothing else is written. One
+    // statement, the transaction's first: psqlODBC runs every later one in
+    // a savepoint of its own, where the mode can no longer change.
     return dialect == SqlDialect::PostgreSQL
-               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")
+               ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ WRITE")
                : QString();
 }
 
@@ -413,7 +420,10 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
         !containsAny(driverText, {"readonly database", "unable to open database file"}))
         return {};
     const QFileInfo file(m_url.sqlitePath());
-    if (QFileInfo(file.absolutePath()).isWritable())
+    // A read-only medium (a CD, a mount made read-only) refuses every user,
+    // whatever the folder's permissions say.
+    const bool readOnlyMedium = QStorageInfo(file.absolutePath()).isReadOnly();
+    if (!readOnlyMedium && QFileInfo(file.absolutePath()).isWritable())
         return {};
     QFile header(file.absoluteFilePath());
     // Bytes 18 and 19 of the file's header: 2 for write-ahead logging.
@@ -422,11 +432,64 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
     const QByteArray head = header.read(20);
     if (head.size() < 20 || head.at(18) != 2)
         return {};
+    if (readOnlyMedium)
+        return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader "
+                              "must write the -wal and -shm files beside it, and its folder %1 "
+                              "is on a read-only medium: copy the file to a writable folder, or "
+                              "have it switched to \"PRAGMA journal_mode=DELETE\" before it is "
+                              "put on that medium)")
+            .arg(file.absolutePath());
     return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader must "
                           "write the -wal and -shm files beside it, and its folder %1 is not "
                           "writable for you: ask for write access to the folder, or have its "
                           "owner run \"PRAGMA journal_mode=DELETE\" on the file)")
         .arg(file.absolutePath());
+}
+
+// A command writes only temporary tables of its own session. A login
+// without the TEMPORARY right on the database may not make them, and a
+// server in recovery (a hot standby) lets no transaction write at all.
+QString Connection::temporaryTableAdvice(const QString& driverText) const {
+    if (m_dialect != SqlDialect::PostgreSQL)
+        return {};
+    if (containsAny(driverText, {"permission denied to create temporary tables"}))
+        return QStringLiteral("; a statement makes temporary tables of its own session, and this "
+                              "login may not: have the database's owner run GRANT TEMPORARY ON "
+                              "DATABASE %1 TO %2")
+            .arg(m_url.databaseName(),
+                 m_db.userName().isEmpty() ? QStringLiteral("the login") : m_db.userName());
+    if (containsAny(driverText, {"during recovery", "read-only transaction"}))
+        return QStringLiteral("; this login's transactions are read-only on this server (a hot "
+                              "standby, or a server in recovery), and a statement needs one "
+                              "that may write temporary tables of its own session: connect to "
+                              "the primary server, which allows it to a login that may only read");
+    return {};
+}
+
+QString Connection::tableHolders() {
+    if (m_dialect != SqlDialect::PostgreSQL)
+        return {};
+    QStringList holders;
+    try {
+        for (const QVariantList& row : select(AccountTables::holdersSql(), {},
+                                              QStringLiteral("reading who holds the tables"))) {
+            QString holder = QStringLiteral("process %1 of user %2")
+                                 .arg(row.at(0).toString(), row.at(1).toString());
+            if (const QString application = row.at(2).toString(); !application.isEmpty())
+                holder += QStringLiteral(" (%1)").arg(application);
+            if (const QString address = row.at(3).toString(); !address.isEmpty())
+                holder += QStringLiteral(" from %1").arg(address);
+            if (const QString since = row.at(4).toString(); !since.isEmpty())
+                holder += QStringLiteral(", since %1").arg(since);
+            holders << holder;
+        }
+    } catch (const Error&) {
+        // Who holds them is a courtesy; the wait's own message stands.
+        return {};
+    }
+    return holders.isEmpty()
+               ? QString()
+               : QStringLiteral(" (held by %1)").arg(holders.join(QStringLiteral("; ")));
 }
 
 void Connection::fail(const QString& context, const QSqlError& error) const {
@@ -482,7 +545,8 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         message += QStringLiteral(": ") + driverText + QStringLiteral("; ") + loginAdvice();
         break;
     case Error::Cause::Other:
-        message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText);
+        message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText) +
+                   temporaryTableAdvice(driverText);
         break;
     }
     throw Error::database(message, cause);
@@ -558,14 +622,27 @@ void Connection::begin() {
 void Connection::beginReading() {
     if (dialect() != SqlDialect::SQLite) {
         begin();
-        const QString snapshot = snapshotStatement(dialect());
-        if (!snapshot.isEmpty()) {
-            try {
-                execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
-            } catch (...) {
-                rollback();
+        // The lock comes before the first read, which takes the snapshot:
+        // a command that waited for a rewrite then sees the new tables
+        // with their rows.
+        const QList<std::pair<QString, QString>> steps{
+            {snapshotStatement(dialect()),
+             QStringLiteral("asking for one snapshot, read-write for the temporary tables")},
+            {AccountTables::lockStatement(dialect(), AccountTables::Lock::Reading),
+             QStringLiteral("locking %1 against a rewrite")
+                 .arg(AccountTables::inLockOrder().join(QStringLiteral(", ")))}};
+        try {
+            for (const auto& [statement, context] : steps)
+                if (!statement.isEmpty())
+                    execute(statement, {}, context);
+        } catch (const Error& e) {
+            rollback();
+            if (e.cause() != Error::Cause::LockTimeout)
                 throw;
-            }
+            throw Error::database(e.message() + tableHolders(), e.cause());
+        } catch (...) {
+            rollback();
+            throw;
         }
         return;
     }
@@ -665,8 +742,8 @@ void* driverHandle(const QSqlDatabase& db, std::initializer_list<const char*> ty
 }
 
 template <class Function>
-Function clientFunction(const char* library, int version, const char* name) {
-    return reinterpret_cast<Function>(QLibrary::resolve(QLatin1String(library), version, name));
+Function clientFunction(ClientLibrary::Library library, const char* name) {
+    return ClientLibrary::function<Function>(library, name);
 }
 
 } // namespace
@@ -677,7 +754,8 @@ void Connection::armCancel() {
     case DatabaseUrl::Engine::PostgreSQL: {
         // libpq's cancel object is made once, here, in the thread that owns
         // the connection; PQcancel on it is safe from any thread.
-        static const auto getCancel = clientFunction<void* (*)(void*)>("pq", 5, "PQgetCancel");
+        static const auto getCancel =
+            clientFunction<void* (*)(void*)>(ClientLibrary::Library::PostgreSQL, "PQgetCancel");
         void* connection = driverHandle(m_db, {"PGconn*", "pg_conn*"});
         if (getCancel && connection)
             m_cancel->pgCancel = getCancel(connection);
@@ -689,9 +767,10 @@ void Connection::armCancel() {
         // for another connection's lock: the wait (as long as the busy
         // timeout it replaces) looks at the cancel request between naps.
         using Handler = int (*)(void*, int);
-        static const auto busyHandler =
-            clientFunction<int (*)(void*, Handler, void*)>("sqlite3", 0, "sqlite3_busy_handler");
-        static const auto sleep = clientFunction<int (*)(int)>("sqlite3", 0, "sqlite3_sleep");
+        static const auto busyHandler = clientFunction<int (*)(void*, Handler, void*)>(
+            ClientLibrary::Library::SQLite, "sqlite3_busy_handler");
+        static const auto sleep =
+            clientFunction<int (*)(int)>(ClientLibrary::Library::SQLite, "sqlite3_sleep");
         if (m_cancel->sqlite && busyHandler && sleep) {
             m_cancel->sqliteBusyMilliseconds = m_lockTimeoutSeconds * 1000;
             busyHandler(
@@ -717,7 +796,8 @@ void Connection::armCancel() {
 void Connection::disarmCancel() {
     const std::lock_guard lock(m_cancel->mutex);
     if (m_cancel->pgCancel) {
-        static const auto freeCancel = clientFunction<void (*)(void*)>("pq", 5, "PQfreeCancel");
+        static const auto freeCancel =
+            clientFunction<void (*)(void*)>(ClientLibrary::Library::PostgreSQL, "PQfreeCancel");
         if (freeCancel)
             freeCancel(m_cancel->pgCancel);
     }
@@ -731,27 +811,28 @@ void Connection::cancel() {
     m_cancel->requested = true;
     const std::lock_guard lock(m_cancel->mutex);
     if (m_cancel->pgCancel) {
-        static const auto pqCancel =
-            clientFunction<int (*)(void*, char*, int)>("pq", 5, "PQcancel");
+        static const auto pqCancel = clientFunction<int (*)(void*, char*, int)>(
+            ClientLibrary::Library::PostgreSQL, "PQcancel");
         char message[256] = {};
         if (pqCancel)
             pqCancel(m_cancel->pgCancel, message, int(sizeof message));
     }
     if (m_cancel->sqlite) {
         static const auto interrupt =
-            clientFunction<void (*)(void*)>("sqlite3", 0, "sqlite3_interrupt");
+            clientFunction<void (*)(void*)>(ClientLibrary::Library::SQLite, "sqlite3_interrupt");
         if (interrupt)
             interrupt(m_cancel->sqlite);
     }
     if (m_cancel->odbcStatement) {
-        static const auto sqlCancel = clientFunction<short (*)(void*)>("odbc", 2, "SQLCancel");
+        static const auto sqlCancel =
+            clientFunction<short (*)(void*)>(ClientLibrary::Library::Odbc, "SQLCancel");
         if (sqlCancel)
             sqlCancel(m_cancel->odbcStatement);
     } else if (m_cancel->odbcConnection) {
         // Between prepared statements: the driver's own connection-wide
         // cancel, where it has one (ODBC 3.8); the flag stops the next.
-        static const auto cancelHandle =
-            clientFunction<short (*)(short, void*)>("odbc", 2, "SQLCancelHandle");
+        static const auto cancelHandle = clientFunction<short (*)(short, void*)>(
+            ClientLibrary::Library::Odbc, "SQLCancelHandle");
         if (cancelHandle)
             cancelHandle(2 /* SQL_HANDLE_DBC */, m_cancel->odbcConnection);
     }

@@ -166,7 +166,9 @@ public:
     // BEGIN IMMEDIATE keeps every other writer out), and on SQL Server the
     // isolation level that would do it (SNAPSHOT) must first be allowed in
     // the database, so there each statement reads the committed state of
-    // its own start: empty for both.
+    // its own start: empty for both. On PostgreSQL the transaction is also
+    // declared read-write, for the temporary tables of a login whose
+    // transactions are read-only by default.
     static QString snapshotStatement(SqlDialect dialect);
 
     // Asks the server to stop the statement this connection is running;
@@ -199,6 +201,13 @@ private:
     QString loginAdvice() const;
     // Why a SQLite read failed for want of a writable folder, or empty.
     QString readOnlyFolderAdvice(const QString& driverText) const;
+    // What a PostgreSQL login lacks when its session may not make the
+    // temporary tables of a command, or empty.
+    QString temporaryTableAdvice(const QString& driverText) const;
+    // The clients that hold the account tables against a reader, as a
+    // clause for the message of a lock wait that ran out; empty when none
+    // is found (it may have ended meanwhile).
+    QString tableHolders();
 
     DatabaseUrl m_url;
     QString m_source;

@@ -28,6 +28,10 @@ QString escaped(const QString& text, bool foldLines) {
             }
         } else if (u == 0x2028 || u == 0x2029) {
             out += foldLines ? QStringLiteral(" ") : QStringLiteral("\\u%1").arg(int(u), 4, 16);
+        } else if (c.category() == QChar::Other_Format) {
+            // Shown, they would turn the rest of the line around (U+202E)
+            // or hide in it (U+200B).
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
         } else {
             out += c;
         }
@@ -45,7 +49,20 @@ int Error::exitStatus() const {
 }
 
 QString quotedInput(const QString& text) {
-    return u'"' + escaped(text, false) + u'"';
+    // A message is one line that a person reads: an input of 10 kB is
+    // shown by its ends and its length, which tell it apart as well.
+    constexpr qsizetype longestShown = 80;
+    if (text.size() <= longestShown)
+        return u'"' + escaped(text, false) + u'"';
+    qsizetype headLength = 60;
+    qsizetype tailLength = 19;
+    if (text.at(headLength - 1).isHighSurrogate())
+        --headLength;
+    if (text.at(text.size() - tailLength).isLowSurrogate())
+        --tailLength;
+    return u'"' + escaped(text.left(headLength), false) + QChar(0x2026) +
+           escaped(text.right(tailLength), false) + u'"' +
+           QStringLiteral(" (%1 characters)").arg(text.size());
 }
 
 QString escapedControls(const QString& text) {

@@ -51,7 +51,8 @@ private:
 
 // What the user typed, fit to stand in a message: quoted, with control
 // characters written as escapes, so that input cannot move the cursor,
-// retitle the terminal or add a line to a one-line message.
+// retitle the terminal or add a line to a one-line message. A text of more
+// than 80 characters is shown by its first 60 and last 19 with its length.
 QString quotedInput(const QString& text);
 
 // `text` with its control characters written as escapes ("\n", "\x1b"),

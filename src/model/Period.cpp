@@ -15,9 +15,14 @@ bool allDigits(const QString& text, qsizetype minimum, qsizetype maximum) {
 
 } // namespace
 
+bool Period::isYearText(const QString& text) {
+    return allDigits(text, 4, 4) && text != QLatin1String("0000");
+}
+
 Period Period::parse(const QString& year, const QString& month) {
-    if (!allDigits(year, 4, 4))
-        throw Error::usage(QStringLiteral("year %1 is not four digits").arg(quotedInput(year)));
+    if (!isYearText(year))
+        throw Error::usage(
+            QStringLiteral("year %1 %2").arg(quotedInput(year), QLatin1String(notAYear)));
     const int m = month.toInt();
     if (!allDigits(month, 1, 2) || m < 1 || m > 12)
         throw Error::usage(
@@ -31,7 +36,7 @@ Period Period::fromSelectorTexts(const QString& yearText, const QString& monthTe
 
 Period Period::previousYear() const {
     const int y = m_year.toInt();
-    if (!allDigits(m_year, 4, 4) || y < 1)
+    if (!allDigits(m_year, 4, 4) || y < 2)
         throw Error::usage(QStringLiteral("year %1 has no previous year").arg(quotedInput(m_year)));
     return Period(QStringLiteral("%1").arg(y - 1, 4, 10, QLatin1Char('0')), m_month);
 }

@@ -10,6 +10,11 @@ public:
     // A checked period: the year exactly four digits, the month 1 to 12
     // ("7" becomes "07"). Throws Error (usage) naming the bad text.
     static Period parse(const QString& year, const QString& month);
+    // A year as every option and file gives one: four digits, 0001 to
+    // 9999 (there is no year 0, and its header would have no period).
+    static bool isYearText(const QString& text);
+    // The words that refuse any other, after the text quoted.
+    static constexpr const char* notAYear = "is not a year of four digits from 0001 to 9999";
 
     // The selectors' texts as they stand, unchecked: the window's own
     // checks are the guard there, and a shortened text is sent as it is.

@@ -5,6 +5,7 @@
 #include "JournalReads.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -298,9 +299,18 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         const QString period = grain.period
                                    ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
                                    : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
+        // SQLite adds fractional amounts in binary floating point (0.1 +
+        // 0.2 is 0.30000000000000004), so the pass counts every amount as
+        // a whole number of ten-thousandths and adds integers, which is
+        // exact; then, so that whole amounts stay as they were (and the
+        // text's arithmetic keeps all the room of an integer), the pass is
+        // brought to the smallest unit its sums hold, and the statement's
+        // figures are read back in that unit.
         QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
                                         "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3,\n"
-                                        "        CR_AMT IS NULL, DR_AMT IS NULL, CR_AMT, DR_AMT\n"
+                                        "        CR_AMT IS NULL, DR_AMT IS NULL,\n"
+                                        "        CAST(ROUND(CR_AMT * 10000) AS INTEGER),\n"
+                                        "        CAST(ROUND(DR_AMT * 10000) AS INTEGER)\n"
                                         "FROM    ACCOUNT_JEN_AA\n")
                              .arg(table, keyColumns, period) +
                          passFilter(dialect, accounts, scope) +
@@ -308,6 +318,23 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                         "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
                                         "        DR_AMT = DR_AMT + excluded.DR_AMT");
         steps.push_back({.written = insert, .purpose = fill, .bindsPeriod = true});
+        QStringList places;
+        for (const int place : {4, 3, 2, 1})
+            places << QStringLiteral("        WHEN EXISTS (SELECT 1 FROM %1 WHERE CR_AMT % %2 <> 0 "
+                                     "OR DR_AMT % %2 <> 0) THEN %3\n")
+                          .arg(table)
+                          .arg(int(std::pow(10, 5 - place)))
+                          .arg(place);
+        steps.push_back({.written = QStringLiteral("SELECT  CASE\n") + places.join(QString()) +
+                                    QStringLiteral("        ELSE 0 END"),
+                         .purpose = QStringLiteral("finding the smallest unit of the amounts"),
+                         .returnsPlaces = true});
+        steps.push_back({.written = QStringLiteral("UPDATE  %1\n"
+                                                   "SET     CR_AMT = CR_AMT / :tbDivisor,\n"
+                                                   "        DR_AMT = DR_AMT / :tbDivisor")
+                                        .arg(table),
+                         .purpose = QStringLiteral("counting the amounts in that unit"),
+                         .bindsDivisor = true});
         break;
     }
     case SqlDialect::PostgreSQL:
@@ -397,13 +424,21 @@ QString StatementQuery::script(SqlDialect dialect, Scope scope, AccountMaster ma
 
 namespace {
 
-StatementRows readRows(const std::vector<QVariantList>& rows) {
+// An amount read in a unit of 10 to the power -`places`.
+OptionalAmount inUnit(const QVariant& value, int places) {
+    OptionalAmount amount = Amount::fromSql(value);
+    if (amount)
+        amount = amount->movedPoint(places);
+    return amount;
+}
+
+StatementRows readRows(const std::vector<QVariantList>& rows, int places = 0) {
     StatementRows result;
     result.reserve(rows.size());
     for (const QVariantList& row : rows)
         result.push_back({withoutTrailingBlanks(row.at(0).toString()),
-                          withoutTrailingBlanks(row.at(1).toString()), Amount::fromSql(row.at(2)),
-                          Amount::fromSql(row.at(3))});
+                          withoutTrailingBlanks(row.at(1).toString()), inUnit(row.at(2), places),
+                          inUnit(row.at(3), places)});
     return result;
 }
 
@@ -440,10 +475,18 @@ StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap
         return rows;
     }
     StatementRows rows;
+    int places = 0;
     for (const StatementStep& step : steps(connection.dialect(), scope, master)) {
         if (step.returnsRows)
             rows = readRows(
-                connection.select(step.written, valuesOf(step.written, values), step.purpose));
+                connection.select(step.written, valuesOf(step.written, values), step.purpose),
+                places);
+        else if (step.returnsPlaces)
+            places = connection.select(step.written, {}, step.purpose).at(0).at(0).toInt();
+        else if (step.bindsDivisor)
+            connection.execute(step.written,
+                               {{QStringLiteral("tbDivisor"), int(std::pow(10, 4 - places))}},
+                               step.purpose);
         else
             connection.execute(step.written,
                                step.bindsPeriod ? valuesOf(step.written, values) : QVariantMap(),

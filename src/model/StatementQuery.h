@@ -57,6 +57,10 @@ struct StatementStep {
     QString purpose;          // for error messages and --print-sql
     bool bindsPeriod = false; // takes :tbStar, :tbEnd and :tbKubun_Bon
     bool returnsRows = false; // the statement query itself
+    // SQLite: returns the decimal places of the smallest unit the pass's
+    // sums hold, which the amounts are counted in from then on.
+    bool returnsPlaces = false;
+    bool bindsDivisor = false; // takes :tbDivisor, 10 to the power (4 - those places)
 };
 
 class StatementQuery {

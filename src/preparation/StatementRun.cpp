@@ -1,6 +1,8 @@
 #include "StatementRun.h"
 
 #include "AccountAttributeHolder.h"
+#include "AccountMasterCheck.h"
+#include "AccountTables.h"
 #include "BranchList.h"
 #include "CodeColumns.h"
 #include "Connection.h"
@@ -48,6 +50,14 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
             table.branchText = branches.at(request.branchIndex);
     }
     return table;
+}
+
+// The checks of the shared tables that every run makes before it reads a
+// figure, then the branch list (which refuses a branch code held twice).
+QStringList checkedBranchList(Connection& connection) {
+    CodeColumns::require(connection);
+    AccountMasterCheck::require(connection);
+    return BranchList::load(connection);
 }
 
 // The request with its branch found in `branches`, the list the run read:
@@ -138,8 +148,7 @@ StatementTable StatementRun::run(Connection& connection, const StatementDescript
                                  const StatementRequest& request) {
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction = TransactionGuard::reading(connection);
-    CodeColumns::require(connection);
-    const QStringList branches = BranchList::load(connection);
+    const QStringList branches = checkedBranchList(connection);
     StatementTable table = readStatement(connection, statement, withBranchFound(request, branches),
                                          previous, branches);
     transaction.commit();
@@ -151,8 +160,7 @@ StatementRun::runTogether(Connection& connection,
                           const std::vector<const StatementDescriptor*>& statements,
                           const StatementRequest& request) {
     auto transaction = TransactionGuard::reading(connection);
-    CodeColumns::require(connection);
-    const QStringList branches = BranchList::load(connection);
+    const QStringList branches = checkedBranchList(connection);
     StatementRequest found = withBranchFound(request, branches);
     found.previousYear = false;
     std::vector<StatementTable> tables;
@@ -169,8 +177,7 @@ std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
                                                  const QStringList& codes) {
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction = TransactionGuard::reading(connection);
-    CodeColumns::require(connection);
-    const QStringList branches = BranchList::load(connection);
+    const QStringList branches = checkedBranchList(connection);
     const StatementRequest found = withBranchFound(request, branches);
     const StatementTable table = readStatement(connection, statement, found, previous, branches);
     std::vector<LineDetail> details;
@@ -193,8 +200,7 @@ void StatementRun::runDetail(Connection& connection, const StatementDescriptor& 
     if (connection.dialect() == SqlDialect::SQLite)
         connection.applySessionSetting(QStringLiteral("PRAGMA mmap_size=0"));
     auto transaction = TransactionGuard::reading(connection);
-    CodeColumns::require(connection);
-    const QStringList branches = BranchList::load(connection);
+    const QStringList branches = checkedBranchList(connection);
     const StatementRequest found = withBranchFound(request, branches);
     LineDetail detail =
         detailHead(readStatement(connection, statement, found, previous, branches), code);
@@ -232,8 +238,14 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
         texts.append({QStringLiteral("session set-up"), setup});
     if (const QString snapshot = Connection::snapshotStatement(dialect); !snapshot.isEmpty())
         texts.append({QStringLiteral("one snapshot for every read of the command"), snapshot});
+    if (const QString lock = AccountTables::lockStatement(dialect, AccountTables::Lock::Reading);
+        !lock.isEmpty())
+        texts.append({QStringLiteral("the tables locked against a rewrite only, in the order "
+                                     "every client locks them"),
+                      lock});
     if (const QString types = CodeColumns::sql(dialect); !types.isEmpty())
         texts.append({QStringLiteral("the code columns compare without trailing blanks"), types});
+    texts.append({QStringLiteral("account codes, each held once"), AccountMasterCheck::sql()});
     texts.append({QStringLiteral("branch list"), BranchList::sql()});
     const QList<SqlText> copy = PrivateAccountMaster::statementTexts(dialect);
     // The copy is dropped after the statement has run.

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The heading line of the retained earnings section, which the preparation
+// run always makes: the brought-forward figure stands on it.
+const QString broughtForwardLine = QStringLiteral("30300000000");
+
 // The brought-forward figure runs like a statement of one line, through
 // the same frame, preparation, journal pass and branch handling as the
 // balance sheet whose terms it repeats.
@@ -43,12 +47,15 @@ StatementsReconciled StatementReconciliation::run(Connection& connection,
     reconciled.income = std::move(tables[0]);
     reconciled.balance = std::move(tables[1]);
     reconciled.manufacturing = std::move(tables[2]);
-    const StatementTable& broughtForward = tables[3];
-    if (!broughtForward.rows.empty()) {
-        const StatementRow& row = broughtForward.rows.front();
-        reconciled.retainedEarningsCode = row.code;
-        reconciled.retainedEarningsName = row.name;
-        reconciled.broughtForward = row.total.value_or(Amount());
+    // The figure's own line, and the line naming the account that carries
+    // the balancing figure, when the master has one.
+    for (const StatementRow& row : tables[3].rows) {
+        if (row.code == broughtForwardLine) {
+            reconciled.broughtForward = row.total.value_or(Amount());
+        } else {
+            reconciled.retainedEarningsCode = row.code;
+            reconciled.retainedEarningsName = row.name;
+        }
     }
     reconciled.links = StatementLinks::between(
         reconciled.income, reconciled.balance, reconciled.manufacturing, reconciled.broughtForward,

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +49,17 @@ QString reasonOf(const QFileDevice& file, int savedErrno) {
     throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
 }
 
+// Windows' C runtime opens standard output in text mode, which writes
+// every "\n" as "\r\n": csv's own "\r\n" would go out as "\r\r\n", and
+// txt and json would differ from the same output written to a file.
+void useBinaryMode(int handle) {
+#ifdef Q_OS_WIN
+    _setmode(handle, _O_BINARY);
+#else
+    Q_UNUSED(handle);
+#endif
+}
+
 bool isTerminal(int handle) {
 #ifdef Q_OS_WIN
     return _isatty(handle) != 0;
@@ -65,6 +81,45 @@ QByteArray shownOnTerminal(const QByteArray& content) {
     return out.toUtf8();
 }
 
+// A symbolic link that another user put in a shared folder (sticky and
+// writable by all, /tmp say) points wherever that user chose: the kernel
+// refuses to follow such a link (its protected-symlinks rule), and so do we,
+// even where it would let root through. Empty when `path` is no such link.
+QString linkOfAnotherUser(const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return {};
+#else
+    struct stat link {};
+    struct stat folder {};
+    if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return {};
+    const QString folderPath = QFileInfo(path).absolutePath();
+    if (::stat(QFile::encodeName(folderPath).constData(), &folder) != 0)
+        return {};
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    if (!shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid)
+        return {};
+    return QStringLiteral("it is a symbolic link of another user (uid %1) in the shared folder "
+                          "%2; give another name, or have the link removed")
+        .arg(link.st_uid)
+        .arg(folderPath);
+#endif
+}
+
+// The new file that takes a link's place gets what any new file gets: the
+// temporary file it was written as is readable by its owner only.
+bool giveNewFilePermissions(int handle) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(handle);
+    return true;
+#else
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(handle, 0666 & ~mask) == 0;
+#endif
+}
+
 } // namespace
 
 bool OutputFile::isStandardOutput(const QString& path) {
@@ -84,11 +139,15 @@ void OutputFile::write(const QString& path, const QByteArray& content) {
 }
 
 // A regular file goes through a QSaveFile; standard output and a device,
-// pipe, terminal or socket through a QFile written directly.
+// pipe, terminal or socket through a QFile written directly. A symbolic link
+// to a file, or to nothing, is replaced itself by a new file written beside
+// it (QSaveFile would write the link's target): the output goes to the name
+// given, and a link planted there cannot point it at another file.
 struct OutputStream::Target {
     QString name;
     std::unique_ptr<QSaveFile> saveFile;
     std::unique_ptr<QFile> direct;
+    std::unique_ptr<QTemporaryFile> linkReplacement;
     bool terminal = false;
     bool done = false;
 };
@@ -104,6 +163,7 @@ OutputStream::OutputStream(const QString& path) : m_target(std::make_unique<Targ
     Target& t = *m_target;
     if (OutputFile::isStandardOutput(path)) {
         t.name = QStringLiteral("standard output");
+        useBinaryMode(1);
         t.direct = std::make_unique<QFile>();
         if (!t.direct->open(1, writeMode, QFileDevice::DontCloseHandle))
             fail(t.name, t.direct->errorString());
@@ -112,7 +172,15 @@ OutputStream::OutputStream(const QString& path) : m_target(std::make_unique<Targ
         const QFileInfo info(path);
         if (info.isDir())
             fail(path, QStringLiteral("it is a folder"));
-        if (info.exists() && !info.isFile()) {
+        if (const QString planted = linkOfAnotherUser(path); !planted.isEmpty())
+            fail(path, planted);
+        if (info.isSymbolicLink() && (info.isFile() || !info.exists())) {
+            t.linkReplacement =
+                std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") +
+                                                 info.fileName() + QStringLiteral(".XXXXXX"));
+            if (!t.linkReplacement->open())
+                fail(path, t.linkReplacement->errorString());
+        } else if (info.exists() && !info.isFile()) {
             // A device, pipe, terminal or socket: there is nothing to
             // replace, and renaming a file over it would take its place.
             t.direct = std::make_unique<QFile>(path);
@@ -132,6 +200,7 @@ OutputStream::OutputStream(const QString& path) : m_target(std::make_unique<Targ
 OutputStream::~OutputStream() {
     if (m_target->saveFile && !m_target->done)
         m_target->saveFile->cancelWriting();
+    // The link replacement's temporary file removes itself unless renamed.
 }
 
 void OutputStream::write(QByteArrayView bytes) {
@@ -146,8 +215,9 @@ void OutputStream::flush() {
     if (m_pending.isEmpty())
         return;
     Target& t = *m_target;
-    QFileDevice& file =
-        t.saveFile ? static_cast<QFileDevice&>(*t.saveFile) : static_cast<QFileDevice&>(*t.direct);
+    QFileDevice& file = t.saveFile          ? static_cast<QFileDevice&>(*t.saveFile)
+                        : t.linkReplacement ? static_cast<QFileDevice&>(*t.linkReplacement)
+                                            : static_cast<QFileDevice&>(*t.direct);
     const QByteArray bytes = t.terminal ? shownOnTerminal(m_pending) : m_pending;
     errno = 0;
     if (file.write(bytes) != bytes.size() || (t.direct && !file.flush())) {
@@ -166,6 +236,10 @@ void OutputStream::commit() {
         fail(t.name, QStringLiteral("written already"));
     flush();
     t.done = true;
+    if (t.linkReplacement) {
+        replaceLink();
+        return;
+    }
     if (!t.saveFile)
         return;
     QSaveFile& file = *t.saveFile;
@@ -177,4 +251,19 @@ void OutputStream::commit() {
     errno = 0;
     if (!file.commit())
         fail(t.name, reasonOf(file, errno));
+}
+
+void OutputStream::replaceLink() {
+    Target& t = *m_target;
+    QTemporaryFile& file = *t.linkReplacement;
+    if (!file.flush() || !syncToDisk(file.handle()) || !giveNewFilePermissions(file.handle()))
+        fail(t.name, reasonOf(file, errno));
+    file.close();
+    // rename() takes the place of the link itself, never of what it names.
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(file.fileName()).filesystemFilePath(),
+                            QFileInfo(t.name).filesystemFilePath(), error);
+    if (error)
+        fail(t.name, QString::fromLocal8Bit(error.message()));
+    file.setAutoRemove(false);
 }

@@ -48,6 +48,7 @@ public:
 private:
     struct Target;
     void flush();
+    void replaceLink();
     std::unique_ptr<Target> m_target;
     QByteArray m_pending;
 };

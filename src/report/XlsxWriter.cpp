@@ -2,10 +2,10 @@
 
 #include "Error.h"
 #include "OutputFile.h"
+#include "ScratchFolder.h"
 #include "StatementSheet.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -14,6 +14,11 @@
 #include <optional>
 #include <string>
 #include <xlsxwriter.h>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,6 +54,39 @@ private:
     std::string m_saved;
 };
 
+// libxlsxwriter prints its failures on standard error in lines of its own
+// ("[ERROR] workbook_close(): ...") beside its return value, from which the
+// one line of the failure is made: while it closes a workbook, standard
+// error goes nowhere.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+#ifndef Q_OS_WIN
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && nowhere >= 0)
+            ::dup2(nowhere, 2);
+        if (nowhere >= 0)
+            ::close(nowhere);
+#endif
+    }
+    ~QuietStandardError() {
+#ifndef Q_OS_WIN
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, 2);
+            ::close(m_saved);
+        }
+#endif
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 // Closes the workbook on every path; closing is what writes the file.
 class Workbook {
 public:
@@ -65,8 +103,10 @@ public:
             throw Error::output(QStringLiteral("cannot make the Excel workbook: out of memory"));
     }
     ~Workbook() {
-        if (m_workbook)
+        if (m_workbook) {
+            const QuietStandardError quiet;
             workbook_close(m_workbook);
+        }
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -75,7 +115,20 @@ public:
     void close() {
         lxw_workbook* workbook = m_workbook;
         m_workbook = nullptr;
-        check(workbook_close(workbook), QStringLiteral("writing the file"));
+        lxw_error error = LXW_NO_ERROR;
+        int saved = 0;
+        {
+            const QuietStandardError quiet;
+            errno = 0;
+            error = workbook_close(workbook);
+            saved = errno;
+        }
+        if (error == LXW_NO_ERROR)
+            return;
+        // The file is made in the temporary folder first: a full one says so.
+        if (const QString full = ScratchFolder::noSpaceProblem(saved); !full.isEmpty())
+            throw Error::output(QStringLiteral("cannot make the Excel workbook: ") + full);
+        fail(QStringLiteral("writing the file"), error);
     }
 
 private:
@@ -144,8 +197,7 @@ public:
     Sheet(lxw_worksheet* sheet, const Formats& formats) : m_sheet(sheet), m_formats(formats) {}
 
     void text(lxw_row_t row, lxw_col_t column, const QString& value, lxw_format* format) {
-        // Control characters cannot stand in the sheet's XML.
-        const QByteArray utf8 = escapedControls(value).toUtf8();
+        const QByteArray utf8 = value.toUtf8();
         check(worksheet_write_string(m_sheet, row, column, utf8.constData(), format),
               QStringLiteral("cell text"));
     }
@@ -178,7 +230,7 @@ private:
 
 void mergedText(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t first, lxw_col_t last,
                 const QString& text, lxw_format* format, const QString& step) {
-    const QByteArray utf8 = escapedControls(text).toUtf8();
+    const QByteArray utf8 = text.toUtf8();
     check(worksheet_merge_range(worksheet, row, first, row, last, utf8.constData(), format), step);
 }
 
@@ -311,10 +363,6 @@ void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementSheet
 class WorkbookFile {
 public:
     WorkbookFile(const QString& sheetName, bool constantMemory) {
-        if (!m_scratch.isValid())
-            throw Error::output(
-                QStringLiteral("cannot make the Excel workbook: no temporary folder (%1)")
-                    .arg(m_scratch.errorString()));
         m_path = m_scratch.filePath(QStringLiteral("statement.xlsx"));
         m_workbook.emplace(m_path, m_scratch.path(), constantMemory);
         m_formats.emplace(m_workbook->get());
@@ -368,7 +416,7 @@ private:
     // libxlsxwriter prints numbers as the rows are written, in
     // constant-memory mode long after the cell was given.
     ClassicNumericLocale m_classic;
-    QTemporaryDir m_scratch;
+    ScratchFolder m_scratch;
     QString m_path;
     std::optional<Workbook> m_workbook;
     std::optional<Formats> m_formats;
@@ -447,11 +495,15 @@ public:
         // temporary folder's disk full), and the workbook would lack rows.
         if (FILE* rows = m_book->worksheet()->optimize_tmpfile) {
             errno = 0;
-            if (std::fflush(rows) != 0 || std::ferror(rows))
+            if (std::fflush(rows) != 0 || std::ferror(rows)) {
+                const int saved = errno ? errno : EIO;
+                if (const QString full = ScratchFolder::noSpaceProblem(saved); !full.isEmpty())
+                    throw Error::output(QStringLiteral("cannot make the Excel workbook: ") + full);
                 throw Error::output(
                     QStringLiteral("cannot make the Excel workbook: its rows could not be "
                                    "written to the temporary folder (%1)")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+                        .arg(QString::fromLocal8Bit(std::strerror(saved))));
+            }
         }
         m_book->closeInto(m_out);
         m_book.reset();

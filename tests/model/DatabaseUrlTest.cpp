@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -312,6 +313,10 @@ private Q_SLOTS:
             << int(owner | int(QFileDevice::ReadGroup)) << true;
         QTest::newRow("password, owner only") << pwd << owner << false;
         QTest::newRow("no password, readable by others") << none << others << false;
+        QTest::newRow("no password, writable by the group")
+            << none << int(others | int(QFileDevice::WriteGroup)) << true;
+        QTest::newRow("no password, writable by all")
+            << none << int(others | int(QFileDevice::WriteOther)) << true;
     }
     void readableAliasFileWithPasswordWarns() {
         QFETCH(QByteArray, content);
@@ -325,6 +330,36 @@ private Q_SLOTS:
             QVERIFY(r.warnings.first().contains(folder.file()));
             QVERIFY(!r.warnings.first().contains(QStringLiteral("x\n")));
         }
+    }
+
+    // The advice fits the file: the user's own is kept to its owner, the
+    // machine's, which every user reads, holds no password at all; a file
+    // of another user than root or the reader is named.
+    void aliasFileAdvice() {
+        AliasFolder folder;
+        folder.write("[Account]\nurl=postgresql://kim:x@h/d\n",
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+        const QString file = folder.file();
+        const QStringList own = AccountAlias::fileWarnings(file, false, true);
+        QCOMPARE(own.size(), 1);
+        QVERIFY2(own.first().contains(QStringLiteral("(chmod 600 %1)").arg(file)),
+                 qPrintable(own.first()));
+        const QStringList machine = AccountAlias::fileWarnings(file, true, true);
+        QCOMPARE(machine.size(), 1);
+        QVERIFY2(!machine.first().contains(QStringLiteral("chmod")), qPrintable(machine.first()));
+        QVERIFY2(machine.first().contains(QStringLiteral("leave the password out")),
+                 qPrintable(machine.first()));
+        QCOMPARE(AccountAlias::fileWarnings(file, true, false), QStringList());
+        if (::geteuid() != 0)
+            return; // a file of another user is made by root only
+        QVERIFY(::chown(QFile::encodeName(file).constData(), 54321, 54321) == 0);
+        const QStringList other = AccountAlias::fileWarnings(file, false, false);
+        QCOMPARE(other.size(), 1);
+        QVERIFY2(other.first().contains(QStringLiteral("belongs to another user (uid 54321)")),
+                 qPrintable(other.first()));
+        QVERIFY(::chown(QFile::encodeName(file).constData(), 0, 0) == 0);
+        QCOMPARE(AccountAlias::fileWarnings(file, false, false), QStringList());
     }
 };
 

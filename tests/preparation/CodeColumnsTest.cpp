@@ -131,6 +131,60 @@ private Q_SLOTS:
         QCOMPARE(int(CodeColumns::find(db.connection()).size()), int(columns.size()));
     }
 
+    // A PostgreSQL domain compares as the type it rests on, through any
+    // number of domains: over character(n) it ignores trailing blanks and
+    // runs, over varchar(n) it is refused, naming both.
+    void domainsAreFollowedToTheirBaseType_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QStringList>("domains"); // each over the one before, the first over a type
+        QTest::addColumn<bool>("refused");
+        for (const QString& backend : serverBackends()) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", qPrintable(backend), name) << backend;
+            };
+            row("domain over character(12)") << QStringList{u"character(12)"_s} << false;
+            row("domain over a domain over character(12)")
+                << QStringList{u"character(12)"_s, u"code_12"_s} << false;
+            row("domain over varchar(12)") << QStringList{u"varchar(12)"_s} << true;
+            row("domain over a domain over varchar(12)")
+                << QStringList{u"varchar(12)"_s, u"code_12"_s} << true;
+        }
+    }
+    void domainsAreFollowedToTheirBaseType() {
+        QFETCH(QString, backend);
+        QFETCH(QStringList, domains);
+        QFETCH(bool, refused);
+        FixtureDatabase db(backend);
+        Connection& c = db.connection();
+        c.execute(u"DROP DOMAIN IF EXISTS code_outer"_s);
+        c.execute(u"DROP DOMAIN IF EXISTS code_12"_s);
+        c.execute(u"CREATE DOMAIN code_12 AS "_s + domains.at(0));
+        QString used = u"code_12"_s;
+        if (domains.size() > 1) {
+            c.execute(u"CREATE DOMAIN code_outer AS code_12"_s);
+            used = u"code_outer"_s;
+        }
+        c.execute(u"ALTER TABLE TEST_AC_CODE ALTER COLUMN AC_CODE TYPE "_s + used);
+        addSales(db);
+
+        const std::vector<CodeColumns::Problem> problems = CodeColumns::find(c);
+        QCOMPARE(int(problems.size()), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(problems.front().column, u"AC_CODE"_s);
+            QVERIFY2(problems.front().found.contains(u"a domain over character varying(12)"_s),
+                     qPrintable(problems.front().found));
+            QVERIFY2(problems.front().change.contains(u"character(12)"_s),
+                     qPrintable(problems.front().change));
+            return;
+        }
+        const StatementRows rows = db.runStatement(incomeStatement(), u"2026"_s, u"12"_s);
+        const auto line = std::find_if(rows.begin(), rows.end(), [](const StatementRow& r) {
+            return r.code == u"40201006000"_s;
+        });
+        QVERIFY2(line != rows.end(), qPrintable(describeRows(rows)));
+        QCOMPARE(line->subtotal, OptionalAmount(Amount(120)));
+    }
+
     // The schema acctdb creates: the code with and without its trailing
     // blank is one code, and nothing is refused.
     void theCreatedSchemaRuns_data() { backendRows(); }

@@ -139,7 +139,7 @@ private Q_SLOTS:
     void yearWithoutAPreviousOne() {
         FixtureDatabase db(QStringLiteral("sqlite"));
         StatementRequest request;
-        request.period = Period::parse(QStringLiteral("0000"), QStringLiteral("06"));
+        request.period = Period::parse(QStringLiteral("0001"), QStringLiteral("06"));
         request.previousYear = true;
         try {
             StatementRun::run(db.connection(), incomeStatement(), request);

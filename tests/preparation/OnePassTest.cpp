@@ -458,8 +458,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("steps"); // the first words of each step, in order
         QTest::newRow("sqlite") << int(SqlDialect::SQLite) << u"ACCOUNT_JEN_PASS"_s
-                                << QStringList{u"CREATE TEMP TABLE"_s, u"INSERT INTO"_s,
-                                               u"SELECT"_s, u"DROP TABLE"_s};
+                                << QStringList{u"CREATE TEMP TABLE"_s,
+                                               u"INSERT INTO"_s,
+                                               u"SELECT  CASE"_s,
+                                               u"UPDATE"_s,
+                                               u"SELECT"_s,
+                                               u"DROP TABLE"_s};
         QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
                                     << QStringList{u"SET LOCAL jit = off"_s,
                                                    u"SET LOCAL work_mem"_s,

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -112,16 +113,32 @@ private Q_SLOTS:
     void commandsWriteNothing_data() {
         QTest::addColumn<QString>("backend");
         QTest::addColumn<bool>("readOnly");
+        // A reporting role whose transactions are read-only unless declared
+        // otherwise (default_transaction_read_only), and one without the
+        // right to make temporary tables, which is refused.
+        QTest::addColumn<bool>("readOnlyTransactions");
+        QTest::addColumn<bool>("temporaryTables");
         for (const QString& backend : testBackends()) {
-            QTest::addRow("%s, a login that may write", qPrintable(backend)) << backend << false;
-            // psqlODBC reaches the same server as the PostgreSQL row.
-            if (backend != u"odbc-postgresql"_s)
-                QTest::addRow("%s, read only", qPrintable(backend)) << backend << true;
+            QTest::addRow("%s, a login that may write", qPrintable(backend))
+                << backend << false << false << true;
+            if (backend == u"sqlite"_s) {
+                QTest::addRow("%s, read only", qPrintable(backend))
+                    << backend << true << false << true;
+                continue;
+            }
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", qPrintable(backend), name) << backend << true;
+            };
+            row("read only") << false << true;
+            row("read only, transactions read-only by default") << true << true;
+            row("read only, without TEMPORARY") << false << false;
         }
     }
     void commandsWriteNothing() {
         QFETCH(QString, backend);
         QFETCH(bool, readOnly);
+        QFETCH(bool, readOnlyTransactions);
+        QFETCH(bool, temporaryTables);
         FixtureDatabase db(backend, u"readonly"_s);
         DemoOptions demo;
         demo.entries = 1500;
@@ -143,18 +160,31 @@ private Q_SLOTS:
         } else if (readOnly) {
             // A role with the rights the docs ask of a reporting login:
             // connect, temporary tables, and SELECT on the three tables.
-            const QString role = u"jaemu_reader_%1"_s.arg(QCoreApplication::applicationPid());
-            const QString database = DatabaseUrl::parse(url).databaseName();
+            // One role per row: a role that holds rights cannot be dropped.
+            static int rows = 0;
+            const QString role =
+                u"jaemu_reader_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(++rows);
+            const QString database =
+                backend == u"odbc-postgresql"_s
+                    ? QRegularExpression(u"DATABASE=([^;]*)"_s).match(url).captured(1)
+                    : DatabaseUrl::parse(url).databaseName();
             Connection& admin = db.connection();
             admin.execute(u"DROP ROLE IF EXISTS %1"_s.arg(role));
             admin.execute(u"CREATE ROLE %1 LOGIN"_s.arg(role));
             admin.execute(u"REVOKE ALL ON DATABASE %1 FROM PUBLIC"_s.arg(database));
-            admin.execute(u"GRANT CONNECT, TEMPORARY ON DATABASE %1 TO %2"_s.arg(database, role));
+            admin.execute(u"GRANT CONNECT%1 ON DATABASE %2 TO %3"_s.arg(
+                temporaryTables ? u", TEMPORARY"_s : QString(), database, role));
+            if (readOnlyTransactions)
+                admin.execute(u"ALTER ROLE %1 SET default_transaction_read_only = on"_s.arg(role));
             admin.execute(u"GRANT USAGE ON SCHEMA public TO %1"_s.arg(role));
             admin.execute(
                 u"GRANT SELECT ON TEST_AC_CODE, ACCOUNT_JEN_AA, Kubun_Table TO %1"_s.arg(role));
-            const qsizetype at = url.indexOf(u'@');
-            url = u"postgresql://"_s + role + url.mid(at);
+            if (backend == u"odbc-postgresql"_s) {
+                url.replace(QRegularExpression(u"UID=[^;]*"_s), u"UID="_s + role);
+            } else {
+                const qsizetype at = url.indexOf(u'@');
+                url = u"postgresql://"_s + role + url.mid(at);
+            }
         }
         settle(db.connection());
         const QString before = fingerprint(db, backend);
@@ -165,7 +195,19 @@ private Q_SLOTS:
                 QVERIFY_THROWS_EXCEPTION(
                     Error, login.execute(u"UPDATE TEST_AC_CODE SET JAN_CHECK = '99'"_s));
             }
-            QCOMPARE(runEveryCommand(login), expected);
+            if (!temporaryTables) {
+                // One line that says what the login needs.
+                try {
+                    runEveryCommand(login);
+                    QFAIL("a login without TEMPORARY ran a statement");
+                } catch (const Error& e) {
+                    QVERIFY2(e.message().contains(u"GRANT TEMPORARY ON DATABASE"_s),
+                             qPrintable(e.message()));
+                    QVERIFY(!e.message().contains(u'\n'));
+                }
+            } else {
+                QCOMPARE(runEveryCommand(login), expected);
+            }
             if (backend != u"sqlite"_s)
                 settle(login);
         }

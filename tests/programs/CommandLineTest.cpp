@@ -2,6 +2,7 @@
 // outputs, exit statuses and messages.
 #include "AccountAttributeHolder.h"
 #include "DemoCompany.h"
+#include "Error.h"
 #include "FixtureDatabase.h"
 #include "ProgramRun.h"
 #include "Schema.h"
@@ -17,6 +18,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +194,34 @@ private Q_SLOTS:
         QTest::newRow("company name with a line break")
             << QStringList{"--company", "재무\n2", "--format", "txt"}
             << "--company \"재무\\n2\": the company name holds a control character";
+        // Year 0000 is no year, wherever a year is given.
+        QTest::newRow("year 0000")
+            << QStringList{"--year", "0000", "--format", "csv"}
+            << "year \"0000\" is not a year of four digits from 0001 to 9999";
+        QTest::newRow("first fiscal year 0000")
+            << QStringList{"--first-fiscal-year", "0000", "--format", "txt"}
+            << "--first-fiscal-year \"0000\" is not a year of four digits from 0001 to 9999";
+        // Characters that turn the header's text around or hide in it, each
+        // echoed as an escape so that the message reads as it is.
+        QTest::newRow("company name turned right to left")
+            << QStringList{"--company", QStringLiteral("재무\u202Etxt.exe"), "--format", "txt"}
+            << "--company \"재무\\u202etxt.exe\": the company name holds an invisible or "
+               "direction-changing character (U+202E)";
+        QTest::newRow("company name with a zero-width space")
+            << QStringList{"--company", QStringLiteral("재\u200B무"), "--format", "txt"}
+            << "invisible or direction-changing character (U+200B)";
+        QTest::newRow("company name with a direction isolate")
+            << QStringList{"--company", QStringLiteral("재\u2067무"), "--format", "txt"}
+            << "invisible or direction-changing character (U+2067)";
+        // A long input is shown by its ends and its length.
+        QTest::newRow("company name of 10 kB")
+            << QStringList{"--company", QString(10240, u'x'), "--format", "txt"}
+            << "--company \"" + QString(60, u'x') + QChar(0x2026) + QString(19, u'x') +
+                   "\" (10240 characters): the company name is longer than 100 characters";
+        QTest::newRow("branch of 10 kB")
+            << QStringList{"--branch", QString(10240, u'부'), "--format", "csv"}
+            << "branch \"" + QString(60, u'부') + QChar(0x2026) + QString(19, u'부') +
+                   "\" (10240 characters) is not an index";
         QTest::newRow("company name too long")
             << QStringList{"--company", QString(101, u'x'), "--format", "txt"}
             << "longer than 100 characters";
@@ -208,6 +242,7 @@ private Q_SLOTS:
         const Result r = incstmt(ownDatabase ? arguments : m_database + arguments);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(r.err.size() < 400, qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
     }
@@ -388,6 +423,49 @@ private Q_SLOTS:
 #endif
     }
 
+    // The same file on a read-only medium: no one can write beside it, so
+    // the advice is to copy it, not to ask for access.
+    void walDatabaseOnAReadOnlyMedium() {
+#ifdef Q_OS_LINUX
+        if (::geteuid() != 0)
+            QSKIP("a read-only mount is made by root only");
+        QTemporaryDir dir;
+        const QString mount = dir.filePath(QStringLiteral("medium"));
+        QVERIFY(QDir().mkpath(mount));
+        QProcess mounting;
+        mounting.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=4m", "tmpfs", mount});
+        if (!mounting.waitForFinished(30000) || mounting.exitCode() != 0)
+            QSKIP("no tmpfs may be mounted here");
+        const auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+        const QString path = mount + QStringLiteral("/account.db");
+        {
+            FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("wal-ro"));
+            db.addBranches({QStringLiteral("본사/서울")});
+            db.connection().execute(QStringLiteral("VACUUM INTO '%1'").arg(path));
+        }
+        {
+            Connection connection(DatabaseUrl::parse(QStringLiteral("sqlite:") + path),
+                                  QStringLiteral("test"));
+            Schema::chooseJournalMode(connection);
+        }
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile::remove(path + QStringLiteral("-wal"));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", mount}), 0);
+        const Result r = incstmt({QStringLiteral("--database"), QStringLiteral("sqlite:") + path,
+                                  QStringLiteral("--list-branches")});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY2(r.err.contains(QStringLiteral("its folder %1 is on a read-only medium: copy the "
+                                               "file to a writable folder")
+                                    .arg(mount)),
+                 qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("write access")), qPrintable(r.err));
+#else
+        QSKIP("a read-only mount is a Linux test");
+#endif
+    }
+
     void databaseFailuresExitWithOne() {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("none.db"));
@@ -500,6 +578,96 @@ private Q_SLOTS:
         QCOMPARE(incstmt(m_database + QStringList{"--list-branches"}).out, branches);
     }
 
+    // An output named through a symbolic link goes to the name given: the
+    // link itself is replaced by the new file and its target is never
+    // written, so a link planted in a shared folder cannot point a
+    // statement over another file. A link that another user put in a
+    // sticky folder is refused outright, as the kernel refuses to follow it.
+    void outputThroughASymbolicLinkNeverWritesItsTarget_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("sharedFolder"); // sticky and writable by all, as /tmp
+        QTest::addColumn<bool>("otherOwner");   // the link belongs to another user
+        QTest::addColumn<bool>("dangling");     // the link names no file
+        QTest::addColumn<bool>("refused");
+        for (const QString& format : {QStringLiteral("csv"), QStringLiteral("pdf")}) {
+            const QByteArray f = format.toUtf8();
+            QTest::addRow("%s, another user's link in a shared folder", f.constData())
+                << format << true << true << false << true;
+            QTest::addRow("%s, another user's link in the user's own folder", f.constData())
+                << format << false << true << false << false;
+            QTest::addRow("%s, the user's own link in a shared folder", f.constData())
+                << format << true << false << false << false;
+            QTest::addRow("%s, another user's link to no file, own folder", f.constData())
+                << format << false << true << true << false;
+        }
+    }
+    void outputThroughASymbolicLinkNeverWritesItsTarget() {
+        QFETCH(QString, format);
+        QFETCH(bool, sharedFolder);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, dangling);
+        QFETCH(bool, refused);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("a link of another user is made by root only");
+        QTemporaryDir root;
+        const QString protectedFile = root.filePath(QStringLiteral("protected/file"));
+        QVERIFY(QDir().mkpath(QFileInfo(protectedFile).absolutePath()));
+        const QByteArray protectedBytes = "protected\n";
+        if (!dangling) {
+            QFile file(protectedFile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(protectedBytes) > 0);
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        const QString folder = root.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+        if (sharedFolder)
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+        const QString link = folder + QStringLiteral("/report.") + format;
+        QVERIFY(QFile::link(protectedFile, link));
+        if (otherOwner)
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), 54321, 54321) == 0);
+        const QStringList period = {"--year", "2026", "--month", "12", "--format", format};
+
+        const Result r = incstmt(m_database + period + QStringList{"--output", link});
+        if (refused) {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.err, QStringLiteral("incstmt: cannot write %1: it is a symbolic link of "
+                                           "another user (uid 54321) in the shared folder %2; "
+                                           "give another name, or have the link removed\n")
+                                .arg(link, folder));
+            QCOMPARE(QFileInfo(link).symLinkTarget(), protectedFile);
+        } else {
+            QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+            const QFileInfo written(link);
+            QVERIFY(!written.isSymLink());
+            QVERIFY(written.isFile());
+            QFile out(link);
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            const QByteArray head = out.read(64);
+            QVERIFY2(head.startsWith(format == u"csv" ? "AC_CODE,AC_NAME_GITA" : "%PDF-"),
+                     head.constData());
+            // The permissions any new file of the user gets, not those of
+            // the temporary file it was written as.
+            const QString plain = folder + QStringLiteral("/plain.") + format;
+            QCOMPARE(incstmt(m_database + period + QStringList{"--output", plain}).exitCode, 0);
+            QCOMPARE(written.permissions(), QFileInfo(plain).permissions());
+            QCOMPARE(written.ownerId(), ::geteuid());
+        }
+        if (dangling) {
+            QVERIFY(!QFileInfo::exists(protectedFile));
+        } else {
+            QFile file(protectedFile);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), protectedBytes);
+        }
+        // Nothing left beside it.
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+        left.removeAll(QStringLiteral("plain.") + format);
+        QCOMPARE(left, QStringList{QStringLiteral("report.") + format});
+    }
+
     void listsBranches() {
         const Result r = incstmt(m_database + QStringList{QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 0);
@@ -552,6 +720,128 @@ private Q_SLOTS:
         QVERIFY(workbook.column("A", 5).contains(QStringLiteral("41600000000")));
     }
 
+    // The workbook is made in a folder of its own under the temporary
+    // folder, locked while in use. The next xlsx command removes the folders
+    // that killed runs left (unlocked and a minute old), and nothing else:
+    // not a folder another run holds, not a young one, not another name,
+    // not a link, not another user's.
+    void workbookCommandsRemoveFoldersThatKilledRunsLeft() {
+#ifdef Q_OS_LINUX
+        QTemporaryDir temporary;
+        const QString elsewhere = temporary.filePath(QStringLiteral("elsewhere"));
+        const QString tmp = temporary.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(tmp));
+        const auto folder = [&](const QString& name, bool old) {
+            const QString path = tmp + u'/' + name;
+            QDir().mkpath(path);
+            QFile part(path + QStringLiteral("/statement.xlsx"));
+            part.open(QIODevice::WriteOnly);
+            part.write("part of a workbook");
+            part.close();
+            if (old) {
+                const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0},
+                                                   { ::time(nullptr) - 3600,
+                                                     0 }};
+                ::utimes(QFile::encodeName(path).constData(), hourAgo);
+            }
+            return path;
+        };
+        const QString stale = folder(QStringLiteral("jaemu-workbook-kill9a"), true);
+        const QString held = folder(QStringLiteral("jaemu-workbook-runnin"), true);
+        const QString young = folder(QStringLiteral("jaemu-workbook-young1"), false);
+        const QString otherName = folder(QStringLiteral("incstmt-a1b2c3"), true);
+        const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0);
+        const auto unlock = qScopeGuard([lock] { ::close(lock); });
+        QVERIFY(QFile::link(elsewhere, tmp + QStringLiteral("/jaemu-workbook-linked")));
+        QStringList kept = {
+            QStringLiteral("incstmt-a1b2c3"), QStringLiteral("jaemu-workbook-linked"),
+            QStringLiteral("jaemu-workbook-runnin"), QStringLiteral("jaemu-workbook-young1")};
+        if (::geteuid() == 0) {
+            const QString others = folder(QStringLiteral("jaemu-workbook-others"), false);
+            QVERIFY(::chown(QFile::encodeName(others).constData(), 54321, 54321) == 0);
+            const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0},
+                                               { ::time(nullptr) - 3600,
+                                                 0 }};
+            ::utimes(QFile::encodeName(others).constData(), hourAgo);
+            kept << QStringLiteral("jaemu-workbook-others");
+        }
+        kept.sort();
+        const QString book = temporary.filePath(QStringLiteral("pl.xlsx"));
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                    m_database + QStringList{"--year", "2026", "--month", "12",
+                                                             "--format", "xlsx", "--output", book},
+                                    withEnvironment(
+                                        {{ "TMPDIR",
+                                           tmp }}));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFileInfo(book).size() > 0);
+        QVERIFY(!QFileInfo::exists(stale));
+        QStringList left = QDir(tmp).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                               QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, kept); // the command's own folder gone too
+        for (const QString& path : {held, young, otherName})
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("/statement.xlsx")));
+        QVERIFY(QDir(elsewhere).exists());
+#else
+        QSKIP("folder locks are a Linux test here");
+#endif
+    }
+
+    // A temporary folder without room: one line that says so and names it,
+    // and no file at the target.
+    void workbookInAFullTemporaryFolder_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("statement") << QStringList{"--format", "xlsx"};
+        QTest::newRow("journal list") << QStringList{"--detail", "40201001000", "--format", "xlsx"};
+    }
+    void workbookInAFullTemporaryFolder() {
+        QFETCH(QStringList, command);
+#ifdef Q_OS_LINUX
+        if (::geteuid() != 0)
+            QSKIP("a small file system is mounted by root only");
+        QTemporaryDir dir;
+        const QString mount = dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(mount));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount}) != 0)
+            QSKIP("no tmpfs may be mounted here");
+        const auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+        // Filled to the last byte.
+        QFile filler(mount + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        FixtureDatabase db(QStringLiteral("sqlite"), QStringLiteral("full-tmp"));
+        db.addBranches({QStringLiteral("본사/서울")});
+        db.addAccounts({{ QStringLiteral("40201001000"), QStringLiteral("상품매출") }});
+        db.addEntry({QStringLiteral("40201001000"), 0, 1500, QStringLiteral("1"),
+                     QStringLiteral("2026"), QStringLiteral("03")});
+        const QString book = dir.filePath(QStringLiteral("pl.xlsx"));
+        // SQLite's own temporary files go elsewhere (it reads SQLITE_TMPDIR
+        // first), so that the workbook is what meets the full folder.
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                    QStringList{"--database", db.url(), "--year", "2026", "--month",
+                                                "12", "--output", book} +
+                                        command,
+                                    withEnvironment({{"TMPDIR", mount},
+                                                     { "SQLITE_TMPDIR",
+                                                       dir.path() }}));
+        QVERIFY2(r.exitCode == 1, qPrintable(r.err));
+        QCOMPARE(r.err, QStringLiteral("incstmt: cannot make the Excel workbook: no space left in "
+                                       "the temporary folder %1; make room there, or set TMPDIR "
+                                       "to a folder with room\n")
+                            .arg(mount));
+        QVERIFY(!QFileInfo::exists(book));
+#else
+        QSKIP("a tmpfs is a Linux test");
+#endif
+    }
+
     void printsTheQueryInEachDialect() {
         const Result tsql = incstmt({"--print-sql", "--dialect", "tsql"});
         QCOMPARE(tsql.exitCode, 0);
@@ -571,6 +861,8 @@ private Q_SLOTS:
     void branchListOfZeroRows() {
         QFETCH(QString, backend);
         FixtureDatabase empty(backend, QStringLiteral("cli"));
+        // An account, so that the branch list is what the statement refuses.
+        empty.addAccounts({{QStringLiteral("40201001000"), QStringLiteral("상품매출")}});
         Result r =
             incstmt({QStringLiteral("--database"), empty.url(), QStringLiteral("--list-branches")});
         QCOMPARE(r.exitCode, 0);
@@ -635,6 +927,18 @@ private Q_SLOTS:
             QVERIFY2(c == u'\n' || c.unicode() >= 0x20, qPrintable(txt.out));
         QVERIFY(txt.out.contains(QStringLiteral("\\x1b]0;제목\\x07탭\\t이름")));
         QVERIFY(txt.out.contains(QString(90, QChar(0xAC00))));
+
+        // A workbook's cell holds the name as it is: a spreadsheet is no
+        // terminal, and it shows a tab or a line break as such.
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("names.xlsx"));
+        const Result xlsx = incstmt(database + period + QStringList{"xlsx", "--output", book});
+        QVERIFY2(xlsx.exitCode == 0, qPrintable(xlsx.err));
+        const XlsxContent workbook(book);
+        QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+        const QStringList shownNames = workbook.column(QStringLiteral("B"), 5);
+        for (const QString& name : awkwardNames)
+            QVERIFY2(shownNames.contains(name), qPrintable(escapedControls(name)));
 
         const Result branches = incstmt(database + QStringList{"--list-branches"});
         QCOMPARE(branches.exitCode, 0);
@@ -774,7 +1078,8 @@ private Q_SLOTS:
                "year 2026";
         QTest::newRow("file's year not a number")
             << QByteArray("[Company]\nfirst_fiscal_year = 2O22\n") << QStringList{} << 1
-            << "alias file %1, line 5: first_fiscal_year \"2O22\" is not a year of four digits";
+            << "alias file %1, line 5: first_fiscal_year \"2O22\" is not a year of four digits "
+               "from 0001 to 9999";
         QTest::newRow("section twice, even with --company")
             << QByteArray("[Company]\nname = 재무\n[Company]\n") << QStringList{"--company", "재무"}
             << 1 << "alias file %1, line 6: a second [Company] section; give it once";
@@ -882,6 +1187,7 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend, QStringLiteral("cli"));
         db.addBranches({QStringLiteral("본사/서울")});
+        db.addAccounts({{QStringLiteral("40201001000"), QStringLiteral("상품매출")}});
         const QStringList arguments{QStringLiteral("--database"), db.url(),
                                     QStringLiteral("--format"), QStringLiteral("csv")};
         const Result alone = runProgram(QStringLiteral(INCSTMT_PATH), arguments);
@@ -917,6 +1223,9 @@ private Q_SLOTS:
             QCOMPARE(r.exitCode, 1);
             QVERIFY2(r.err.contains(QStringLiteral("another client holds the account tables")),
                      qPrintable(r.err));
+            // The server says who: this test's own session.
+            if (!sqlite)
+                QVERIFY2(r.err.contains(QStringLiteral("held by process")), qPrintable(r.err));
             QCOMPARE(r.err.count(u'\n'), 1);
             QVERIFY(r.out.isEmpty());
         }

@@ -185,6 +185,60 @@ private Q_SLOTS:
         QCOMPARE(rowsNotAtRest(db), 0);
     }
 
+    // acctdb demo --replace drops and makes the three tables again while
+    // statements run: each statement, started with the rewrite or while it
+    // holds the tables, waits for it and then reads the new tables whole
+    // (the same company, so the same statement as run alone), never a
+    // deadlock, never an empty branch list; the rewrite itself succeeds.
+    void rewritesWhileStatementsRunNeverDeadlock_data() { backendRows(); }
+    void rewritesWhileStatementsRunNeverDeadlock() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend, QStringLiteral("rewrites"));
+        const QStringList replace{QStringLiteral("--database"),
+                                  db.url(),
+                                  QStringLiteral("demo"),
+                                  QStringLiteral("--replace"),
+                                  QStringLiteral("--seed=7"),
+                                  QStringLiteral("--entries=30000"),
+                                  QStringLiteral("--from-year=2026")};
+        const ProgramRun first = runProgram(QStringLiteral(ACCTDB_PATH), replace);
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+        const QStringList alone = referenceOutputs(db.url());
+        LockProbe probe(backend, db.url());
+        int runs = 0;
+        int failures = 0;
+        QStringList failed;
+        for (int round = 0; round < 4; ++round) {
+            auto rewrite = start(QStringLiteral(ACCTDB_PATH), replace);
+            std::vector<std::pair<int, std::unique_ptr<QProcess>>> running;
+            // Three with the rewrite's start, three while it holds the tables.
+            for (int p = 0; p < 3; ++p)
+                running.emplace_back(
+                    p, start(QLatin1String(programs[p]), statementArguments(db.url())));
+            whileRunning(*rewrite,
+                         [&] { return probe.held(QStringLiteral("AccessExclusiveLock")); });
+            for (int p = 0; p < 3; ++p)
+                running.emplace_back(
+                    p, start(QLatin1String(programs[p]), statementArguments(db.url())));
+            QVERIFY(rewrite->waitForFinished(120000));
+            const QByteArray rewriteErr = rewrite->readAllStandardError();
+            QVERIFY2(rewrite->exitCode() == 0, rewriteErr.constData());
+            for (auto& [p, process] : running) {
+                QVERIFY(process->waitForFinished(120000));
+                ++runs;
+                const QString out = QString::fromUtf8(process->readAllStandardOutput());
+                if (process->exitCode() != 0 || out != alone.at(p)) {
+                    ++failures;
+                    failed << QString::fromUtf8(process->readAllStandardError()).trimmed();
+                }
+            }
+        }
+        qInfo("%s: %d statements beside 4 rewrites, %d failed", qPrintable(backend), runs,
+              failures);
+        QVERIFY2(failures == 0, qPrintable(failed.join(u'\n')));
+        QCOMPARE(runs, 24);
+    }
+
     // A run killed (SIGKILL) while it reads, and an acctdb demo killed
     // while it rewrites the tables: the server or the file rolls their work
     // back, the account master is at rest and the next run of each program

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,17 +228,66 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(output));
     }
 
+    // Loaded from its one place: a processor's own subfolder beside it
+    // (haswell/, which Qt's loader tries first on a processor with AVX2) is
+    // never looked at, whatever it holds.
+    void theModuleIsLoadedFromItsOnePlaceOnly() {
+        QTemporaryDir root;
+        QString modulePath;
+        const QString program = installedCopy(root, &modulePath);
+        QVERIFY(!program.isEmpty());
+        const QString folder = QFileInfo(modulePath).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(QStringLiteral(GUI_MODULE_PATH), modulePath));
+        for (const QString& sub : {QStringLiteral("haswell"), QStringLiteral("x86_64"),
+                                   QStringLiteral("glibc-hwcaps/x86-64-v3")}) {
+            const QString decoy = folder + u'/' + sub + u'/' + QFileInfo(modulePath).fileName();
+            QVERIFY(QDir().mkpath(QFileInfo(decoy).absolutePath()));
+            QVERIFY(QFile::copy(QStringLiteral(OTHER_BUILD_MODULE_PATH), decoy));
+        }
+        const QString output = root.filePath(QStringLiteral("pl.pdf"));
+        ProgramRunOptions options;
+        const QString logPrefix = root.filePath(QStringLiteral("ld"));
+        options.environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        options.environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), logPrefix);
+        const ProgramRun r =
+            runProgram(program,
+                       m_database + QStringList{"--year", "2026", "--month", "12", "--format",
+                                                "pdf", "--output", output},
+                       options);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFileInfo(output).size() > 0);
+        const QStringList modules = openedObjects(logPrefix).filter(QStringLiteral("jaemu-gui"));
+        QCOMPARE(modules, QStringList{modulePath});
+    }
+
     // Whatever stands at the module's place and cannot serve: one line
     // naming it, exit status 1, for each command that needs it; the text
-    // commands go on without it.
+    // commands go on without it. A file cut short or a pipe is refused
+    // before the system maps it (it would die of SIGBUS, or wait for ever).
     void aModuleThatCannotServeIsOneLine_data() {
-        QTest::addColumn<QString>("stand_in"); // a file to put there; empty: none
+        QTest::addColumn<QString>("stand_in"); // what to put there; empty: nothing
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QString()
                                  << QStringLiteral(" is missing; install the program again");
         QTest::newRow("not a library")
-            << QStringLiteral(INCSTMT_PATH ".not-a-library")
-            << QStringLiteral("incstmt: cannot load the module of the window, pdf and xlsx: ");
+            << QStringLiteral("text")
+            << QStringLiteral(" is not a shared library; install the program again");
+        for (const qint64 size : {qint64(4096), qint64(100 * 1024), qint64(1024 * 1024)})
+            QTest::addRow("cut short at %lld bytes", size)
+                << QStringLiteral("cut:%1").arg(size)
+                << QStringLiteral(" is cut short (%1 bytes of at least ").arg(size);
+        QTest::newRow("a pipe") << QStringLiteral("fifo")
+                                << QStringLiteral(" is not a regular file; install the program "
+                                                  "again");
+        QTest::newRow("writable by every user")
+            << QStringLiteral("world-writable")
+            << QStringLiteral(" may be changed by every user; install the program again");
+        if (::geteuid() == 0)
+            QTest::newRow("of another user")
+                << QStringLiteral("owner:54321")
+                << QStringLiteral(" belongs to another user (uid 54321); install the program "
+                                  "again");
         QTest::newRow("a library without its entry points")
             << QStringLiteral(WITHOUT_ENTRIES_MODULE_PATH)
             << QStringLiteral(" is not the module of the window, pdf and xlsx; install the "
@@ -254,9 +305,21 @@ private Q_SLOTS:
         QVERIFY(!program.isEmpty());
         if (!stand_in.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(modulePath).absolutePath()));
-            if (stand_in.endsWith(QStringLiteral(".not-a-library"))) {
+            const QByteArray path = QFile::encodeName(modulePath);
+            if (stand_in == u"text") {
                 QFile file(modulePath);
                 QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library\n") > 0);
+            } else if (stand_in.startsWith(u"cut:")) {
+                QVERIFY(QFile::copy(QStringLiteral(GUI_MODULE_PATH), modulePath));
+                QVERIFY(::truncate(path.constData(), off_t(stand_in.mid(4).toLongLong())) == 0);
+            } else if (stand_in == u"fifo") {
+                QVERIFY(::mkfifo(path.constData(), 0644) == 0);
+            } else if (stand_in == u"world-writable") {
+                QVERIFY(QFile::copy(QStringLiteral(GUI_MODULE_PATH), modulePath));
+                QVERIFY(::chmod(path.constData(), 0777) == 0);
+            } else if (stand_in.startsWith(u"owner:")) {
+                QVERIFY(QFile::copy(QStringLiteral(GUI_MODULE_PATH), modulePath));
+                QVERIFY(::chown(path.constData(), uid_t(stand_in.mid(6).toUInt()), 0) == 0);
             } else {
                 QVERIFY(QFile::copy(stand_in, modulePath));
             }

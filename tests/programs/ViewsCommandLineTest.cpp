@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::newRow("all the branches listed") << QStringList{"--branch", "all", "--list-branches"} << "--branch all goes with";
         QTest::newRow("compare the branches") << QStringList{"--compare", "previous-year", "--list-branches"} << "--compare goes with";
         QTest::newRow("branch neither index nor all") << QStringList{"--branch", "alle", "--format", "csv"} << "not an index";
-        QTest::newRow("year without one before") << QStringList{"--year", "0000", "--compare", "previous-year", "--format", "csv"} << "has no previous year";
+        QTest::newRow("year without one before") << QStringList{"--year", "0001", "--compare", "previous-year", "--format", "csv"} << "year \"0001\" has no previous year";
         // clang-format on
     }
     void usageErrorsExitWithTwo() {

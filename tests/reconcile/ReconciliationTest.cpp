@@ -141,6 +141,48 @@ private Q_SLOTS:
                      0);
     }
 
+    // A master without the carried-forward retained earnings account: its
+    // balance sheet line is missing and counts as 0 on the left, while the
+    // brought-forward figure is what the opening lines hold (cash opened
+    // at 13,000 against that account) whatever the master holds.
+    void aMissingRetainedEarningsAccountCountsAsZero_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<qint64>("sale");
+        for (const QString& backend : testBackends()) {
+            QTest::addRow("%s with a sale of 500", qPrintable(backend)) << backend << qint64(500);
+            QTest::addRow("%s opening only", qPrintable(backend)) << backend << qint64(0);
+        }
+    }
+    void aMissingRetainedEarningsAccountCountsAsZero() {
+        QFETCH(QString, backend);
+        QFETCH(qint64, sale);
+        FixtureDatabase db(backend);
+        db.addBranches({QStringLiteral("본사/서울")});
+        db.addAccounts({{QStringLiteral("10101001000"), QStringLiteral("현금")},
+                        {QStringLiteral("40201001000"), QStringLiteral("상품매출")}});
+        const auto line = [](const char* code, qint64 cr, qint64 dr, const char* kind) {
+            FixtureEntry entry;
+            entry.code = QLatin1String(code);
+            entry.cr = cr;
+            entry.dr = dr;
+            entry.kind = QLatin1String(kind);
+            return entry;
+        };
+        db.addEntries({line("10101001000", 13000, 0, "0"), line("30301042000", 0, 13000, "0")});
+        if (sale != 0)
+            db.addEntries({line("10101001000", sale, 0, "1"), line("40201001000", 0, sale, "1")});
+        const StatementsReconciled r = StatementReconciliation::run(db.connection(), requestFor(0));
+        QCOMPARE(r.broughtForward, Amount(13000));
+        const StatementLink& retained = linkNamed(r, QStringLiteral("이월이익잉여금"));
+        QVERIFY(!retained.left.present);
+        QCOMPARE(retained.left.code, QStringLiteral("30301042000"));
+        QCOMPARE(retained.left.figure, Amount(0));
+        QCOMPARE(retained.addend, Amount(13000));
+        QCOMPARE(retained.right.figure, Amount(sale + 13000));
+        QCOMPARE(retained.difference(), Amount(-(sale + 13000)));
+        QVERIFY2(!retained.agrees(), qPrintable(describe(r)));
+    }
+
     // The list's last row counts the links and says whether all agree.
     void theListEndsWithTheCount() {
         StatementsReconciled r;

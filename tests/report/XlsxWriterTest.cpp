@@ -86,10 +86,12 @@ private Q_SLOTS:
         QCOMPARE(sheet().hiddenColumns(), QStringList{"A"});
     }
 
+    // A name is kept as it is, a control character included (the file holds
+    // it as _x0001_, which a spreadsheet reads back as the character).
     void rowsInOrderWithTheirCodesAndNames() {
         QCOMPARE(sheet().column("A", 5), (QStringList{"40200000000", "40201001000", "40201002000",
                                                       "40601000000", "40701001000"}));
-        QCOMPARE(sheet().column("B", 5), (QStringList{"Ⅰ. 매출액", "상품매출", "매출\\x01환입",
+        QCOMPARE(sheet().column("B", 5), (QStringList{"Ⅰ. 매출액", "상품매출", "매출\x01환입",
                                                       "Ⅲ. 매출총이익", "큰 금액"}));
         QCOMPARE(sheet().cell("B6").style.alignment, QStringLiteral("center"));
     }

@@ -1,8 +1,29 @@
 #include "XlsxContent.h"
 
+#include <QRegularExpression>
+
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+namespace {
+
+// A cell's text as a spreadsheet reads it: a character that XML cannot
+// hold (a control character) stands as _xHHHH_ in the file.
+QString spreadsheetText(const QString& stored) {
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString text;
+    qsizetype from = 0;
+    for (auto it = escape.globalMatch(stored); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text += stored.mid(from, m.capturedStart() - from);
+        text += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
+        from = m.capturedEnd();
+    }
+    return text + stored.mid(from);
+}
+
+} // namespace
 
 namespace {
 
@@ -33,7 +54,7 @@ QStringList sharedStrings(const QByteArray& xml) {
         if (reader.isStartElement() && reader.name() == QLatin1String("si"))
             current.clear();
         else if (reader.isStartElement() && reader.name() == QLatin1String("t"))
-            current += reader.readElementText();
+            current += spreadsheetText(reader.readElementText());
         else if (reader.isEndElement() && reader.name() == QLatin1String("si"))
             strings << current;
     }
@@ -160,7 +181,7 @@ XlsxContent::XlsxContent(const QString& path) {
             inlineText = a.value(QLatin1String("t")) == QLatin1String("inlineStr");
             cell.style = styles.at(a.value(QLatin1String("s")).toInt());
         } else if (inlineText && reader.isStartElement() && reader.name() == QLatin1String("t")) {
-            cell.value = reader.readElementText();
+            cell.value = spreadsheetText(reader.readElementText());
             cell.isText = true;
             cell.hasValue = true;
         } else if (reader.isStartElement() && reader.name() == QLatin1String("v")) {

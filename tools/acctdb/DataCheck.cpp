@@ -1,6 +1,7 @@
 #include "DataCheck.h"
 
 #include "Amount.h"
+#include "BranchList.h"
 #include "CodeColumns.h"
 #include "Connection.h"
 #include "Error.h"
@@ -12,6 +13,10 @@
 #include <QSet>
 
 namespace {
+
+QString branchCodesQuery() {
+    return QStringLiteral("SELECT Kubun_Code FROM Kubun_Table ORDER BY Kubun_Code");
+}
 
 QString rtrimmed(const QString& text) {
     qsizetype end = text.size();
@@ -67,6 +72,7 @@ public:
         for (const CodeColumns::Problem& problem : CodeColumns::find(m_connection))
             violation(problem.sentence());
         checkAccounts();
+        checkBranchCodes();
         checkJournalCodes();
         checkJournalPeriodsAndBranches();
         checkAmounts();
@@ -287,6 +293,17 @@ private:
         }
     }
 
+    // Every statement refuses a branch code held twice; the check names it
+    // with the rest.
+    void checkBranchCodes() {
+        QStringList codes;
+        for (const QVariantList& row : m_connection.select(
+                 branchCodesQuery(), {}, QStringLiteral("reading the branch codes")))
+            codes << row.at(0).toString();
+        if (const QString problem = BranchList::duplicates(codes); !problem.isEmpty())
+            violation(problem);
+    }
+
     void checkJournalPeriodsAndBranches() {
         const int branches =
             m_connection
@@ -437,6 +454,7 @@ QList<SqlText> DataCheck::statementTexts(SqlDialect dialect) {
         {QStringLiteral("check: journal account codes"), journalCodesQuery(dialect)},
         {QStringLiteral("check: journal lines without an account"), journalWithoutAccountQuery()},
         {QStringLiteral("check: branches"), branchCountQuery()},
+        {QStringLiteral("check: branch codes, each held once"), branchCodesQuery()},
         {QStringLiteral("check: periods and branches of the journal"), periodsQuery(dialect)}};
     for (const char* column : {"CR_AMT", "DR_AMT"}) {
         texts.append(

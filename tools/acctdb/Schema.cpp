@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "AccountTables.h"
 #include "Connection.h"
 
 namespace {
@@ -152,15 +153,39 @@ void Schema::createIndexes(Connection& connection) {
 
 QStringList Schema::dropStatements(SqlDialect dialect) {
     QStringList list;
-    for (const char* table : {"ACCOUNT_JEN_AA", "TEST_AC_CODE", "Kubun_Table"})
+    for (const QString& table : AccountTables::inLockOrder())
         list << (dialect == SqlDialect::TransactSQL
                      ? QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1")
                      : QStringLiteral("DROP TABLE IF EXISTS %1"))
-                    .arg(QLatin1String(table));
+                    .arg(table);
     return list;
 }
 
+QString Schema::existingTablesStatement() {
+    QStringList probes;
+    for (const QString& table : AccountTables::inLockOrder())
+        probes << QStringLiteral("to_regclass('%1') IS NOT NULL").arg(table.toLower());
+    return QStringLiteral("SELECT  ") + probes.join(QStringLiteral(", "));
+}
+
 void Schema::drop(Connection& connection) {
+    // The tables that exist, locked at once in the order every reader locks
+    // them in: a drop that took them one by one could hold one that a
+    // reader waits for while it waits for another the reader holds. (Out
+    // of a transaction each drop is a rewrite of its own, and locks last
+    // only as long as it.)
+    if (connection.dialect() == SqlDialect::PostgreSQL && connection.inTransaction()) {
+        const auto found = connection.select(existingTablesStatement(), {},
+                                             QStringLiteral("finding the tables to drop"));
+        QStringList existing;
+        for (qsizetype i = 0; i < AccountTables::inLockOrder().size(); ++i)
+            if (found.at(0).at(int(i)).toBool())
+                existing << AccountTables::inLockOrder().at(i);
+        const QString lock = AccountTables::lockStatement(connection.dialect(),
+                                                          AccountTables::Lock::Rewriting, existing);
+        if (!lock.isEmpty())
+            connection.execute(lock, {}, QStringLiteral("locking the tables to drop"));
+    }
     for (const QString& sql : dropStatements(connection.dialect()))
         connection.execute(sql, {}, QStringLiteral("dropping the tables"));
 }
@@ -183,6 +208,12 @@ QList<SqlText> Schema::statementTexts(SqlDialect dialect) {
         texts.append({QStringLiteral("create: a table"), statement});
     for (const QString& statement : indexStatements(dialect))
         texts.append({QStringLiteral("create: an index"), statement});
+    if (dialect == SqlDialect::PostgreSQL) {
+        texts.append(
+            {QStringLiteral("demo --replace: the tables that exist"), existingTablesStatement()});
+        texts.append({QStringLiteral("demo --replace: the tables locked, in the readers' order"),
+                      AccountTables::lockStatement(dialect, AccountTables::Lock::Rewriting)});
+    }
     for (const QString& statement : dropStatements(dialect))
         texts.append({QStringLiteral("demo --replace: a table out"), statement});
     texts.append({QStringLiteral("demo: planner statistics"), statisticsStatement(dialect)});

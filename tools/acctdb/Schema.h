@@ -44,6 +44,9 @@ public:
     static QString journalCoveringIndex();
 
     static QStringList dropStatements(SqlDialect dialect);
+    // PostgreSQL: which of the three tables exist, one truth value each in
+    // the order of their locks.
+    static QString existingTablesStatement();
     static QString statisticsStatement(SqlDialect dialect);
     // Every statement of this class that runs on `dialect`, for listings.
     static QList<SqlText> statementTexts(SqlDialect dialect);

@@ -6,6 +6,7 @@
 #include "DemoCompany.h"
 #include "Error.h"
 #include "OutputFile.h"
+#include "RegexpJit.h"
 #include "Schema.h"
 #include "StartingConsole.h"
 #include "StatementListing.h"
@@ -335,6 +336,7 @@ int reset(const Arguments& a) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    avoidRegexpJitOnWindows();
     useStartingConsole(); // UTF-8 on a Windows console
     QCoreApplication app(argc, argv);
     silenceQtDiagnostics();

@@ -2,11 +2,11 @@
 
 #include "Error.h"
 #include "GuiModuleInterface.h"
+#include "ModuleFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
 #ifdef Q_OS_WIN
 #include <vector>
@@ -59,13 +59,8 @@ int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& sta
     if (!QFileInfo::exists(file))
         throw Error::input(QStringLiteral("%1 (%2) is missing; install the program again")
                                .arg(moduleDescription, quotedInput(file)));
-    // Every symbol resolved now: a library that the module needs and lacks
-    // fails here, in one line, and not in the middle of a command.
-    QLibrary library(file);
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!library.load())
-        throw Error::input(QStringLiteral("cannot load %1: %2")
-                               .arg(moduleDescription, oneLine(library.errorString())));
+    ModuleFile library(file, moduleDescription);
+    library.load();
     const auto build = reinterpret_cast<GuiModuleInterface::BuildFunction>(
         library.resolve(GuiModuleInterface::buildSymbol));
     const auto run = reinterpret_cast<GuiModuleInterface::RunFunction>(
@@ -80,7 +75,7 @@ int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& sta
                                .arg(moduleDescription, quotedInput(file),
                                     quotedInput(QString::fromUtf8(build())),
                                     QString::fromUtf8(expected)));
-    // The module stays loaded to the end of the process (QLibrary does not
-    // unload it when the object goes), as its objects live to the end.
+    // The module stays loaded to the end of the process (ModuleFile does
+    // not unload it when the object goes), as its objects live to the end.
     return run(argc, argv, &statement);
 }

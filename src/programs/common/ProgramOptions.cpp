@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "LineDetail.h"
 #include "OutputFile.h"
+#include "Period.h"
 
 #include <QDate>
 
@@ -223,8 +224,8 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         const QString text = line.value(QStringLiteral("first-fiscal-year"));
         o.company.firstFiscalYear = CompanyHeader::parseYear(text);
         if (!o.company.firstFiscalYear)
-            throw Error::usage(QStringLiteral("--first-fiscal-year %1 is not a year of four digits")
-                                   .arg(quotedInput(text)));
+            throw Error::usage(QStringLiteral("--first-fiscal-year %1 %2")
+                                   .arg(quotedInput(text), QLatin1String(Period::notAYear)));
         o.company.firstFiscalYearSource = QStringLiteral("--first-fiscal-year");
     }
     if (line.isSet(QStringLiteral("output"))) {

@@ -22,6 +22,7 @@
 #ifdef JAEMU_COMMAND_LINE_ONLY
 #include "GuiModule.h"
 #else
+#include "ShippedFonts.h"
 #include "StandardDialogs.h"
 #include "StatementWindow.h"
 #include "WindowLanguage.h"
@@ -255,14 +256,27 @@ QStringList commandLineArguments(int argc, char* argv[]) {
 }
 
 // The PDF report draws text, and fonts come only with a GUI application.
-// It shows nothing, so the offscreen platform serves, display or none; every
-// other command stays without a GUI.
+// It shows nothing, so a platform without a display serves; every other
+// command stays without a GUI.
+#ifndef JAEMU_COMMAND_LINE_ONLY
+#ifdef Q_OS_WIN
+// Windows' offscreen platform looks for fonts only in Qt's own lib/fonts
+// folder, which an installation has not: every glyph would be a box. The
+// minimal platform with enable_fonts has the system's fonts.
+constexpr char fontedHeadlessPlatform[] = "minimal:enable_fonts";
+#else
+constexpr char fontedHeadlessPlatform[] = "offscreen";
+#endif
+#endif
+
 std::unique_ptr<QCoreApplication> makeCommandLineApplication(int& argc, char* argv[],
                                                              bool writesPdf) {
 #ifndef JAEMU_COMMAND_LINE_ONLY
     if (writesPdf) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+        qputenv("QT_QPA_PLATFORM", fontedHeadlessPlatform);
+        auto app = std::make_unique<QGuiApplication>(argc, argv);
+        ShippedFonts::add();
+        return app;
     }
 #else
     Q_ASSERT(!writesPdf); // handed to the module
@@ -294,6 +308,7 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
                const ProgramOptions& options) {
     requireDisplay();
     QApplication app(argc, argv);
+    ShippedFonts::add();
     nameApplication(statement);
     // Korean dialogs under a Korean locale; the command line stays as it is.
     WindowLanguage::install();

@@ -9,9 +9,10 @@ namespace {
 constexpr double millimetresPerInch = 25.4;
 
 // Where the report's face (NanumBarunGothic) is not installed, the other
-// Korean face that Debian ships; without either, Qt's own fallback still
-// finds Hangul glyphs.
-const QString fallbackFamily = QStringLiteral("Noto Sans CJK KR");
+// Korean face that Debian ships, then the one every Windows has; without
+// any, Qt's own fallback still finds Hangul glyphs.
+const QStringList fallbackFamilies = {QStringLiteral("Noto Sans CJK KR"),
+                                      QStringLiteral("Malgun Gothic")};
 
 // A thin rule, and the dash-dot of a printed statement: a long dash and a
 // dot, long enough to read as a pattern at arm's length. Dash lengths are
@@ -21,7 +22,7 @@ const QList<qreal> dashDotPattern = {15, 5, 2, 5};
 
 QFont qtFont(const ReportFont& font) {
     QFont f;
-    f.setFamilies({font.family, fallbackFamily});
+    f.setFamilies(QStringList{font.family} + fallbackFamilies);
     f.setPointSizeF(font.points);
     f.setBold(font.bold);
     f.setUnderline(font.underline);

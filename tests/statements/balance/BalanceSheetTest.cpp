@@ -140,7 +140,10 @@ const QString grandTotal = QStringLiteral("30609000000");
 // clang-format off
 const std::vector<SheetCase>& sheetCases() {
     static const std::vector<SheetCase> cases = {
-        {"empty journal shows the heading lines only", {}, {}, {}, {}},
+        // An account the sheet does not read: a master without any
+        // account is refused before the sheet runs.
+        {"empty journal shows the heading lines only",
+         {{QStringLiteral("40201001000"), QStringLiteral("상품매출")}}, {}, {}, {}},
         {"empty journal with a carried-forward account shows it and zero capital totals",
          {account(acc::carried)},
          {},

@@ -3,6 +3,7 @@
 // by line and with NULL kept apart from zero, on every test backend.
 #include "IncomeStatement.h"
 #include "DemoCompany.h"
+#include "Error.h"
 #include "ExpectedLines.h"
 #include "FixtureDatabase.h"
 #include "StatementChecks.h"
@@ -558,6 +559,12 @@ void IncomeStatementTest::statement() {
     const Case c = cases().at(size_t(index));
     FixtureDatabase db(backend);
     prepare(db, c);
+    if (!c.withChart && c.extraAccounts.empty()) {
+        // No account at all: refused, rather than a statement of headings.
+        QVERIFY_THROWS_EXCEPTION(
+            Error, db.runStatement(incomeStatement(), QStringLiteral("2026"), c.month, c.branch));
+        return;
+    }
     const StatementRows rows =
         db.runStatement(incomeStatement(), QStringLiteral("2026"), c.month, c.branch);
     const std::vector<Line> actual = linesOf(rows);

@@ -1,0 +1,56 @@
+#include "AccountMasterCheck.h"
+
+#include "Connection.h"
+#include "DuplicateCodes.h"
+#include "Error.h"
+#include "PreparationTables.h"
+
+#include <QSet>
+
+namespace {
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+bool isHeadingCode(const QString& code) {
+    static const QSet<QString> codes = [] {
+        QSet<QString> set;
+        for (const HeadingAccount& heading : headingAccounts())
+            set.insert(withoutTrailingBlanks(heading.code));
+        return set;
+    }();
+    return codes.contains(withoutTrailingBlanks(code));
+}
+
+} // namespace
+
+QString AccountMasterCheck::sql() {
+    return QStringLiteral("SELECT  AC_CODE, SERIAL_NO\n"
+                          "FROM    TEST_AC_CODE");
+}
+
+void AccountMasterCheck::require(Connection& connection) {
+    QStringList codes;
+    for (const QVariantList& row :
+         connection.select(sql(), {}, QStringLiteral("reading the account codes"))) {
+        const QString code = row.at(0).toString();
+        // The reset of the private copy deletes these first.
+        if (row.at(1).isNull() && isHeadingCode(code))
+            continue;
+        codes << code;
+    }
+    if (codes.isEmpty())
+        throw Error::database(QStringLiteral(
+            "TEST_AC_CODE holds no account: every statement would be one of headings without a "
+            "figure; fill the account master first (acctdb demo makes a demo company)"));
+    const QString duplicates = DuplicateCodes::sentence(
+        QStringLiteral("TEST_AC_CODE"), QStringLiteral("account"), DuplicateCodes::find(codes),
+        QStringLiteral("a statement counts a journal line once for each row of its account, so "
+                       "those lines would count as often"));
+    if (!duplicates.isEmpty())
+        throw Error::database(duplicates);
+}
