@@ -138,6 +138,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("backend");
         QTest::addColumn<QStringList>("domains"); // each over the one before, the first over a type
         QTest::addColumn<bool>("refused");
+        // Domains are PostgreSQL's: without its test server there is no row
+        // to run, and a test function without rows is refused by QtTest.
+        if (serverBackends().isEmpty())
+            QSKIP("no PostgreSQL test server (JAEMU_TEST_POSTGRESQL)");
         for (const QString& backend : serverBackends()) {
             const auto row = [&](const char* name) -> QTestData& {
                 return QTest::addRow("%s, %s", qPrintable(backend), name) << backend;
