@@ -6,23 +6,23 @@
 
 namespace {
 
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
-}
-
 // A long list is cut: the message stays one readable line.
 constexpr int namedAtMost = 5;
 
 } // namespace
 
+QString DuplicateCodes::comparedForm(const QString& code) {
+    qsizetype end = code.size();
+    while (end > 0 && code.at(end - 1) == u' ')
+        --end;
+    return code.left(end);
+}
+
 QStringList DuplicateCodes::find(const QStringList& codes) {
     QStringList order;
     QMap<QString, QStringList> spellings;
     for (const QString& code : codes) {
-        const QString key = withoutTrailingBlanks(code);
+        const QString key = comparedForm(code);
         if (!spellings.contains(key))
             order << key;
         spellings[key] << code;

@@ -9,6 +9,9 @@
 
 namespace DuplicateCodes {
 
+// `code` as codes are compared: without its trailing blanks.
+QString comparedForm(const QString& code);
+
 // The codes of `codes` that occur more than once without their trailing
 // blanks, in the order of their first occurrence, each as it is written
 // ("\"02\" 2 times", "\"01\" 2 times (\"01\", \"01 \")"); empty when each

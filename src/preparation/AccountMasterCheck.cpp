@@ -9,21 +9,14 @@
 
 namespace {
 
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
-}
-
 bool isHeadingCode(const QString& code) {
     static const QSet<QString> codes = [] {
         QSet<QString> set;
         for (const HeadingAccount& heading : headingAccounts())
-            set.insert(withoutTrailingBlanks(heading.code));
+            set.insert(DuplicateCodes::comparedForm(heading.code));
         return set;
     }();
-    return codes.contains(withoutTrailingBlanks(code));
+    return codes.contains(DuplicateCodes::comparedForm(code));
 }
 
 } // namespace
