@@ -142,17 +142,17 @@ private Q_SLOTS:
         {
             Connection admin(DatabaseUrl::parse(qEnvironmentVariable("JAEMU_TEST_POSTGRESQL")),
                              QStringLiteral("test"));
-            admin.execute(QStringLiteral("DROP ROLE IF EXISTS jaemu_login"));
-            admin.execute(QStringLiteral("CREATE ROLE jaemu_login LOGIN PASSWORD 'pa;ss}w''ord'"));
+            admin.execute(QStringLiteral("DROP ROLE IF EXISTS jaemu_prompt"));
+            admin.execute(QStringLiteral("CREATE ROLE jaemu_prompt LOGIN PASSWORD 'pa;ss}w''ord'"));
         }
         // The test database's URL with that user and no password.
         QString url = db.url();
         if (url.startsWith(QLatin1String("odbc:")))
             url.replace(QRegularExpression(QStringLiteral("UID=[^;]*")),
-                        QStringLiteral("UID=jaemu_login"));
+                        QStringLiteral("UID=jaemu_prompt"));
         else
             url.replace(QRegularExpression(QStringLiteral("//[^@/]*@")),
-                        QStringLiteral("//jaemu_login@"));
+                        QStringLiteral("//jaemu_prompt@"));
         QStringList asked;
         std::vector<AccountConnection::LoginReason> reasons;
         AccountConnection account(
@@ -163,22 +163,26 @@ private Q_SLOTS:
                 reasons.push_back(why);
                 if (asked.size() == 1)
                     return AccountConnection::Login{user, QStringLiteral("wrong")};
+                // A right password refused means the role is not what this
+                // test made: give up rather than ask for ever.
+                if (asked.size() > 2)
+                    return std::nullopt;
                 return AccountConnection::Login{user, secret};
             });
         try {
             QCOMPARE(
                 account.get().select(QStringLiteral("SELECT current_user")).at(0).at(0).toString(),
-                QStringLiteral("jaemu_login"));
+                QStringLiteral("jaemu_prompt"));
         } catch (const Error& e) {
             QFAIL(qPrintable(e.message()));
         }
         if (asked.isEmpty())
-            QSKIP("this server lets jaemu_login in without a password");
+            QSKIP("this server lets jaemu_prompt in without a password");
         QCOMPARE(asked.size(), 2);
         QCOMPARE(reasons, (std::vector{AccountConnection::LoginReason::PasswordWanted,
                                        AccountConnection::LoginReason::Refused}));
         for (const QString& prompt : asked) {
-            QVERIFY2(prompt.endsWith(QStringLiteral(" / jaemu_login")), qPrintable(prompt));
+            QVERIFY2(prompt.endsWith(QStringLiteral(" / jaemu_prompt")), qPrintable(prompt));
             QVERIFY2(!prompt.contains(QStringLiteral("wrong")) && !prompt.contains(secret),
                      qPrintable(prompt));
         }
