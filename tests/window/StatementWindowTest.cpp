@@ -1319,7 +1319,10 @@ private Q_SLOTS:
             QStringLiteral("손익 계산서 40201001000 2026년 03월 본사-서울.csv")));
         QFile csv(dialogs.exportAnswer);
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll(), StatementWriter::writeDetail(OutputFormat::Csv, detail));
+        // For a spreadsheet: after UTF-8's byte order mark, or a Korean desk's
+        // spreadsheet reads it in the Korean code page.
+        QCOMPARE(csv.readAll(), QByteArray("\xEF\xBB\xBF") +
+                                    StatementWriter::writeDetail(OutputFormat::Csv, detail));
         dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.xlsx"));
         list.findChild<QPushButton*>(QStringLiteral("xlsxButton"))->click();
         QVERIFY(dialogs.suggestedExport.endsWith(QStringLiteral(".xlsx")));
