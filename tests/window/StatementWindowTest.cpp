@@ -1399,6 +1399,7 @@ private Q_SLOTS:
             other.execute(QStringLiteral("LOCK TABLE ACCOUNT_JEN_AA IN ACCESS EXCLUSIVE MODE"));
         }
         bool heldStill = false;
+        QString busyTitle;
         QTimer user;
         user.setInterval(10);
         connect(&user, &QTimer::timeout, &w, [&] {
@@ -1408,6 +1409,7 @@ private Q_SLOTS:
             user.stop();
             heldStill = !f.button("BitBtn1")->isEnabled() && !f.button("PrintBtn")->isEnabled() &&
                         !f.box("cbYear")->isEnabled() && w.isRunning();
+            busyTitle = busy->windowTitle();
             if (closing) {
                 // The lock stays held: only the close's cancel ends the Run
                 // (ODBC's statement runs to its end, so its lock goes).
@@ -1428,6 +1430,8 @@ private Q_SLOTS:
         else
             other.rollback();
         QVERIFY(heldStill);
+        // Titled as the window is, in Korean, not with the program's name.
+        QCOMPARE(busyTitle, f.program.statement().window.title);
         QVERIFY(!w.isRunning());
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
         QCOMPARE(f.db.accountMaster(), rest);
