@@ -354,20 +354,20 @@ int TextTableWriter::displayWidth(const QString& text, AmbiguousWidth ambiguous)
 }
 
 TextTableWriter::AmbiguousWidth TextTableWriter::localeAmbiguousWidth() {
+    // The locale's character type, as the C library reads it: the first of
+    // LC_ALL, LC_CTYPE and LANG that is set.
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QByteArray locale = qgetenv(name);
+        if (!locale.isEmpty())
+            return locale.startsWith("ko") ? AmbiguousWidth::Wide : AmbiguousWidth::Narrow;
+    }
 #ifdef Q_OS_WIN
-    // The console of a Korean Windows draws them wide.
+    // A Windows desk sets none of them: the console of a Korean Windows
+    // draws the characters wide.
     return QLocale::system().language() == QLocale::Korean ? AmbiguousWidth::Wide
                                                            : AmbiguousWidth::Narrow;
 #else
-    // The locale's character type, as the C library reads it: the first of
-    // LC_ALL, LC_CTYPE and LANG that is set.
-    QByteArray locale;
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        locale = qgetenv(name);
-        if (!locale.isEmpty())
-            break;
-    }
-    return locale.startsWith("ko") ? AmbiguousWidth::Wide : AmbiguousWidth::Narrow;
+    return AmbiguousWidth::Narrow; // the C locale
 #endif
 }
 

@@ -30,8 +30,8 @@ std::unique_ptr<LineDetailSink> detailWriter(ByteSink& out);
 // terminal two, as its fonts draw them, any other one.
 enum class AmbiguousWidth { Narrow, Wide };
 // Wide under a Korean locale (LC_ALL, LC_CTYPE or LANG, the first that is
-// set, beginning with "ko"; on Windows the system's), else narrow. The
-// txt writers ask once for each table they write.
+// set, beginning with "ko"; where none is set, on Windows the system's),
+// else narrow. The txt writers ask once for each table they write.
 AmbiguousWidth localeAmbiguousWidth();
 // Terminal columns taken by `text`: East Asian wide characters count two,
 // the ambiguous ones as `ambiguous` says.
