@@ -18,7 +18,7 @@ _jaemu_statement_program() {
     esac
     [[ $was_split ]] && return
     COMPREPLY=($(compgen -W '--database --year --month --branch --format --output
-        --compare --detail --reconcile --company --first-fiscal-year --list-branches
+        --compare --detail --reconcile --bom --company --first-fiscal-year --list-branches
         --print-sql --all-statements --dialect --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
 }

@@ -25,9 +25,15 @@ ReportFont font(double points, bool bold = false, bool underline = false) {
 // share the page.
 constexpr double listPoints = 8;
 
+// The room between two columns' boxes: an amount that ends its box and
+// the text that begins the next stay apart, on paper and for a reader that
+// copies the text out of the PDF.
+constexpr double columnGap = 3.0;
+
 // The columns' boxes across the page, each as wide as its widest text in
-// the list (as the terminal's table has it), in proportion to the room;
-// the last column (the note, of any length) is printed under the list.
+// the list (as the terminal's table has it), in proportion to the room
+// that the gaps leave; the last column (the note, of any length) is
+// printed under the list.
 std::vector<MillimetreRect> columnBoxes(const StatementSheet& sheet, double width) {
     std::vector<double> widths;
     for (size_t c = 0; c + 1 < sheet.columns.size(); ++c) {
@@ -41,11 +47,12 @@ std::vector<MillimetreRect> columnBoxes(const StatementSheet& sheet, double widt
     for (double w : widths)
         total += w;
     std::vector<MillimetreRect> boxes;
+    const double room = width - columnGap * double(widths.size());
     double left = 0;
     for (double w : widths) {
-        const double mm = width * w / total;
-        boxes.push_back({left + 0.5, textTop, mm - 1.0, textHeight});
-        left += mm;
+        const double mm = room * w / total;
+        boxes.push_back({left + columnGap / 2, textTop, mm, textHeight});
+        left += mm + columnGap;
     }
     return boxes;
 }

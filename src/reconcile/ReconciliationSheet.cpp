@@ -66,6 +66,7 @@ StatementSheet reconciliationSheet(const StatementsReconciled& reconciled,
     sheet.rows.clear();
     sheet.zeroShown = true;
     sheet.hasHeadings = false;
+    sheet.landscape = true;
     sheet.columns.push_back({QStringLiteral("link"), QStringLiteral("LINK"),
                              QStringLiteral("대사 항목"), 0, ColumnKind::Text, 0, false});
     addSideColumns(sheet, QStringLiteral("LEFT"));

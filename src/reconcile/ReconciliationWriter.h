@@ -1,7 +1,8 @@
 // The reconciliation list in an output format, through the writers every
-// statement goes through: txt, csv and json the list; the workbook the list
-// and each of the three statements on a sheet of its own; pdf the list as
-// a printed page.
+// statement goes through: csv and json the list; txt the list with each
+// link's two sides on two lines and the notes under it, for a terminal's
+// width; the workbook the list and each of the three statements on a sheet
+// of its own; pdf the list as a printed page.
 #pragma once
 
 #include "OutputFormat.h"

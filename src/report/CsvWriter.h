@@ -14,6 +14,12 @@ class ByteSink;
 struct StatementSheet;
 
 namespace CsvWriter {
+// UTF-8's byte order mark, which a spreadsheet on a Korean desk needs to
+// read the file as UTF-8 rather than as the Korean code page. It goes
+// before a file made for a spreadsheet only: a script that reads the
+// header line would find it glued to the first column's name.
+inline constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
+
 // Never fails; keeps no reference to the sheet.
 QByteArray write(const StatementSheet& sheet);
 // The statement: AC_CODE, AC_NAME_GITA, CROO, CR01, and for a comparative

@@ -6,9 +6,14 @@
 
 #include "StatementTable.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace ReportPreview {
-// Keeps no reference to `table` after it returns.
-void exec(QWidget* parent, const StatementTable& table);
+// Keeps no reference to `table` after it returns. `suggestedPdf`, when
+// given, is the file the print dialog offers for a print to a PDF file.
+// Returns the last PDF file printed to while the preview was open, empty
+// when none was.
+QString exec(QWidget* parent, const StatementTable& table, const QString& suggestedPdf = {});
 } // namespace ReportPreview

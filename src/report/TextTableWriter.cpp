@@ -4,14 +4,16 @@
 #include "OutputFile.h"
 #include "StatementSheet.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
 
-// The statement's name field holds 90 characters; a longer name (only a
-// hand-made chart has one) is cut there and says so, rather than widen
-// every line of the table.
+using AmbiguousWidth = TextTableWriter::AmbiguousWidth;
+
+// A name without a field width of its own (never a statement's) is cut at
+// 90 characters, the length the books' name column holds.
 constexpr qsizetype nameFieldLength = 90;
 
 bool isWide(char32_t c) {
@@ -21,16 +23,32 @@ bool isWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-QString padRight(const QString& text, int width) {
-    return text + QString(qMax(0, width - TextTableWriter::displayWidth(text)), u' ');
+// The Roman numerals Ⅰ to Ⅻ that number the statements' headings: East
+// Asian ambiguous characters, whose width the terminal's font decides.
+bool isAmbiguous(char32_t c) {
+    return c >= 0x2160 && c <= 0x216B;
 }
 
-QString padLeft(const QString& text, int width) {
-    return QString(qMax(0, width - TextTableWriter::displayWidth(text)), u' ') + text;
+int widthOf(char32_t c, AmbiguousWidth ambiguous) {
+    if (isWide(c))
+        return 2;
+    return ambiguous == AmbiguousWidth::Wide && isAmbiguous(c) ? 2 : 1;
 }
 
-QString centred(const QString& text, int width) {
-    const int room = qMax(0, width - TextTableWriter::displayWidth(text));
+int widthOf(const QString& text, AmbiguousWidth ambiguous) {
+    return TextTableWriter::displayWidth(text, ambiguous);
+}
+
+QString padRight(const QString& text, int width, AmbiguousWidth ambiguous) {
+    return text + QString(qMax(0, width - widthOf(text, ambiguous)), u' ');
+}
+
+QString padLeft(const QString& text, int width, AmbiguousWidth ambiguous) {
+    return QString(qMax(0, width - widthOf(text, ambiguous)), u' ') + text;
+}
+
+QString centred(const QString& text, int width, AmbiguousWidth ambiguous) {
+    const int room = qMax(0, width - widthOf(text, ambiguous));
     return QString(room / 2, u' ') + text + QString(room - room / 2, u' ');
 }
 
@@ -40,13 +58,30 @@ QString withoutTrailingBlanks(QString line) {
     return line;
 }
 
-QString cutToNameField(const QString& text) {
+// A name wider than its field (`columns`, a Hangul syllable two) is cut
+// there, with an ellipsis that says so, rather than widen every line of
+// the table; without a field width, at the books' 90 characters.
+QString cutToNameField(const QString& text, int columns, AmbiguousWidth ambiguous) {
     const QList<uint> characters = text.toUcs4();
-    if (characters.size() <= nameFieldLength)
+    if (columns <= 0) {
+        if (characters.size() <= nameFieldLength)
+            return text;
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                 nameFieldLength - 1) +
+               u'…';
+    }
+    if (widthOf(text, ambiguous) <= columns)
         return text;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                             nameFieldLength - 1) +
-           u'…';
+    QString cut;
+    int width = 0;
+    for (const uint c : characters) {
+        const int next = widthOf(char32_t(c), ambiguous);
+        if (width + next + 1 > columns)
+            break;
+        cut += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        width += next;
+    }
+    return cut + u'…';
 }
 
 // The title, the period and the branch on one line; a company header's
@@ -81,15 +116,15 @@ public:
     // Without the sheet's rows: the rows that are to be written are each
     // measured, then the widths finished, before the first line is made.
     enum class Measure { Later };
-    TextTable(const StatementSheet& sheet, Measure) : m_sheet(sheet) {
+    TextTable(const StatementSheet& sheet, Measure)
+        : m_sheet(sheet), m_ambiguous(TextTableWriter::localeAmbiguousWidth()) {
         for (size_t c = 0; c < sheet.columns.size(); ++c)
             if (!sheet.columns[c].hidden)
                 m_shown.push_back(c);
         m_width.assign(sheet.columns.size(), 0);
         for (size_t c : m_shown) {
             const SheetColumn& column = sheet.columns[c];
-            m_width[c] =
-                std::max(column.displayWidth, TextTableWriter::displayWidth(column.heading));
+            m_width[c] = std::max(column.displayWidth, widthOf(column.heading, m_ambiguous));
         }
     }
 
@@ -97,7 +132,7 @@ public:
         for (size_t c : m_shown)
             m_width[c] =
                 std::max(m_width[c],
-                         TextTableWriter::displayWidth(cell(row, c)) +
+                         widthOf(cell(row, c), m_ambiguous) +
                              (m_sheet.columns[c].kind == ColumnKind::Name && !row.heading ? 2 : 0));
     }
 
@@ -108,7 +143,7 @@ public:
         for (size_t c : m_shown) {
             const SheetColumn& column = m_sheet.columns[c];
             if (c > 0 && c < size_t(totals.size()))
-                m_width[c] = std::max(m_width[c], TextTableWriter::displayWidth(totals.at(c)));
+                m_width[c] = std::max(m_width[c], widthOf(totals.at(c), m_ambiguous));
             if (column.isAmount() && column.displayWidth > 0)
                 fieldAmountWidth = std::max(fieldAmountWidth, m_width[c]);
         }
@@ -122,6 +157,7 @@ public:
 
     int lineWidth() const { return m_lineWidth; }
     int width(size_t column) const { return m_width[column]; }
+    AmbiguousWidth ambiguous() const { return m_ambiguous; }
 
     QString text() const {
         QString out = headText();
@@ -156,7 +192,11 @@ private:
     QString cell(const SheetRow& row, size_t c) const {
         const SheetColumn& column = m_sheet.columns[c];
         const QString text = m_sheet.displayText(row.cells[c], column);
-        return column.field == u"AC_NAME_GITA" ? cutToNameField(text) : text;
+        if (column.field != u"AC_NAME_GITA")
+            return text;
+        // An indented name has two columns less of its field.
+        const int field = column.displayWidth > 0 ? column.displayWidth - (row.heading ? 0 : 2) : 0;
+        return cutToNameField(text, field, m_ambiguous);
     }
 
     enum class Line { Titles, Heading, Item };
@@ -167,13 +207,13 @@ private:
             const SheetColumn& column = m_sheet.columns[c];
             const QString& value = cells.at(qsizetype(c));
             if (column.kind == ColumnKind::Name && kind == Line::Heading)
-                text += QStringLiteral("* ") + padRight(value, m_width[c]);
+                text += QStringLiteral("* ") + padRight(value, m_width[c], m_ambiguous);
             else if (column.kind == ColumnKind::Name && kind == Line::Item)
-                text += QStringLiteral("    ") + padRight(value, m_width[c] - 2);
+                text += QStringLiteral("    ") + padRight(value, m_width[c] - 2, m_ambiguous);
             else if (column.alignsRight())
-                text += QStringLiteral("  ") + padLeft(value, m_width[c]);
+                text += QStringLiteral("  ") + padLeft(value, m_width[c], m_ambiguous);
             else
-                text += QStringLiteral("  ") + padRight(value, m_width[c]);
+                text += QStringLiteral("  ") + padRight(value, m_width[c], m_ambiguous);
         }
         return withoutTrailingBlanks(text) + u'\n';
     }
@@ -190,11 +230,13 @@ private:
                 text += QString(2 + m_width[c], u' ');
         }
         for (int p = 0; p < m_sheet.periodCount(); ++p)
-            text += QStringLiteral("  ") + centred(m_sheet.periodHeadings.at(p), span[size_t(p)]);
+            text += QStringLiteral("  ") +
+                    centred(m_sheet.periodHeadings.at(p), span[size_t(p)], m_ambiguous);
         return withoutTrailingBlanks(text) + u'\n';
     }
 
     const StatementSheet& m_sheet;
+    const AmbiguousWidth m_ambiguous;
     std::vector<size_t> m_shown;
     std::vector<int> m_width;
     int m_lineWidth = 0;
@@ -202,7 +244,11 @@ private:
 
 QString lineHeading(const LineDetail& detail) {
     QString text =
-        detail.line.code + QStringLiteral("  ") + cutToNameField(escapedControls(detail.line.name));
+        detail.line.code + QStringLiteral("  ") +
+        cutToNameField(escapedControls(detail.line.name),
+                       detail.statement.statement ? detail.statement.statement->nameDisplayWidth
+                                                  : 0,
+                       TextTableWriter::localeAmbiguousWidth());
     if (detail.line.subtotal)
         text += QStringLiteral("  소계 ") + amountShownWithZero(detail.line.subtotal);
     if (detail.line.total)
@@ -271,9 +317,11 @@ public:
             // The count may be wider than the year column: it takes the room
             // of the columns up to the amounts.
             const int before = table.lineWidth() - (2 + table.width(5)) - (2 + table.width(6));
-            const QString sums = padRight(QStringLiteral("  ") + totals.at(0), before) +
-                                 QStringLiteral("  ") + padLeft(totals.at(5), table.width(5)) +
-                                 QStringLiteral("  ") + padLeft(totals.at(6), table.width(6));
+            const AmbiguousWidth ambiguous = table.ambiguous();
+            const QString sums =
+                padRight(QStringLiteral("  ") + totals.at(0), before, ambiguous) +
+                QStringLiteral("  ") + padLeft(totals.at(5), table.width(5), ambiguous) +
+                QStringLiteral("  ") + padLeft(totals.at(6), table.width(6), ambiguous);
             out += withoutTrailingBlanks(sums) + u'\n';
             if (detail.sums.balance)
                 out += QStringLiteral("  차변 − 대변 %1\n")
@@ -298,11 +346,29 @@ private:
 
 } // namespace
 
-int TextTableWriter::displayWidth(const QString& text) {
+int TextTableWriter::displayWidth(const QString& text, AmbiguousWidth ambiguous) {
     int width = 0;
     for (char32_t c : text.toUcs4())
-        width += isWide(c) ? 2 : 1;
+        width += widthOf(c, ambiguous);
     return width;
+}
+
+TextTableWriter::AmbiguousWidth TextTableWriter::localeAmbiguousWidth() {
+    // The locale's character type, as the C library reads it: the first of
+    // LC_ALL, LC_CTYPE and LANG that is set.
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QByteArray locale = qgetenv(name);
+        if (!locale.isEmpty())
+            return locale.startsWith("ko") ? AmbiguousWidth::Wide : AmbiguousWidth::Narrow;
+    }
+#ifdef Q_OS_WIN
+    // A Windows desk sets none of them: the console of a Korean Windows
+    // draws the characters wide.
+    return QLocale::system().language() == QLocale::Korean ? AmbiguousWidth::Wide
+                                                           : AmbiguousWidth::Narrow;
+#else
+    return AmbiguousWidth::Narrow; // the C locale
+#endif
 }
 
 QByteArray TextTableWriter::write(const StatementSheet& sheet) {

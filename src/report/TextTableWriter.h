@@ -25,6 +25,15 @@ QByteArray writeDetail(const LineDetail& detail);
 // their widest text, so it reads the lines twice, measuring the first time
 // and writing the second, rather than hold them (see LineDetailSink).
 std::unique_ptr<LineDetailSink> detailWriter(ByteSink& out);
-// Terminal columns taken by `text`: East Asian wide characters count two.
-int displayWidth(const QString& text);
+// How many columns a terminal gives the East Asian ambiguous characters of
+// the statements (the Roman numerals Ⅰ to Ⅻ of their headings): a Korean
+// terminal two, as its fonts draw them, any other one.
+enum class AmbiguousWidth { Narrow, Wide };
+// Wide under a Korean locale (LC_ALL, LC_CTYPE or LANG, the first that is
+// set, beginning with "ko"; where none is set, on Windows the system's),
+// else narrow. The txt writers ask once for each table they write.
+AmbiguousWidth localeAmbiguousWidth();
+// Terminal columns taken by `text`: East Asian wide characters count two,
+// the ambiguous ones as `ambiguous` says.
+int displayWidth(const QString& text, AmbiguousWidth ambiguous = AmbiguousWidth::Narrow);
 } // namespace TextTableWriter

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "OutputFile.h"
+#include "ReportLayout.h"
 #include "ScratchFolder.h"
 #include "StatementSheet.h"
 
@@ -323,6 +324,34 @@ void writeTitles(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
     worksheet_freeze_panes(worksheet, titleRow + 1, 0);
 }
 
+// The page setup of every sheet, so that a spreadsheet prints it as the
+// report prints: A4 with the report's margins, one page wide however many
+// pages long, the lines over the table (title to column titles, `lastTitleRow`)
+// again at the top of each page, centred across the paper, and the page
+// number at the foot. Portrait, but landscape for what the report prints
+// on a landscape sheet (the years side by side, the reconciliation list).
+void setUpPages(lxw_worksheet* worksheet, const StatementSheet& sheet, lxw_row_t lastTitleRow) {
+    constexpr uint8_t a4 = 9; // the spreadsheet's paper number
+    constexpr double inch = 25.4;
+    worksheet_set_paper(worksheet, a4);
+    if (sheet.printsLandscape())
+        worksheet_set_landscape(worksheet);
+    else
+        worksheet_set_portrait(worksheet);
+    const ReportPaper paper = ReportLayout::paper();
+    worksheet_set_margins(worksheet, paper.marginLeft / inch, paper.marginRight / inch,
+                          paper.marginTop / inch, paper.marginBottom / inch);
+    worksheet_fit_to_pages(worksheet, 1, 0);
+    worksheet_center_horizontally(worksheet);
+    check(worksheet_repeat_rows(worksheet, 0, lastTitleRow), QStringLiteral("print titles"));
+    // The report's footer: the print date and time, the page number in the
+    // middle; within the bottom margin.
+    lxw_header_footer_options footer{};
+    footer.margin = paper.marginBottom / inch / 2;
+    check(worksheet_set_footer_opt(worksheet, "&L출력일자 : &D &T&C&P", &footer),
+          QStringLiteral("footer"));
+}
+
 void writeRow(const Formats& formats, Sheet& cells, const StatementSheet& sheet, lxw_row_t row,
               const SheetRow& line) {
     const bool heading = line.heading;
@@ -353,7 +382,9 @@ void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementSheet
     Sheet cells(worksheet, formats);
     setColumns(worksheet, sheet);
     const lxw_row_t afterHeader = writeHeader(worksheet, formats, cells, sheet);
-    writeTable(worksheet, formats, cells, sheet, afterHeader + (sheet.periodCount() > 1 ? 1 : 0));
+    const lxw_row_t titleRow = afterHeader + (sheet.periodCount() > 1 ? 1 : 0);
+    setUpPages(worksheet, sheet, titleRow);
+    writeTable(worksheet, formats, cells, sheet, titleRow);
 }
 
 // A workbook of one sheet named `sheetName` (where a sheet may have that
@@ -466,6 +497,7 @@ public:
             cells.text(line + 1, 4, QStringLiteral("누계"), formats.rightText);
             cells.amount(line + 1, 5, detail.line.total, false);
         }
+        setUpPages(worksheet, m_sheet, line + 2);
         m_row = writeTable(worksheet, formats, cells, m_sheet, line + 2);
     }
 

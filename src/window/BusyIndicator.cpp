@@ -33,6 +33,10 @@ BusyIndicator::BusyIndicator(QWidget* parent) : QDialog(parent) {
     m_delay->setSingleShot(true);
     m_delay->setInterval(delayMilliseconds);
     connect(m_delay, &QTimer::timeout, this, [this, cancel] {
+        // Titled as the window it holds still, in its language, rather
+        // than with the program's file name.
+        if (parentWidget())
+            setWindowTitle(parentWidget()->window()->windowTitle());
         cancel->setEnabled(true);
         show();
         // The arrow with the hourglass: the cancel button can be pressed.

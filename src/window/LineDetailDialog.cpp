@@ -1,5 +1,6 @@
 #include "LineDetailDialog.h"
 
+#include "CsvWriter.h"
 #include "Error.h"
 #include "LineDetailModel.h"
 #include "OutputFile.h"
@@ -155,6 +156,9 @@ void LineDetailDialog::save(const QString& suffix) {
         // Written from the list's own lines as they go, not as a second
         // copy of them.
         OutputStream out(path);
+        // A csv saved from the window is for a spreadsheet.
+        if (format == OutputFormat::Csv)
+            out.write(CsvWriter::byteOrderMark);
         feedDetail(detail, *StatementWriter::detailWriter(format, out));
         out.commit();
         m_dialogs.saveFolder.remember(path);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,8 +71,16 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
+    // The note, of any length, wraps in the room the other columns leave,
+    // and its row grows to show it whole: the list fits a desk's screen
+    // without a scroll to the side.
+    m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideNone);
     m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    const int note = m_model->columnCount() - 1;
+    const int noteNatural = m_table->columnWidth(note);
+    m_table->horizontalHeader()->setSectionResizeMode(note, QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -81,15 +90,17 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     layout->addWidget(m_table, 1);
     layout->addWidget(buttons);
 
-    // As wide as the list, within the screen the window stands on: a
-    // laptop's screen is narrower than the list with a long note.
-    int wanted = 2 * m_table->frameWidth() + layout->contentsMargins().left() +
-                 layout->contentsMargins().right();
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        wanted += m_table->columnWidth(c);
+    // As wide as the list with its note on one line, within the screen the
+    // window stands on: on a narrower screen (a laptop's) the note wraps.
+    int others = 2 * m_table->frameWidth() + layout->contentsMargins().left() +
+                 layout->contentsMargins().right() +
+                 m_table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < note; ++c)
+        others += m_table->columnWidth(c);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int wanted = others + noteNatural;
     const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
-    resize(std::min(wanted, room), 260);
+    resize(std::min(wanted, room), 300);
 }
 
 bool ReconciliationDialog::isMarked(int row) const {

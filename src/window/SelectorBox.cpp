@@ -139,6 +139,10 @@ void SelectorBox::moveFocusOn(bool forward) {
     } while (next != this &&
              !(next->window() == form && !next->focusProxy() && next->isVisibleTo(form) &&
                next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)));
+    // The control reached shows its focus frame, as one reached by Tab
+    // does: the style draws it only after a move made with the keyboard,
+    // and Qt counts as one only the moves its own Tab handling makes.
+    form->setAttribute(Qt::WA_KeyboardFocusChange);
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 

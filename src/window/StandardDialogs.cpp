@@ -5,8 +5,10 @@
 #include "LineDetailDialog.h"
 #include "LoginDialog.h"
 #include "ReportPreview.h"
+#include "XlsxWriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -46,7 +48,14 @@ QString StandardDialogs::workbookPath(QWidget* parent, const QString& suggestedP
 }
 
 void StandardDialogs::preview(QWidget* parent, const StatementTable& table) {
-    ReportPreview::exec(parent, table);
+    // A print to a PDF file starts where the Excel button's save does, with
+    // the same name, so that one month's print does not overwrite another's.
+    QString name = XlsxWriter::suggestedFileName(table);
+    name.chop(QStringLiteral(".xlsx").size());
+    const QString printed = ReportPreview::exec(
+        parent, table, QDir(saveFolder.path()).filePath(name + QStringLiteral(".pdf")));
+    if (!printed.isEmpty())
+        saveFolder.remember(printed);
 }
 
 void StandardDialogs::lineDetail(QWidget* parent, LineDetail detail) {

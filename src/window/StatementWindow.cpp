@@ -4,6 +4,7 @@
 #include "BusyIndicator.h"
 #include "ButtonGlyph.h"
 #include "CommandRunner.h"
+#include "EnterPressesButton.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "SelectorBox.h"
@@ -65,6 +66,7 @@ QPushButton* button(const QString& name, const QString& caption, ButtonGlyph::Ki
     b->setGeometry(placement);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::StrongFocus);
+    new EnterPressesButton(b);
     return b;
 }
 

@@ -189,6 +189,10 @@ private Q_SLOTS:
         QTest::newRow("first fiscal year of two digits")
             << QStringList{"--first-fiscal-year", "22", "--format", "txt"}
             << "is not a year of four digits";
+        QTest::newRow("--bom with txt")
+            << QStringList{"--bom", "--format", "txt"} << "--bom goes with --format csv";
+        QTest::newRow("--bom with the window")
+            << QStringList{"--bom"} << "--bom goes with --format csv";
         QTest::newRow("empty company name")
             << QStringList{"--company", "", "--format", "txt"} << "the company name is empty";
         QTest::newRow("company name with a line break")
@@ -692,6 +696,82 @@ private Q_SLOTS:
         QVERIFY(csv.readAll().startsWith("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"));
     }
 
+    // csv begins with UTF-8's byte order mark with --bom only, whether of
+    // the statement, of a line's journal lines or of the reconciliation,
+    // on standard output and in a file alike.
+    void csvByteOrderMarkOnlyWhenAsked_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("statement")
+            << QStringList{} << QByteArray("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n");
+        QTest::newRow("journal lines")
+            << QStringList{"--detail", "41600000000"} << QByteArray("AC_CODE,");
+        QTest::newRow("reconciliation") << QStringList{"--reconcile"} << QByteArray("LINK,");
+    }
+    void csvByteOrderMarkOnlyWhenAsked() {
+        QFETCH(QStringList, command);
+        QFETCH(QByteArray, header);
+        QTemporaryDir dir;
+        for (const bool bom : {false, true})
+            for (const bool toFile : {false, true}) {
+                const QString file = dir.filePath(QStringLiteral("out.csv"));
+                QStringList arguments =
+                    m_database + command +
+                    QStringList{"--year", "2026", "--month", "12", "--format", "csv"};
+                if (bom)
+                    arguments << QStringLiteral("--bom");
+                // Standard output into a file too, so that its bytes are read as written.
+                ProgramRunOptions options;
+                options.standardOutputFile = dir.filePath(QStringLiteral("standard-output"));
+                if (toFile)
+                    arguments << QStringLiteral("--output") << file;
+                const Result r = runProgram(QStringLiteral(INCSTMT_PATH), arguments, options);
+                QVERIFY2(r.exitCode == 0 || (r.exitCode == 3 && command.contains("--reconcile")),
+                         qPrintable(r.err));
+                QFile written(toFile ? file : options.standardOutputFile);
+                QVERIFY(written.open(QIODevice::ReadOnly));
+                const QByteArray bytes = written.readAll();
+                const QByteArray expected =
+                    (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + header;
+                QVERIFY2(bytes.startsWith(expected), bytes.left(40).toHex().constData());
+                QCOMPARE(bytes.count("\xEF\xBB\xBF"), bom ? 1 : 0);
+            }
+    }
+
+    // A workbook under a name without .xlsx is written as asked, with a
+    // warning that a double click will not open it; with .xlsx, silently.
+    void workbookNameWithoutItsExtensionWarns_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("pl") << "pl" << QStringList{} << true;
+        QTest::newRow("pl.XLSX") << "pl.XLSX" << QStringList{} << false;
+        QTest::newRow("journal lines in pl")
+            << "pl" << QStringList{"--detail", "41600000000"} << true;
+    }
+    void workbookNameWithoutItsExtensionWarns() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, command);
+        QFETCH(bool, warns);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        QStringList arguments = m_database + command;
+        arguments << QStringLiteral("--format") << QStringLiteral("xlsx")
+                  << QStringLiteral("--output") << file;
+        const Result r = incstmt(arguments);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const XlsxContent workbook(file);
+        QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        // (The books hold no amount, which is said on a line of its own.)
+        const QStringList said = r.err.split(u'\n').filter(file);
+        QCOMPARE(said.size(), warns ? 1 : 0);
+        if (warns)
+            QVERIFY2(said.front().contains(QStringLiteral("warning")) &&
+                         said.front().contains(file + QStringLiteral(".xlsx")),
+                     qPrintable(r.err));
+    }
+
     // Without an action the program opens its window, which needs a
     // display; without one it says so instead of aborting.
     void theWindowWithoutADisplayIsAUsageError() {
@@ -926,7 +1006,10 @@ private Q_SLOTS:
         for (const QChar c : txt.out)
             QVERIFY2(c == u'\n' || c.unicode() >= 0x20, qPrintable(txt.out));
         QVERIFY(txt.out.contains(QStringLiteral("\\x1b]0;제목\\x07탭\\t이름")));
-        QVERIFY(txt.out.contains(QString(90, QChar(0xAC00))));
+        // The name of 90 syllables cut at the name field's 40 columns, less
+        // the indent of a line that is no heading.
+        QVERIFY2(txt.out.contains(u' ' + QString(18, QChar(0xAC00)) + u'…' + u' '),
+                 qPrintable(txt.out));
 
         // A workbook's cell holds the name as it is: a spreadsheet is no
         // terminal, and it shows a tab or a line break as such.

@@ -10,9 +10,11 @@
 #include "ProgramRun.h"
 #include "ReconciliationSheet.h"
 #include "StatementReconciliation.h"
+#include "TextTableWriter.h"
 #include "XlsxContent.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -243,6 +245,18 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(first.contains("일치"));
+            // For a terminal: under 160 columns, on a Korean one too, which
+            // draws the headings' Roman numerals two wide.
+            ProgramRunOptions korean;
+            korean.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ko_KR.UTF-8"));
+            const ProgramRun onKorean = runProgram(QStringLiteral(INCSTMT_PATH),
+                                                   common + QStringList{"--format", "txt"}, korean);
+            QVERIFY2(onKorean.exitCode == 0, qPrintable(onKorean.err));
+            for (const auto& [text, drawn] :
+                 {std::pair{QString::fromUtf8(first), TextTableWriter::AmbiguousWidth::Narrow},
+                  std::pair{onKorean.out, TextTableWriter::AmbiguousWidth::Wide}})
+                for (const QString& line : text.split(u'\n'))
+                    QVERIFY2(TextTableWriter::displayWidth(line, drawn) < 160, qPrintable(line));
             // A year without journal lines agrees in every link too, and
             // says so on standard error; books with lines say nothing.
             const ProgramRun quiet = runProgram(QStringLiteral(INCSTMT_PATH), common);
@@ -298,6 +312,12 @@ private Q_SLOTS:
                          "불일치", "3건중일치2건,불일치1건"})
             QVERIFY2(page.contains(text), qPrintable(text + u'\n' + pages.front()));
         QVERIFY(pdfPageSize(pdf).width() > pdfPageSize(pdf).height());
+        // The columns stand apart: no amount runs into the text after it,
+        // and the headings read as headings of their own.
+        static const QRegularExpression glued(
+            QStringLiteral("\\d{1,3}(,\\d{3})+ ?[^\\s+]|금액 ?재무제표|차이 ?결과|코드 ?과목"));
+        const QRegularExpressionMatch together = glued.match(pages.front());
+        QVERIFY2(!together.hasMatch(), qPrintable(together.captured() + u'\n' + pages.front()));
         // Whole company and a branch by name, as a statement takes them.
         for (const QString& branch : QStringList{"all", "공장"}) {
             const ProgramRun run =

@@ -285,22 +285,89 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, StatementWriter::writeDetail(OutputFormat::Pdf, d));
     }
 
-    // A name longer than the statement's 90-character name field is cut
-    // there, with an ellipsis that says so, rather than widen every line.
+    // A name wider than the statement's name field (40 columns here, a
+    // Hangul syllable two, an indented line's two fewer) is cut there, with
+    // an ellipsis that says so, and every line stays as wide as without it.
+    void textCutsALongNameAtItsField_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("3,000 Hangul") << 1 << QString(3000, u'가') << QString(18, u'가') + u'…';
+        QTest::newRow("Hangul that fills the field")
+            << 1 << QString(19, u'가') << QString(19, u'가');
+        QTest::newRow("3,000 letters") << 1 << QString(3000, u'x') << QString(37, u'x') + u'…';
+        QTest::newRow("Hangul after letters") << 1 << QStringLiteral("ab") + QString(30, u'가')
+                                              << QStringLiteral("ab") + QString(17, u'가') + u'…';
+        QTest::newRow("heading line") << 0 << QString(3000, u'가') << QString(19, u'가') + u'…';
+    }
     void textCutsALongNameAtItsField() {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const QStringList plain =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
+                .split(u'\n');
         StatementTable table = sampleTable();
-        table.rows[1].name = QString(3000, u'가');
+        table.rows[size_t(row)].name = name;
         const QStringList lines =
             QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n');
-        QVERIFY(lines[5].startsWith(QStringLiteral("    ") + QString(89, u'가') + u'…' +
-                                    QStringLiteral("  ")));
-        // 2 + (2 + 89 Hangul of two columns + the ellipsis) + 2 amounts as
-        // wide as the widest, 1,000,000,000,000,000.
+        const QString line = lines[4 + row];
+        QVERIFY2(line.startsWith((row == 0 ? QStringLiteral("* ") : QStringLiteral("    ")) +
+                                 shown + u' '),
+                 qPrintable(line));
+        // 2 + the name field + 2 amounts as wide as the widest,
+        // 1,000,000,000,000,000: the same as the table without the long name.
         for (const int rule : {1, 3, 9})
-            QCOMPARE(TextTableWriter::displayWidth(lines[rule]), 2 + 181 + 2 * (2 + 21));
-        table.rows[1].name = QString(90, u'가');
-        QVERIFY(QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table))
-                    .contains(QString(90, u'가') + QStringLiteral("  ")));
+            QCOMPARE(TextTableWriter::displayWidth(lines[rule]), 2 + 40 + 2 * (2 + 21));
+        QCOMPARE(TextTableWriter::displayWidth(lines[1]), TextTableWriter::displayWidth(plain[1]));
+        // The amounts stand where they stood.
+        QCOMPARE(TextTableWriter::displayWidth(line),
+                 TextTableWriter::displayWidth(plain[4 + row]));
+    }
+
+    // A Korean terminal draws the Roman numerals of the headings (Ⅰ to Ⅻ)
+    // two columns wide: under a Korean locale the txt counts them two, so
+    // that a heading's amounts stand under the others; under any other
+    // locale one, as before.
+    void textCountsRomanNumeralsAsTheLocaleDraws_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("C") << QByteArray("C.UTF-8") << QByteArray() << false;
+        QTest::newRow("English") << QByteArray() << QByteArray("en_US.UTF-8") << false;
+        QTest::newRow("LANG Korean") << QByteArray() << QByteArray("ko_KR.UTF-8") << true;
+        QTest::newRow("LC_ALL Korean") << QByteArray("ko_KR.UTF-8") << QByteArray("C") << true;
+        QTest::newRow("LC_ALL over a Korean LANG")
+            << QByteArray("C") << QByteArray("ko_KR.UTF-8") << false;
+    }
+    void textCountsRomanNumeralsAsTheLocaleDraws() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lang);
+        QFETCH(bool, wide);
+        const QByteArray oldAll = qgetenv("LC_ALL"), oldType = qgetenv("LC_CTYPE"),
+                         oldLang = qgetenv("LANG");
+        const auto restore = qScopeGuard([&] {
+            qputenv("LC_ALL", oldAll);
+            qputenv("LC_CTYPE", oldType);
+            qputenv("LANG", oldLang);
+        });
+        qputenv("LC_ALL", lcAll);
+        qunsetenv("LC_CTYPE");
+        qputenv("LANG", lang);
+        QCOMPARE(TextTableWriter::localeAmbiguousWidth(),
+                 wide ? TextTableWriter::AmbiguousWidth::Wide
+                      : TextTableWriter::AmbiguousWidth::Narrow);
+        const TextTableWriter::AmbiguousWidth drawn = TextTableWriter::localeAmbiguousWidth();
+        QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("Ⅰ. 매출액"), drawn), wide ? 10 : 9);
+        QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("Ⅻ"), drawn), wide ? 2 : 1);
+        const QStringList lines =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
+                .split(u'\n');
+        // The heading "Ⅰ. 매출액" ends its total where the rule ends, on the
+        // terminal that draws it; so does "Ⅲ. 매출총이익".
+        const int rule = TextTableWriter::displayWidth(lines[1], drawn);
+        QCOMPARE(TextTableWriter::displayWidth(lines[4], drawn), rule);
+        QCOMPARE(TextTableWriter::displayWidth(lines[7], drawn), rule);
     }
 
     // A kind or branch that the books hold as NULL is null in json, told

@@ -213,6 +213,29 @@ private Q_SLOTS:
         }
     }
 
+    // The branch line and the unit stand over the column titles' upper
+    // rule as far from it as the titles stand under it: their lines keep
+    // to the bottoms of their boxes (a line is taller than the box, and one
+    // kept to the top ran down onto the rule), the boxes' bottoms as far
+    // above the rule as the titles' tops are under it.
+    void linesOverTheRuleLeaveTheTitlesGap() {
+        const LaidOutReport report = ReportLayout::layOut(tableOf(1), printedAt);
+        const ReportBand* header = bandNamed(report.pages.front(), QStringLiteral("QRBand1"));
+        const ReportBand* titles = bandNamed(report.pages.front(), QStringLiteral("ChildBand1"));
+        QVERIFY(header && titles);
+        const ReportText* name = titles->text(QStringLiteral("QRLabel1"));
+        QVERIFY(name);
+        QCOMPARE(name->edge, TextEdge::Top);
+        const double titlesGap = name->rect.top - titles->lines.front().top;
+        for (const char* over : {"qrlKubun", "QRLabel5"}) {
+            const ReportText* text = header->text(QString::fromLatin1(over));
+            QVERIFY(text);
+            QCOMPARE(text->edge, TextEdge::Bottom);
+            const double ruleTop = titles->rect.top - header->rect.top;
+            QVERIFY(qAbs(ruleTop - (text->rect.top + text->rect.height) - titlesGap) < 0.01);
+        }
+    }
+
     void textsAndFonts_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("text");

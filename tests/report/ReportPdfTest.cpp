@@ -7,6 +7,7 @@
 #include "GoldenFile.h"
 #include "PdfText.h"
 #include "ProgramRun.h"
+#include "TextTableWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,7 +103,8 @@ private Q_SLOTS:
     // Names from the books keep to their fields: a name of 42 Hangul stays
     // within the name column instead of running past the page's left edge
     // and over the amounts, a longer one ends in an ellipsis, and a long
-    // branch stays clear of "(단위 : 원)". txt cuts a name at its field.
+    // branch stays clear of "(단위 : 원)". txt cuts a name at its field's
+    // width, a Hangul syllable two columns.
     // The report's text and the txt output are kept as golden files.
     void longNamesStayInTheirFields() {
         FixtureDatabase db(QStringLiteral("sqlite"));
@@ -138,9 +140,15 @@ private Q_SLOTS:
 
         const ProgramRun txt = balstmt(statement + QStringList{"--format", "txt"});
         QVERIFY2(txt.exitCode == 0, qPrintable(txt.err));
-        QVERIFY(txt.out.contains(hangul42));
+        // At the balance sheet's name field of 45 columns, less the indent of
+        // a line that is no heading: the lines as wide as without the names.
+        QVERIFY(!txt.out.contains(hangul42));
+        QVERIFY(txt.out.contains(u' ' + hangul42.left(21) + u'…' + u' '));
         QVERIFY(!txt.out.contains(long120));
-        QVERIFY(txt.out.contains(long120.left(89) + u'…'));
+        QVERIFY(txt.out.contains(u' ' + long120.left(40) + u'…' + u' '));
+        for (const QString& line : txt.out.split(u'\n').mid(1))
+            QVERIFY2(TextTableWriter::displayWidth(line) <= 2 + 45 + 2 * (2 + 18),
+                     qPrintable(line));
         compareWithGolden(QStringLiteral(GOLDEN_DIR "/long-names.txt"), txt.out.toUtf8());
     }
 

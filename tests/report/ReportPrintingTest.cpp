@@ -7,7 +7,10 @@
 #include "ReportPainter.h"
 #include "ReportPreview.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -25,6 +28,13 @@ StatementTable tableOf(int rowCount) {
         table.rows.push_back({QStringLiteral("10101%1000").arg(100 + i),
                               QStringLiteral("예금 %1").arg(i), Amount(i * 1000), std::nullopt});
     return table;
+}
+
+template <class Window> Window* shownWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(window); found && found->isVisible())
+            return found;
+    return nullptr;
 }
 
 } // namespace
@@ -56,6 +66,44 @@ private Q_SLOTS:
         ReportPreview::exec(nullptr, tableOf(rows));
         QCOMPARE(shown, pages);
         QCOMPARE(title, QStringLiteral("대차 대조표"));
+    }
+
+    // 인쇄 in the preview: the print dialog offers the file the preview was
+    // given for a print to a PDF file, prints there, and the preview stays
+    // open until it is closed; it says which file it printed to.
+    void previewStaysOpenAfterPrintingAndOffersTheFile() {
+        QTemporaryDir dir;
+        const QString offered =
+            dir.filePath(QStringLiteral("대차 대조표 2026년 12월 본사-서울.pdf"));
+        QString dialogFile;
+        bool openAfterPrinting = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* preview = shownWindow<QPrintPreviewDialog>();
+            QVERIFY(preview);
+            QAction* print = nullptr;
+            for (QAction* action : preview->findChildren<QAction*>())
+                if (action->text() == QPrintPreviewDialog::tr("Print") ||
+                    action->text() == QStringLiteral("Print"))
+                    print = action;
+            QVERIFY(print);
+            // The print dialog runs its own loop: answered from within it.
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = shownWindow<QPrintDialog>();
+                QVERIFY(dialog);
+                if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                    dialogFile = file->text();
+                dialog->accept();
+            });
+            print->trigger();
+            QCoreApplication::processEvents();
+            openAfterPrinting = preview->isVisible();
+            preview->reject();
+        });
+        const QString printed = ReportPreview::exec(nullptr, tableOf(100), offered);
+        QVERIFY(openAfterPrinting);
+        QCOMPARE(dialogFile, offered);
+        QCOMPARE(printed, offered);
+        QCOMPARE(pdfPageTexts(offered).size(), 3);
     }
 
     void printsToAPdfFile_data() {

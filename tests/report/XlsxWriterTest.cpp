@@ -1,6 +1,7 @@
 // The Excel workbook of a statement, read back from its XML: the lines on
 // top, the column titles, the rows with their values and formats.
 #include "XlsxWriter.h"
+#include "StatementSheet.h"
 #include "StatementWriter.h"
 #include "XlsxContent.h"
 
@@ -226,6 +227,99 @@ private Q_SLOTS:
         QCOMPARE(book.cell("A12").value, QStringLiteral("맞음: 소계 1,500 = 대변 합계."));
         QCOMPARE(XlsxWriter::suggestedDetailName(d, QStringLiteral("csv")),
                  QStringLiteral("손익 계산서 40201001000 2026년 07월 부산지점-부산.csv"));
+    }
+
+    // Every sheet prints as the report does: A4, one page wide, the lines
+    // over the table again on each page, the report's margins, the page
+    // number at the foot; landscape where the report is (the years side by
+    // side, a list marked so), portrait elsewhere; a workbook of several
+    // sheets has the setup on each.
+    void pageSetupOfEverySheet_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("orientations"); // per sheet
+        QTest::addColumn<QStringList>("printTitles");  // per sheet: the rows repeated
+        QTest::newRow("statement")
+            << "statement" << QStringList{"portrait"} << QStringList{"$1:$4"};
+        QTest::newRow("comparative")
+            << "comparative" << QStringList{"landscape"} << QStringList{"$1:$5"};
+        QTest::newRow("journal list")
+            << "detail" << QStringList{"portrait"} << QStringList{"$1:$6"};
+        QTest::newRow("landscape list and a statement")
+            << "sheets" << QStringList{"landscape", "portrait"} << QStringList{"$1:$4", "$1:$4"};
+    }
+    void pageSetupOfEverySheet() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, orientations);
+        QFETCH(QStringList, printTitles);
+        QByteArray bytes;
+        if (kind == u"statement") {
+            bytes = XlsxWriter::write(sampleTable());
+        } else if (kind == u"comparative") {
+            StatementTable table = sampleTable();
+            table.previousPeriod = table.period.previousYear();
+            table.previousRows = {table.rows.front()};
+            bytes = XlsxWriter::write(table);
+        } else if (kind == u"detail") {
+            LineDetail d;
+            d.statement = sampleTable();
+            d.line = d.statement.rows[1];
+            d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)}};
+            d.sums = JournalSums::of(d.entries);
+            d.reconciliation = Reconciliation::of(d.line, d.sums);
+            bytes = XlsxWriter::writeDetail(d);
+        } else {
+            StatementSheet list = statementSheet(sampleTable());
+            list.title = QStringLiteral("목록");
+            list.landscape = true;
+            bytes =
+                XlsxWriter::write(std::vector<StatementSheet>{list, statementSheet(sampleTable())});
+        }
+        const QString path = m_dir.filePath(kind + QStringLiteral(".xlsx"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                file.flush());
+        file.close();
+
+        QString error;
+        const QByteArray workbook =
+            XlsxContent::part(path, QStringLiteral("xl/workbook.xml"), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList sheetNames = XlsxContent::texts(workbook, QStringLiteral("sheet"));
+        QStringList titles;
+        for (const QString& defined :
+             XlsxContent::texts(workbook, QStringLiteral("definedName"), QStringLiteral("name")))
+            if (defined.startsWith(QStringLiteral("_xlnm.Print_Titles=")))
+                titles << defined.section(u'!', 1);
+        QCOMPARE(titles, printTitles);
+        for (qsizetype i = 0; i < orientations.size(); ++i) {
+            const QByteArray sheet = XlsxContent::part(
+                path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            const QMap<QString, QString> setup =
+                XlsxContent::attributes(sheet, QStringLiteral("pageSetup"));
+            QCOMPARE(setup.value(QStringLiteral("paperSize")), QStringLiteral("9")); // A4
+            QCOMPARE(setup.value(QStringLiteral("orientation")), orientations.at(i));
+            QCOMPARE(setup.value(QStringLiteral("fitToHeight")), QStringLiteral("0"));
+            // One page wide is the spreadsheet's default, so not written.
+            QVERIFY(setup.value(QStringLiteral("fitToWidth"), QStringLiteral("1")) == u"1");
+            QCOMPARE(XlsxContent::attributes(sheet, QStringLiteral("pageSetUpPr"))
+                         .value(QStringLiteral("fitToPage")),
+                     QStringLiteral("1"));
+            QCOMPARE(XlsxContent::attributes(sheet, QStringLiteral("printOptions"))
+                         .value(QStringLiteral("horizontalCentered")),
+                     QStringLiteral("1"));
+            const QMap<QString, QString> margins =
+                XlsxContent::attributes(sheet, QStringLiteral("pageMargins"));
+            // The report's 10 mm at the sides and 15 mm at top and bottom, in inches.
+            QCOMPARE(margins.value(QStringLiteral("left")).toDouble() * 25.4, 10.0);
+            QCOMPARE(margins.value(QStringLiteral("right")).toDouble() * 25.4, 10.0);
+            QCOMPARE(margins.value(QStringLiteral("top")).toDouble() * 25.4, 15.0);
+            QCOMPARE(margins.value(QStringLiteral("bottom")).toDouble() * 25.4, 15.0);
+            const QStringList footer = XlsxContent::texts(sheet, QStringLiteral("oddFooter"));
+            QCOMPARE(footer.size(), 1);
+            QVERIFY2(footer.front().contains(QStringLiteral("&C&P")), qPrintable(footer.front()));
+        }
+        QCOMPARE(sheetNames.size(), orientations.size());
     }
 
     void fileNameOfTitlePeriodAndBranch() {

@@ -38,6 +38,44 @@ QByteArray member(const QString& path, const QString& name, QString& error) {
     return unzip.readAllStandardOutput();
 }
 
+} // namespace
+
+QByteArray XlsxContent::part(const QString& path, const QString& name, QString& error) {
+    return member(path, name, error);
+}
+
+QMap<QString, QString> XlsxContent::attributes(const QByteArray& xml, const QString& element) {
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == element) {
+            QMap<QString, QString> found;
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                found.insert(a.name().toString(), a.value().toString());
+            return found;
+        }
+    }
+    return {};
+}
+
+QStringList XlsxContent::texts(const QByteArray& xml, const QString& element,
+                               const QString& attribute) {
+    QStringList found;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == element) {
+            const QString before = attribute.isEmpty()
+                                       ? QString()
+                                       : reader.attributes().value(attribute).toString() + u'=';
+            found << before + reader.readElementText();
+        }
+    }
+    return found;
+}
+
+namespace {
+
 QString columnLetters(int number) {
     QString letters;
     for (; number > 0; number = (number - 1) / 26)
@@ -135,6 +173,10 @@ QString normalised(const QByteArray& sheet, const QStringList& texts,
             if (reader.name() == QLatin1String("c"))
                 sharedText = reader.attributes().value(QLatin1String("t")) == QLatin1String("s");
         } else if (reader.isEndElement()) {
+            // A cell's index into the shared strings ends with the cell:
+            // the footer's text after the last is its own.
+            if (reader.name() == QLatin1String("c"))
+                sharedText = false;
             writer.writeEndElement();
         } else if (reader.isCharacters() && !reader.isWhitespace()) {
             const QString text = reader.text().toString();

@@ -28,6 +28,16 @@ public:
     explicit XlsxContent(const QString& path);
 
     const QString& error() const { return m_error; }
+    // The part `name` ("xl/workbook.xml") of the workbook at `path` as it
+    // is stored; empty, with `error` saying why, when it cannot be read.
+    static QByteArray part(const QString& path, const QString& name, QString& error);
+    // The attributes of the first element `element` of `xml`, by name;
+    // empty when there is none.
+    static QMap<QString, QString> attributes(const QByteArray& xml, const QString& element);
+    // The texts of the elements `element` of `xml`, each with the value of
+    // its attribute `attribute` before it and "=": "0=Sheet!$1:$4".
+    static QStringList texts(const QByteArray& xml, const QString& element,
+                             const QString& attribute = {});
     bool has(const QString& ref) const { return m_cells.contains(ref); }
     // The cell at "B5"; an empty cell when there is none.
     XlsxCell cell(const QString& ref) const { return m_cells.value(ref); }

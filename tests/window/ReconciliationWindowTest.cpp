@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -89,6 +90,41 @@ private Q_SLOTS:
         // Within the screen, however long the note.
         QVERIFY2(list.width() <= list.screen()->availableGeometry().width(),
                  qPrintable(QString::number(list.width())));
+
+        // At the width of a desk's window (1229 pixels) every column is in
+        // view, no scroll to the side: the long note wraps in its row.
+        {
+            ReconciliationDialog narrow(first, incomeStatement());
+            narrow.resize(1229, 400);
+            narrow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+            QCoreApplication::processEvents();
+            auto* table = narrow.findChild<QTableView*>();
+            const int note = narrow.model().columnCount() - 1;
+            int used = 0;
+            for (int c = 0; c <= note; ++c)
+                used += table->columnWidth(c);
+            QVERIFY2(
+                table->horizontalScrollBar()->maximum() == 0 && used <= table->viewport()->width(),
+                qPrintable(QStringLiteral("%1 of %2").arg(used).arg(table->viewport()->width())));
+            // The note of the brought-forward link, the longest, wraps: its
+            // row is taller than one of a line.
+            int longest = 0;
+            for (int row = 0; row < narrow.model().rowCount(); ++row)
+                if (narrow.model().item(row, note)->text().size() >
+                    narrow.model().item(longest, note)->text().size())
+                    longest = row;
+            const int natural =
+                table->fontMetrics().horizontalAdvance(narrow.model().item(longest, note)->text());
+            QVERIFY2(natural <= table->columnWidth(note) ||
+                         table->rowHeight(longest) >
+                             table->rowHeight(narrow.model().rowCount() - 1),
+                     qPrintable(QStringLiteral("note %1 px in %2, rows %3 and %4")
+                                    .arg(natural)
+                                    .arg(table->columnWidth(note))
+                                    .arg(table->rowHeight(longest))
+                                    .arg(table->rowHeight(narrow.model().rowCount() - 1))));
+        }
 
         if (backend == u"sqlite") {
             // The README's picture: the whole list, as a screen wide enough

@@ -30,9 +30,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -289,6 +291,34 @@ QString screenshotCompany() {
     return url;
 }
 
+// A key as the user's keyboard gives it: on a real X display through the X
+// server (xdotool's keyboard), so that the keypad's Enter arrives as X
+// delivers it; elsewhere to the control that has the focus (a selector's
+// dropped list when it is down). `keypad`: the keypad's Enter, else Return.
+void pressEnter(bool keypad) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("key"), keypad ? QStringLiteral("KP_Enter")
+                                                                  : QStringLiteral("Return")}),
+                 0);
+        return;
+    }
+    QWidget* receiver = QApplication::focusWidget();
+    if (auto* box = qobject_cast<SelectorBox*>(receiver); box && box->view()->isVisible())
+        receiver = box->view();
+    QTest::keyClick(receiver, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+// Whether `control` draws its focus frame: it has the focus, and the style
+// is told that the focus came by the keyboard.
+bool showsFocusFrame(QWidget* control) {
+    QStyleOption option;
+    option.initFrom(control);
+    return (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+}
+
 } // namespace
 
 class StatementWindowTest : public QObject {
@@ -528,6 +558,58 @@ private Q_SLOTS:
             QCOMPARE(w.windowTitle(), f.program.statement().window.title);
         }
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
+    }
+
+    // Enter and the keypad's Enter press the focused button: Enter from the
+    // year box reaches 실행 with its focus frame shown, and runs it; on 출력
+    // it previews, on 엑셀 it asks where to save, on 종료 it closes.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("keypad");
+        for (const char* program : {"incstmt", "balstmt", "mfgstmt"})
+            for (const bool keypad : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                    program, keypad ? QStringLiteral("keypad Enter") : QStringLiteral("Return"))))
+                    << QString::fromLatin1(program) << keypad;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, program);
+        QFETCH(bool, keypad);
+        WindowFixture f(program);
+        f.seed();
+        StatementWindow& w = f.open();
+        QVERIFY(f.show());
+
+        // From the year box along the tab order to 실행, which stops there.
+        f.enter(QStringLiteral("cbYear"));
+        const QStringList& tabs = f.program.tabOrder;
+        for (qsizetype at = tabs.indexOf(QStringLiteral("cbYear"));
+             tabs.at(at) != QLatin1String("BitBtn1"); ++at) {
+            QTRY_COMPARE(f.focused(), tabs.at(at));
+            pressEnter(keypad);
+        }
+        QTRY_COMPARE(f.focused(), QStringLiteral("BitBtn1"));
+        QVERIFY(showsFocusFrame(f.button("BitBtn1")));
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+        pressEnter(keypad);
+        QTRY_COMPARE(w.runState(), QStringLiteral("YY"));
+        QCOMPARE(f.focused(), QStringLiteral("BitBtn1"));
+        QVERIFY(f.grid().hasTable());
+
+        f.button("PrintBtn")->setFocus(Qt::TabFocusReason);
+        pressEnter(keypad);
+        QTRY_COMPARE(f.dialogs->previews.size(), size_t(1));
+        QCOMPARE(w.runState(), QStringLiteral("NN"));
+
+        f.button("CancelBtn")->setFocus(Qt::TabFocusReason);
+        pressEnter(keypad);
+        QTRY_COMPARE(f.dialogs->calls.size(), size_t(2));
+        QCOMPARE(f.dialogs->calls.back().kind, QStringLiteral("workbook"));
+
+        f.button("CloseBtn")->setFocus(Qt::TabFocusReason);
+        pressEnter(keypad);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY2(f.dialogs->calls.size() == 2, qPrintable(f.dialogs->log().join(u'\n')));
     }
 
     // A selector is left only with a listed item chosen; the warning brings
@@ -1237,7 +1319,10 @@ private Q_SLOTS:
             QStringLiteral("손익 계산서 40201001000 2026년 03월 본사-서울.csv")));
         QFile csv(dialogs.exportAnswer);
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll(), StatementWriter::writeDetail(OutputFormat::Csv, detail));
+        // For a spreadsheet: after UTF-8's byte order mark, or a Korean desk's
+        // spreadsheet reads it in the Korean code page.
+        QCOMPARE(csv.readAll(), QByteArray("\xEF\xBB\xBF") +
+                                    StatementWriter::writeDetail(OutputFormat::Csv, detail));
         dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.xlsx"));
         list.findChild<QPushButton*>(QStringLiteral("xlsxButton"))->click();
         QVERIFY(dialogs.suggestedExport.endsWith(QStringLiteral(".xlsx")));
@@ -1314,6 +1399,7 @@ private Q_SLOTS:
             other.execute(QStringLiteral("LOCK TABLE ACCOUNT_JEN_AA IN ACCESS EXCLUSIVE MODE"));
         }
         bool heldStill = false;
+        QString busyTitle;
         QTimer user;
         user.setInterval(10);
         connect(&user, &QTimer::timeout, &w, [&] {
@@ -1323,6 +1409,7 @@ private Q_SLOTS:
             user.stop();
             heldStill = !f.button("BitBtn1")->isEnabled() && !f.button("PrintBtn")->isEnabled() &&
                         !f.box("cbYear")->isEnabled() && w.isRunning();
+            busyTitle = busy->windowTitle();
             if (closing) {
                 // The lock stays held: only the close's cancel ends the Run
                 // (ODBC's statement runs to its end, so its lock goes).
@@ -1343,6 +1430,8 @@ private Q_SLOTS:
         else
             other.rollback();
         QVERIFY(heldStill);
+        // Titled as the window is, in Korean, not with the program's name.
+        QCOMPARE(busyTitle, f.program.statement().window.title);
         QVERIFY(!w.isRunning());
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
         QCOMPARE(f.db.accountMaster(), rest);

@@ -23,6 +23,7 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("compare")}, true},
         {{QStringLiteral("detail")}, true},
         {{QStringLiteral("reconcile")}, false},
+        {{QStringLiteral("bom")}, false},
         {{QStringLiteral("company")}, true, QStringLiteral("a name")},
         {{QStringLiteral("first-fiscal-year")}, true, QStringLiteral("a year")},
         {{QStringLiteral("format")}, true},
@@ -126,6 +127,10 @@ const Rule rules[] = {
                 (o.output.isEmpty() || o.output == QLatin1String("-"));
      },
      "format %1 needs --output FILE"},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.bom && !(exports(o) && o.format == OutputFormat::Csv);
+     },
+     "--bom goes with --format csv"},
     {[](const ProgramOptions& o, const Given&) {
          return o.dialect.has_value() && o.action != Action::PrintSql;
      },
@@ -277,6 +282,7 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
     // --detail and --reconcile are commands of their own, in txt unless
     // --format says else.
     o.reconcile = line.isSet(QStringLiteral("reconcile"));
+    o.bom = line.isSet(QStringLiteral("bom"));
     if ((o.detail || o.reconcile) && o.action == Action::Window)
         o.action = Action::Export;
     // Without --format, the output's extension says the format.
@@ -320,7 +326,7 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "Usage:\n"
                "  %1 [--year Y] [--month M] [--branch N]     open the statement window\n"
                "  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]\n"
-               "          [--compare previous-year] [--company NAME]\n"
+               "          [--compare previous-year] [--company NAME] [--bom]\n"
                "          [--first-fiscal-year YEAR]          write the statement\n"
                "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
                "          [--branch N|all]                    the journal lines behind a line\n"
@@ -352,6 +358,10 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  --reconcile      the figures of the income statement, balance sheet and\n"
                "                   manufacturing cost statement that must agree, each with\n"
                "                   its difference, in any format (default: none)\n"
+               "  --bom            csv begins with UTF-8's byte order mark, for a spreadsheet\n"
+               "                   on a Korean desk, which else reads it as the Korean code\n"
+               "                   page; scripts that read the header want none (default:\n"
+               "                   none)\n"
                "  --company NAME   the company's name over the statement, in txt, xlsx, pdf\n"
                "                   and the window's report (default: name in the alias\n"
                "                   file's [Company], else none)\n"

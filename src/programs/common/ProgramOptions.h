@@ -31,6 +31,7 @@ struct ProgramOptions {
     bool previousYear = false;         // --compare previous-year
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
     bool reconcile = false;            // --reconcile: the three statements reconciled
+    bool bom = false;                  // --bom: csv begins with UTF-8's byte order mark
     // --company NAME and --first-fiscal-year YEAR: the company header, over
     // the alias file's [Company].
     CompanyHeader company;

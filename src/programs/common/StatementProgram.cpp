@@ -3,6 +3,7 @@
 #include "AccountAlias.h"
 #include "BranchList.h"
 #include "Connection.h"
+#include "CsvWriter.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
@@ -98,6 +99,26 @@ StatementRequest requestOf(const ProgramOptions& options) {
     return request;
 }
 
+// --bom: the byte order mark before a csv, for a spreadsheet.
+QByteArray withByteOrderMark(const ProgramOptions& options, QByteArray bytes) {
+    if (options.bom && options.format == OutputFormat::Csv)
+        bytes.prepend(CsvWriter::byteOrderMark);
+    return bytes;
+}
+
+// A workbook written under a name without ".xlsx" is what was asked for,
+// but a desk opens files by their extension: a double click on it opens
+// nothing, or the wrong program. Said once the file is there.
+void warnOfWorkbookName(const ProgramOptions& options, const QString& program) {
+    if (options.format != OutputFormat::Xlsx ||
+        QFileInfo(options.output).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
+        return;
+    reportWarning(program, QStringLiteral("the workbook %1 was written as asked, but its name does "
+                                          "not end in .xlsx, so a double click will not open it "
+                                          "in a spreadsheet; name it %1.xlsx for that")
+                               .arg(escapedControls(options.output)));
+}
+
 int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
     const AliasResolution alias = resolveAlias(options, statement.program);
     // The alias file's company, the command line's values over it; a
@@ -120,6 +141,7 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         // disk, the database) leaves no file, or an existing one as it was.
         OutputStream out(options.output);
         const auto writer = StatementWriter::detailWriter(options.format, out);
+        out.write(withByteOrderMark(options, {}));
         StatementRun::runDetail(*connection, statement, request, *options.detail, *writer);
         out.commit();
         return 0;
@@ -127,7 +149,8 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     if (options.reconcile) {
         const StatementsReconciled reconciled = StatementReconciliation::run(*connection, request);
         OutputFile::write(options.output,
-                          ReconciliationWriter::write(options.format, reconciled, statement));
+                          withByteOrderMark(options, ReconciliationWriter::write(
+                                                         options.format, reconciled, statement)));
         // Three statements of zeros agree in every link: a mistyped year
         // must not pass for books that reconcile.
         if (holdsNoAmount(reconciled.income.rows) && holdsNoAmount(reconciled.balance.rows) &&
@@ -147,7 +170,8 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     StatementTable table = StatementRun::run(*connection, statement, request);
     if (showsCompany)
         table.company = company;
-    OutputFile::write(options.output, StatementWriter::write(options.format, table));
+    OutputFile::write(options.output,
+                      withByteOrderMark(options, StatementWriter::write(options.format, table)));
     if (holdsNoAmount(table.rows) && (!table.previousPeriod || holdsNoAmount(table.previousRows)))
         reportWarning(
             statement.program,
@@ -213,8 +237,11 @@ int run(const ProgramOptions& options, const StatementDescriptor& statement) {
     case ProgramOptions::Action::Window:
         // Only openWindow() gets here with this action.
         break;
-    case ProgramOptions::Action::Export:
-        return exportStatement(options, statement);
+    case ProgramOptions::Action::Export: {
+        const int status = exportStatement(options, statement);
+        warnOfWorkbookName(options, statement.program);
+        return status;
+    }
     }
     return 0;
 }

@@ -133,18 +133,23 @@ ReportBand ReportBands::pageHeader(const StatementSheet& sheet) {
         branchTop = top;
         header.rect.height = branchTop + (pageHeaderHeight - branchLineTop);
     }
+    // The unit and the branch stand over the column titles' rule, as far
+    // from it as the titles stand under it.
     header.texts.push_back({QStringLiteral("QRLabel5"),
                             sheet.unitLine,
                             {172.2 + 2 * middle, branchTop, 16.4, 3.7},
                             font(10),
-                            TextAlignment::Left});
+                            TextAlignment::Left,
+                            TextFit::Overflow,
+                            TextEdge::Bottom});
     // A long branch name keeps to its box rather than run over the unit.
     header.texts.push_back({QStringLiteral("qrlKubun"),
                             sheet.branchLine,
                             {1.3, branchTop, 101.9, 3.7},
                             font(10),
                             TextAlignment::Left,
-                            TextFit::ShrinkWithinBox});
+                            TextFit::ShrinkWithinBox,
+                            TextEdge::Bottom});
     return header;
 }
 

@@ -29,8 +29,15 @@ enum class TextFit {
     ShrinkWithinBox,
 };
 
-// One line of text in a box; the text keeps to the box's top edge and is
-// aligned across its width.
+// Which edge of its box a text's line keeps to. A line of text is a
+// little taller than the boxes the report was designed with: a line kept
+// to the top runs past the bottom. A line that stands over a rule keeps to
+// the bottom, so that it leaves the rule the room that a line under a rule
+// has from it.
+enum class TextEdge { Top, Bottom };
+
+// One line of text in a box, kept to one of its edges and aligned across
+// its width.
 struct ReportText {
     QString name; // the element's name: QRLabel3, qrlYear, QRDBText1, ...
     QString text;
@@ -38,6 +45,7 @@ struct ReportText {
     ReportFont font;
     TextAlignment alignment = TextAlignment::Left;
     TextFit fit = TextFit::Overflow;
+    TextEdge edge = TextEdge::Top;
 };
 
 enum class LineStyle { Solid, DashDot };

@@ -88,9 +88,9 @@ void ReportPainter::drawBand(const ReportBand& band) const {
             }
         }
         m_painter.setFont(font);
+        const int edge = text.edge == TextEdge::Bottom ? Qt::AlignBottom : Qt::AlignTop;
         m_painter.drawText(
-            box, qtAlignment(text.alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-            shown);
+            box, qtAlignment(text.alignment) | edge | Qt::TextSingleLine | Qt::TextDontClip, shown);
     }
 }
 

@@ -84,10 +84,14 @@ struct StatementSheet {
     // Whether its rows are statement lines, with a heading flag of their
     // own (a journal line has none).
     bool hasHeadings = true;
+    // Printed across an A4 sheet turned landscape, as a list of many
+    // columns is (the reconciliation list); the years side by side are too.
+    bool landscape = false;
     std::vector<SheetColumn> columns;
     std::vector<SheetRow> rows;
 
     int periodCount() const { return periodHeadings.isEmpty() ? 1 : int(periodHeadings.size()); }
+    bool printsLandscape() const { return landscape || periodCount() > 1; }
     // The cell's text for a reader: an amount in "#,###" (zero as zeroShown
     // says), a text with its control characters escaped.
     QString displayText(const SheetCell& cell, const SheetColumn& column) const;
