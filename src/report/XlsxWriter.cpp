@@ -573,10 +573,10 @@ std::unique_ptr<LineDetailSink> XlsxWriter::detailWriter(ByteSink& out) {
 
 QString XlsxWriter::suggestedFileName(const StatementTable& table) {
     QString name = QStringLiteral("%1 %2년 %3월")
-                       .arg(table.title(), table.period.year(), table.period.month());
+                       .arg(table.title(), table.period().year(), table.period().month());
     if (!table.branchText.isEmpty())
         name += u' ' + table.branchText;
-    if (table.isComparative())
+    if (table.periodCount() > 1)
         name += QStringLiteral(" 전기 대비");
     return safeForFileName(name) + QStringLiteral(".xlsx");
 }
@@ -585,7 +585,7 @@ QString XlsxWriter::suggestedDetailName(const LineDetail& detail, const QString&
     const StatementTable& table = detail.statement;
     QString name =
         QStringLiteral("%1 %2 %3년 %4월")
-            .arg(table.title(), detail.line.code, table.period.year(), table.period.month());
+            .arg(table.title(), detail.line.code, table.period().year(), table.period().month());
     if (!table.branchText.isEmpty())
         name += u' ' + table.branchText;
     return safeForFileName(name) + u'.' + suffix;

@@ -67,7 +67,7 @@ LineDetailDialog::LineDetailDialog(LineDetail moved, WindowDialogs& dialogs, QWi
 
     auto* heading = new QLabel(
         QStringLiteral("%1    %2년 %3월 현재    구 분 : %4")
-            .arg(table.title(), table.period.year(), table.period.month(), table.branchText),
+            .arg(table.title(), table.period().year(), table.period().month(), table.branchText),
         this);
     heading->setObjectName(QStringLiteral("periodLabel"));
     heading->setFont(WindowFont::pixels(13, true));

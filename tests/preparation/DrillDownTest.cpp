@@ -79,21 +79,21 @@ private Q_SLOTS:
         request.wholeCompany = wholeCompany;
         const StatementTable table = StatementRun::run(connection, c.statement(), request);
         QStringList codes;
-        for (const StatementRow& row : table.rows)
+        for (const StatementRow& row : table.rows())
             codes << row.code;
         const std::vector<LineDetail> details =
             StatementRun::runDetails(connection, c.statement(), request, codes);
-        QCOMPARE(details.size(), table.rows.size());
+        QCOMPARE(details.size(), table.rows().size());
 
         QStringList notReconciled;
         int accountLines = 0;
         for (std::size_t i = 0; i < details.size(); ++i) {
             const LineDetail& d = details[i];
             // Read with the statement, the line is the statement's line.
-            QVERIFY(d.line == table.rows[i]);
+            QVERIFY(d.line == table.rows()[i]);
             if (d.isHeading()) {
                 QVERIFY(d.entries.empty());
-                QCOMPARE(d.accounts, accountsUnderHeading(table.rows, d.line.code));
+                QCOMPARE(d.accounts, accountsUnderHeading(table.rows(), d.line.code));
                 continue;
             }
             ++accountLines;

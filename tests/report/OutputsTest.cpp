@@ -2,6 +2,7 @@
 // that is only ever replaced by a whole one.
 #include "Error.h"
 #include "OutputFile.h"
+#include "StatementSheet.h"
 #include "StatementWriter.h"
 #include "TextTableWriter.h"
 
@@ -38,17 +39,16 @@ const StatementDescriptor& sampleStatement() {
 StatementTable sampleTable() {
     StatementTable table;
     table.statement = &sampleStatement();
-    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("7"));
     table.branchIndex = 1;
     table.branchText = QStringLiteral("부산지점/부산");
     // clang-format off
-    table.rows = {
+    table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("7")), {
         {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),      Amount(0),  Amount(1234567)},
         {QStringLiteral("40201001000"), QStringLiteral("상품매출"),        Amount(1500), std::nullopt},
         {QStringLiteral("40201002000"), QStringLiteral("매출, \"환입\""),  Amount(-300), Amount(0)},
         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"),  std::nullopt, Amount::parse("1234.50")},
         {QStringLiteral("40701001000"), QStringLiteral("큰 금액"),         Amount::parse("999999999999999.99"), std::nullopt},
-    };
+    });
     // clang-format on
     return table;
 }
@@ -56,13 +56,12 @@ StatementTable sampleTable() {
 // The sample with last year's lines: a line of each year only, one of both.
 StatementTable comparativeTable() {
     StatementTable table = sampleTable();
-    table.previousPeriod = table.period.previousYear();
     // clang-format off
-    table.previousRows = {
+    table.addPeriod(table.period().previousYear(), {
         {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),  Amount(0), Amount(900)},
         {QStringLiteral("40201001500"), QStringLiteral("지난해만"),   Amount(400), std::nullopt},
         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"), std::nullopt, std::nullopt},
-    };
+    });
     // clang-format on
     return table;
 }
@@ -71,7 +70,7 @@ StatementTable comparativeTable() {
 LineDetail accountDetail() {
     LineDetail d;
     d.statement = sampleTable();
-    d.line = d.statement.rows[1]; // 상품매출, 1500
+    d.line = d.statement.rows()[1]; // 상품매출, 1500
     d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
                  {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)},
                  {"2026", "06", "00001", "3,1", "=1", Amount(20), Amount(0)}};
@@ -84,8 +83,8 @@ LineDetail accountDetail() {
 LineDetail headingDetail() {
     LineDetail d;
     d.statement = sampleTable();
-    d.line = d.statement.rows[0];
-    d.accounts = accountsUnderHeading(d.statement.rows, d.line.code);
+    d.line = d.statement.rows()[0];
+    d.accounts = accountsUnderHeading(d.statement.rows(), d.line.code);
     return d;
 }
 
@@ -167,7 +166,7 @@ private Q_SLOTS:
 
     void textEscapesControlCharacters() {
         StatementTable table = sampleTable();
-        table.rows[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
+        table.lines[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
         const QString text = QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table));
         QVERIFY(!text.contains(QChar(0x1b)));
         QVERIFY(!text.contains(QChar(0x07)));
@@ -232,6 +231,48 @@ private Q_SLOTS:
                      titles.left(titles.indexOf(previousSubtotal) + previousSubtotal.size())));
     }
 
+    // Any number of periods: one pair of amount columns each, in the
+    // table's order; the previous year is named so wherever it stands, any
+    // other period by its year and month.
+    void morePeriodsAreMorePairsOfColumns() {
+        const Period march = Period::parse(QStringLiteral("2026"), QStringLiteral("3"));
+        StatementTable table = comparativeTable();
+        table.addPeriod(
+            march,
+            {{QStringLiteral("40201001000"), QStringLiteral("상품매출"), Amount(700), Amount(800)},
+             {QStringLiteral("40201003000"), QStringLiteral("삼월만"), std::nullopt, Amount(9)}});
+        const QString csv = QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, table));
+        QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV,"
+                                     "CROO_202603,CR01_202603\r\n"
+                                     "40200000000,Ⅰ. 매출액,0,1234567,0,900,,\r\n"
+                                     "40201001000,상품매출,1500,,,,700,800\r\n"
+                                     "40201001500,지난해만,,,400,,,\r\n"
+                                     "40201002000,\"매출, \"\"환입\"\"\",-300,0,,,,\r\n"
+                                     "40201003000,삼월만,,,,,,9\r\n"
+                                     "40601000000,Ⅲ. 매출총이익,,1234.5,,,,\r\n"
+                                     "40701001000,큰 금액,999999999999999.99,,,,,\r\n"));
+        const StatementSheet sheet = statementSheet(table);
+        QCOMPARE(sheet.periodHeadings,
+                 (QStringList{"당기 2026년 07월", "전기 2025년 07월", "2026년 03월"}));
+        QCOMPARE(sheet.rows[4].inPeriod, (std::vector<bool>{false, false, true}));
+        QCOMPARE(sheet.previousPeriod, std::optional<Period>(table.period().previousYear()));
+
+        StatementTable reordered = sampleTable();
+        reordered.addPeriod(march, {});
+        reordered.addPeriod(reordered.period().previousYear(), {});
+        const StatementSheet second = statementSheet(reordered);
+        QCOMPARE(second.periodHeadings,
+                 (QStringList{"당기 2026년 07월", "2026년 03월", "전기 2025년 07월"}));
+        QStringList fields;
+        for (const SheetColumn& column : second.columns)
+            fields << column.field + u'/' + QString::number(column.period) + u'/' +
+                          column.heading.simplified();
+        QCOMPARE(fields, (QStringList{"AC_CODE/0/AC_CODE", "AC_NAME_GITA/0/계 정 과 목",
+                                      "CROO/0/당기분 소 계", "CR01/0/당기분 누 계",
+                                      "CROO_202603/1/당기분 소 계", "CR01_202603/1/당기분 누 계",
+                                      "CROO_PREV/2/전기분 소 계", "CR01_PREV/2/전기분 누 계"}));
+    }
+
     void wholeCompanyHasNoBranchIndex() {
         StatementTable table = sampleTable();
         table.wholeCompany = true;
@@ -289,7 +330,7 @@ private Q_SLOTS:
     // there, with an ellipsis that says so, rather than widen every line.
     void textCutsALongNameAtItsField() {
         StatementTable table = sampleTable();
-        table.rows[1].name = QString(3000, u'가');
+        table.lines[1].name = QString(3000, u'가');
         const QStringList lines =
             QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n');
         QVERIFY(lines[5].startsWith(QStringLiteral("    ") + QString(89, u'가') + u'…' +
@@ -298,7 +339,7 @@ private Q_SLOTS:
         // wide as the widest, 1,000,000,000,000,000.
         for (const int rule : {1, 3, 9})
             QCOMPARE(TextTableWriter::displayWidth(lines[rule]), 2 + 181 + 2 * (2 + 21));
-        table.rows[1].name = QString(90, u'가');
+        table.lines[1].name = QString(90, u'가');
         QVERIFY(QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table))
                     .contains(QString(90, u'가') + QStringLiteral("  ")));
     }
