@@ -1,5 +1,6 @@
 #include "XlsxWriter.h"
 
+#include "DetailNotes.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "ScratchFolder.h"
@@ -487,7 +488,7 @@ public:
             ++row;
         }
         ++row;
-        for (const QString& note : detail.notes())
+        for (const QString& note : detailNotes(detail))
             cells.text(row++, 0, note, formats.plain);
         m_cells.reset();
         // The library does not look at its writes of the rows to its

@@ -1,5 +1,6 @@
 #include "LineDetailDialog.h"
 
+#include "DetailNotes.h"
 #include "Error.h"
 #include "LineDetailModel.h"
 #include "OutputFile.h"
@@ -92,7 +93,7 @@ LineDetailDialog::LineDetailDialog(LineDetail moved, WindowDialogs& dialogs, QWi
     sums->setObjectName(QStringLiteral("sumsLabel"));
     sums->setFont(WindowFont::pixels(13, true));
     sums->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* notes = new QLabel(detail.notes().join(u'\n'), this);
+    auto* notes = new QLabel(detailNotes(detail).join(u'\n'), this);
     notes->setObjectName(QStringLiteral("notesLabel"));
     notes->setWordWrap(true);
     notes->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -3,6 +3,7 @@
 // SQL sums them, the reconciliation of a line with its own lines, and the
 // accounts under a heading line.
 #include "LineDetail.h"
+#include "DetailNotes.h"
 #include "IncomeStatement.h"
 #include "StatementTable.h"
 
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(r.verdict, verdict);
         QCOMPARE(r.subtotal ? r.subtotal->key() : QString(), subtotal);
         QCOMPARE(r.total ? r.total->key() : QString(), total);
-        const QString text = r.text(line);
+        const QString text = reconciliationText(r, line);
         QVERIFY2(text.startsWith(verdict == Reconciliation::Verdict::Reconciled      ? "맞음"
                                  : verdict == Reconciliation::Verdict::NotReconciled ? "맞지 않음"
                                                                                      : "이 줄에는"),

@@ -6,6 +6,7 @@
 // construction, where the list must say that they do not. A heading line
 // lists the account lines under it.
 #include "BalanceSheet.h"
+#include "DetailNotes.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
@@ -134,7 +135,7 @@ private Q_SLOTS:
                 continue;
             QVERIFY2(linked.contains(d.line.code) || c.otherLines.contains(d.line.code),
                      qPrintable(d.line.code + QStringLiteral(" does not reconcile")));
-            QVERIFY(d.notes().first().startsWith(QStringLiteral("맞지 않음")));
+            QVERIFY(detailNotes(d).first().startsWith(QStringLiteral("맞지 않음")));
             QCOMPARE(d.links.isEmpty(), !linked.contains(d.line.code));
         }
     }

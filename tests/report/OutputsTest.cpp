@@ -1,5 +1,6 @@
 // The text exports of a statement (csv, json, txt) and the output file
 // that is only ever replaced by a whole one.
+#include "DetailNotes.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "StatementSheet.h"
@@ -271,6 +272,27 @@ private Q_SLOTS:
                                       "CROO/0/당기분 소 계", "CR01/0/당기분 누 계",
                                       "CROO_202603/1/당기분 소 계", "CR01_202603/1/당기분 누 계",
                                       "CROO_PREV/2/전기분 소 계", "CR01_PREV/2/전기분 누 계"}));
+    }
+
+    // How an amount is made of a line's own sums, as the list says it, and
+    // the sentence of a line that reconciles with both of its amounts.
+    void sumRelationsInWords() {
+        using Sum = SumRelation::Sum;
+        const std::vector<std::pair<SumRelation, QString>> cases{
+            {{Sum::Debits, false}, QStringLiteral("차변 합계")},
+            {{Sum::Debits, true}, QStringLiteral("−(차변 합계)")},
+            {{Sum::Credits, false}, QStringLiteral("대변 합계")},
+            {{Sum::Credits, true}, QStringLiteral("−(대변 합계)")},
+            {{Sum::Balance, false}, QStringLiteral("차변 − 대변")},
+            {{Sum::Balance, true}, QStringLiteral("대변 − 차변")},
+        };
+        for (const auto& [relation, text] : cases)
+            QCOMPARE(sumRelationText(relation), text);
+        const StatementRow line{QStringLiteral("40201001000"), QStringLiteral("상품매출"),
+                                Amount(0), Amount(-1500)};
+        const Reconciliation r = Reconciliation::of(
+            line, JournalSums::of({{"2026", "02", "00001", "17", "1", Amount(100), Amount(1600)}}));
+        QCOMPARE(reconciliationText(r, line), QStringLiteral("맞음: 누계 -1,500 = 차변 − 대변."));
     }
 
     void wholeCompanyHasNoBranchIndex() {
