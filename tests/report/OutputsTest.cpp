@@ -257,6 +257,14 @@ private Q_SLOTS:
                  (QStringList{"당기 2026년 07월", "전기 2025년 07월", "2026년 03월"}));
         QCOMPARE(sheet.rows[4].inPeriod, (std::vector<bool>{false, false, true}));
         QCOMPARE(sheet.previousPeriod, std::optional<Period>(table.period().previousYear()));
+        // The terminal's table: each period's heading over its own columns.
+        const QString years =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n')[2];
+        const qsizetype current = years.indexOf(QStringLiteral("당기 2026년 07월"));
+        const qsizetype previous = years.indexOf(QStringLiteral("전기 2025년 07월"));
+        QVERIFY2(current > 0 && previous > current &&
+                     years.indexOf(QStringLiteral("2026년 03월")) > previous,
+                 qPrintable(years));
 
         StatementTable reordered = sampleTable();
         reordered.addPeriod(march, {});
