@@ -13,14 +13,6 @@ void addTo(OptionalAmount& sum, const OptionalAmount& value) {
         sum = sum ? *sum + *value : *value;
 }
 
-// Written out in full for the list, with zero as 0 (the display format
-// would show it as empty text).
-QString shown(const OptionalAmount& amount) {
-    if (!amount)
-        return QStringLiteral("없음");
-    return amount->isZero() ? QStringLiteral("0") : amount->displayText();
-}
-
 const SumRelation::Sum allSums[] = {SumRelation::Sum::Debits, SumRelation::Sum::Credits,
                                     SumRelation::Sum::Balance};
 
@@ -91,18 +83,6 @@ OptionalAmount SumRelation::valueOf(const JournalSums& sums) const {
     return value;
 }
 
-QString SumRelation::text() const {
-    switch (sum) {
-    case Sum::Debits:
-        return negated ? QStringLiteral("−(차변 합계)") : QStringLiteral("차변 합계");
-    case Sum::Credits:
-        return negated ? QStringLiteral("−(대변 합계)") : QStringLiteral("대변 합계");
-    case Sum::Balance:
-        return negated ? QStringLiteral("대변 − 차변") : QStringLiteral("차변 − 대변");
-    }
-    return {};
-}
-
 QString SumRelation::key() const {
     switch (sum) {
     case Sum::Debits:
@@ -138,39 +118,6 @@ Reconciliation Reconciliation::of(const StatementRow& line, const JournalSums& s
     const bool totalExplained = isEmpty(line.total) || r.total;
     r.verdict = subtotalExplained && totalExplained ? Verdict::Reconciled : Verdict::NotReconciled;
     return r;
-}
-
-QString Reconciliation::text(const StatementRow& line) const {
-    switch (verdict) {
-    case Verdict::Nothing:
-        return QStringLiteral("이 줄에는 금액이 없고, 이 계정의 전표에도 금액이 없습니다.");
-    case Verdict::NotReconciled:
-        return QStringLiteral("맞지 않음: 이 줄의 금액은 이 계정 자신의 전표의 합이 아닙니다. "
-                              "연결 코드로 다른 계정의 전표를 읽거나, 여러 선택의 합(다른 "
-                              "계정에서 옮겨 온 금액, 대차 차액)으로 계산되는 줄입니다.");
-    case Verdict::Reconciled:
-        break;
-    }
-    if (isEmpty(line.subtotal) && isEmpty(line.total))
-        return QStringLiteral("맞음: 이 줄에 금액이 없고, %1도 %2입니다.")
-            .arg(subtotal->text(), QStringLiteral("0"));
-    QStringList parts;
-    if (subtotal)
-        parts << QStringLiteral("소계 %1 = %2").arg(shown(line.subtotal), subtotal->text());
-    if (total)
-        parts << QStringLiteral("누계 %1 = %2").arg(shown(line.total), total->text());
-    return QStringLiteral("맞음: ") + parts.join(QStringLiteral(", ")) + u'.';
-}
-
-QStringList LineDetail::notes() const {
-    if (!isHeading())
-        return QStringList{reconciliation.text(line)} + links;
-    if (accounts.empty())
-        return {QStringLiteral("이 줄 아래에는 계정 줄이 없습니다. 위의 여러 구역의 전표에서 "
-                               "다시 계산되는 결과 줄입니다.")};
-    return {QStringLiteral("이 줄의 금액은 아래 계정들의 전표에서 계정 구분, 잔액 구분과 연결 "
-                           "코드에 따라 다시 계산됩니다. 아래 금액의 단순한 합과 다를 수 "
-                           "있습니다.")};
 }
 
 StatementRows accountsUnderHeading(const StatementRows& rows, const QString& code) {

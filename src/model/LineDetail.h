@@ -61,8 +61,6 @@ struct SumRelation {
     bool negated = false;
 
     OptionalAmount valueOf(const JournalSums& sums) const;
-    // "차변 합계", "대변 합계", "차변 − 대변", "대변 − 차변", "−(차변 합계)", ...
-    QString text() const;
     // "debits", "credits", "debits-credits", "credits-debits", "-debits", ...
     QString key() const;
     bool operator==(const SumRelation&) const = default;
@@ -84,8 +82,6 @@ struct Reconciliation {
     // empty must equal one of the debits, the credits or the balance, or
     // one of them negated (the statements flip signs with * -1).
     static Reconciliation of(const StatementRow& line, const JournalSums& sums);
-    // One sentence for the list: what matches, or that it does not.
-    QString text(const StatementRow& line) const;
 };
 
 struct LineDetail {
@@ -105,9 +101,6 @@ struct LineDetail {
     StatementRows accounts;
 
     bool isHeading() const { return line.isHeading(); }
-    // What the list says under its lines: the reconciliation, the links,
-    // or for a heading line how its amount is made.
-    QStringList notes() const;
 };
 
 // Takes a line's detail as it is read, so that an output can be written

@@ -2,61 +2,74 @@
 
 #include <QHash>
 
-std::vector<ComparativeLine> comparativeLines(const StatementTable& table) {
-    const StatementRows& current = table.rows;
-    const StatementRows& previous = table.previousRows;
-    QHash<QString, std::size_t> previousByCode;
-    for (std::size_t i = 0; i < previous.size(); ++i)
-        previousByCode.insert(previous[i].code, i);
-    QHash<QString, bool> inCurrent;
-    for (const StatementRow& row : current)
-        inCurrent.insert(row.code, true);
+std::size_t StatementLine::firstPeriod() const {
+    std::size_t p = 0;
+    while (p < amounts.size() && !amounts[p])
+        ++p;
+    return p;
+}
 
-    std::vector<ComparativeLine> lines;
-    lines.reserve(current.size() + previous.size());
-    auto previousOnly = [&lines](const StatementRow& row) {
-        lines.push_back({row.code, row.name, false, true, {}, {}, row.subtotal, row.total});
+StatementRow StatementLine::row(std::size_t period) const {
+    const LineAmounts& a = *amounts.at(period);
+    return {code, name, a.subtotal, a.total};
+}
+
+void StatementTable::addPeriod(const Period& added, const StatementRows& rows) {
+    const std::size_t index = periods.size();
+    periods.push_back(added);
+    QHash<QString, std::size_t> rowByCode;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rowByCode.insert(rows[i].code, i);
+    QHash<QString, bool> known;
+    for (const StatementLine& line : lines)
+        known.insert(line.code, true);
+
+    std::vector<StatementLine> merged;
+    merged.reserve(lines.size() + rows.size());
+    auto newLine = [&merged, index](const StatementRow& row) {
+        StatementLine line{row.code, row.name, {}};
+        line.amounts.resize(index + 1);
+        line.amounts[index] = LineAmounts{row.subtotal, row.total};
+        merged.push_back(std::move(line));
     };
-    // Both lists come in code order from the server; the previous year's
-    // own lines are laid in where their codes fall, whatever that order is
-    // for codes that are not all digits.
+    // Both lists come in code order from the server; the new period's own
+    // lines are laid in where their codes fall, whatever that order is for
+    // codes that are not all digits.
     std::size_t next = 0;
-    for (const StatementRow& row : current) {
-        for (; next < previous.size() && previous[next].code < row.code; ++next)
-            if (!inCurrent.contains(previous[next].code))
-                previousOnly(previous[next]);
-        ComparativeLine line{row.code, row.name, true, false, row.subtotal, row.total, {}, {}};
-        if (const auto found = previousByCode.constFind(row.code); found != previousByCode.cend()) {
-            const StatementRow& last = previous[found.value()];
-            line.inPrevious = true;
-            line.previousSubtotal = last.subtotal;
-            line.previousTotal = last.total;
+    for (StatementLine& line : lines) {
+        for (; next < rows.size() && rows[next].code < line.code; ++next)
+            if (!known.contains(rows[next].code))
+                newLine(rows[next]);
+        line.amounts.resize(index + 1);
+        if (const auto found = rowByCode.constFind(line.code); found != rowByCode.cend()) {
+            const StatementRow& row = rows[found.value()];
+            line.amounts[index] = LineAmounts{row.subtotal, row.total};
         }
-        lines.push_back(std::move(line));
+        merged.push_back(std::move(line));
     }
-    for (; next < previous.size(); ++next)
-        if (!inCurrent.contains(previous[next].code))
-            previousOnly(previous[next]);
-    return lines;
+    for (; next < rows.size(); ++next)
+        if (!known.contains(rows[next].code))
+            newLine(rows[next]);
+    lines = std::move(merged);
 }
 
-namespace {
-QString periodHeading(const QString& which, const Period& period) {
-    return QStringLiteral("%1 %2년 %3월").arg(which, period.year(), period.month());
-}
-} // namespace
-
-QString currentPeriodHeading(const StatementTable& table) {
-    return periodHeading(QStringLiteral("당기"), table.period);
+const Period& StatementTable::period() const {
+    static const Period none = Period::fromSelectorTexts({}, {});
+    return periods.empty() ? none : periods.front();
 }
 
-QString previousPeriodHeading(const StatementTable& table) {
-    return periodHeading(QStringLiteral("전기"),
-                         table.previousPeriod.value_or(Period::fromSelectorTexts({}, {})));
+StatementRows StatementTable::rows(std::size_t period) const {
+    StatementRows rows;
+    rows.reserve(lines.size());
+    for (const StatementLine& line : lines)
+        if (line.inPeriod(period))
+            rows.push_back(line.row(period));
+    return rows;
 }
 
-QString previousYearLabel(const QString& label) {
-    QString previous = label;
-    previous.replace(QStringLiteral("당기"), QStringLiteral("전기"));
-    return previous;
+const StatementLine* StatementTable::findLine(const QString& code) const {
+    for (const StatementLine& line : lines)
+        if (line.code == code)
+            return &line;
+    return nullptr;
 }

@@ -27,7 +27,6 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
     const StatementQuery query(statement.branchSelects);
     StatementTable table;
     table.statement = &statement;
-    table.period = request.period;
     table.branchIndex = request.wholeCompany ? -1 : request.branchIndex;
     table.wholeCompany = request.wholeCompany;
     const auto rowsOf = [&](const Period& period) {
@@ -37,11 +36,9 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
     };
 
     PrivateAccountMaster master(connection);
-    table.rows = rowsOf(request.period);
-    if (previous) {
-        table.previousPeriod = previous;
-        table.previousRows = rowsOf(*previous);
-    }
+    table.addPeriod(request.period, rowsOf(request.period));
+    if (previous)
+        table.addPeriod(*previous, rowsOf(*previous));
     master.drop();
     if (request.wholeCompany) {
         table.branchText = wholeCompanyText();
@@ -104,17 +101,18 @@ std::optional<Period> previousPeriod(const StatementRequest& request) {
 // The line `code` of `table` as a detail without its journal lines: a
 // heading line's accounts, an account line's links.
 LineDetail detailHead(const StatementTable& table, const QString& code) {
-    const auto found = std::find_if(table.rows.begin(), table.rows.end(),
+    const StatementRows rows = table.rows();
+    const auto found = std::find_if(rows.begin(), rows.end(),
                                     [&code](const StatementRow& row) { return row.code == code; });
-    if (found == table.rows.end())
+    if (found == rows.end())
         throw Error::usage(QStringLiteral("%1 is not a line of the %2 for %3-%4 (%5)")
-                               .arg(quotedInput(code), table.title(), table.period.year(),
-                                    table.period.month(), table.branchText));
+                               .arg(quotedInput(code), table.title(), table.period().year(),
+                                    table.period().month(), table.branchText));
     LineDetail detail;
     detail.statement = table;
     detail.line = *found;
     if (detail.isHeading())
-        detail.accounts = accountsUnderHeading(table.rows, code);
+        detail.accounts = accountsUnderHeading(rows, code);
     return detail;
 }
 

@@ -15,14 +15,14 @@ LinkSide sideOf(const StatementTable& table, const QString& code, Column column,
     side.statement = table.statement ? table.title() : QString();
     side.code = code;
     side.name = fallbackName;
-    const auto found = std::find_if(table.rows.begin(), table.rows.end(),
-                                    [&code](const StatementRow& row) { return row.code == code; });
-    if (found == table.rows.end())
+    const StatementLine* found = table.findLine(code);
+    if (!found || !found->inPeriod(0))
         return side;
     side.present = true;
     if (!found->name.isEmpty())
         side.name = found->name;
-    const OptionalAmount& amount = column == Column::Subtotal ? found->subtotal : found->total;
+    const LineAmounts& amounts = *found->amounts[0];
+    const OptionalAmount& amount = column == Column::Subtotal ? amounts.subtotal : amounts.total;
     side.figure = amount.value_or(Amount());
     return side;
 }

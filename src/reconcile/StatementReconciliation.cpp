@@ -49,7 +49,7 @@ StatementsReconciled StatementReconciliation::run(Connection& connection,
     reconciled.manufacturing = std::move(tables[2]);
     // The figure's own line, and the line naming the account that carries
     // the balancing figure, when the master has one.
-    for (const StatementRow& row : tables[3].rows) {
+    for (const StatementRow& row : tables[3].rows()) {
         if (row.code == broughtForwardLine) {
             reconciled.broughtForward = row.total.value_or(Amount());
         } else {

@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include "DetailNotes.h"
 #include "OutputFile.h"
 #include "StatementSheet.h"
 
@@ -148,7 +149,7 @@ public:
                        .arg(string(verdict), relation(r.subtotal), relation(r.total));
         }
         QStringList notes;
-        for (const QString& note : detail.notes())
+        for (const QString& note : detailNotes(detail))
             notes << string(note);
         out +=
             QStringLiteral("    \"notes\": %1\n}\n").arg(array(notes, QStringLiteral("        ")));

@@ -1,5 +1,6 @@
 #include "TextTableWriter.h"
 
+#include "DetailNotes.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "StatementSheet.h"
@@ -328,7 +329,7 @@ public:
                            .arg(amountShownWithZero(detail.sums.balance));
             out += table.rule(u'=');
         }
-        for (const QString& note : detail.notes())
+        for (const QString& note : detailNotes(detail))
             out += note + u'\n';
         write(out);
     }

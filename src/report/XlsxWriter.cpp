@@ -1,5 +1,6 @@
 #include "XlsxWriter.h"
 
+#include "DetailNotes.h"
 #include "Error.h"
 #include "OutputFile.h"
 #include "ReportLayout.h"
@@ -519,7 +520,7 @@ public:
             ++row;
         }
         ++row;
-        for (const QString& note : detail.notes())
+        for (const QString& note : detailNotes(detail))
             cells.text(row++, 0, note, formats.plain);
         m_cells.reset();
         // The library does not look at its writes of the rows to its
@@ -605,10 +606,10 @@ std::unique_ptr<LineDetailSink> XlsxWriter::detailWriter(ByteSink& out) {
 
 QString XlsxWriter::suggestedFileName(const StatementTable& table) {
     QString name = QStringLiteral("%1 %2년 %3월")
-                       .arg(table.title(), table.period.year(), table.period.month());
+                       .arg(table.title(), table.period().year(), table.period().month());
     if (!table.branchText.isEmpty())
         name += u' ' + table.branchText;
-    if (table.isComparative())
+    if (table.periodCount() > 1)
         name += QStringLiteral(" 전기 대비");
     return safeForFileName(name) + QStringLiteral(".xlsx");
 }
@@ -617,7 +618,7 @@ QString XlsxWriter::suggestedDetailName(const LineDetail& detail, const QString&
     const StatementTable& table = detail.statement;
     QString name =
         QStringLiteral("%1 %2 %3년 %4월")
-            .arg(table.title(), detail.line.code, table.period.year(), table.period.month());
+            .arg(table.title(), detail.line.code, table.period().year(), table.period().month());
     if (!table.branchText.isEmpty())
         name += u' ' + table.branchText;
     return safeForFileName(name) + u'.' + suffix;

@@ -1,6 +1,7 @@
 #include "LineDetailDialog.h"
 
 #include "CsvWriter.h"
+#include "DetailNotes.h"
 #include "Error.h"
 #include "LineDetailModel.h"
 #include "OutputFile.h"
@@ -68,7 +69,7 @@ LineDetailDialog::LineDetailDialog(LineDetail moved, WindowDialogs& dialogs, QWi
 
     auto* heading = new QLabel(
         QStringLiteral("%1    %2년 %3월 현재    구 분 : %4")
-            .arg(table.title(), table.period.year(), table.period.month(), table.branchText),
+            .arg(table.title(), table.period().year(), table.period().month(), table.branchText),
         this);
     heading->setObjectName(QStringLiteral("periodLabel"));
     heading->setFont(WindowFont::pixels(13, true));
@@ -93,7 +94,7 @@ LineDetailDialog::LineDetailDialog(LineDetail moved, WindowDialogs& dialogs, QWi
     sums->setObjectName(QStringLiteral("sumsLabel"));
     sums->setFont(WindowFont::pixels(13, true));
     sums->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* notes = new QLabel(detail.notes().join(u'\n'), this);
+    auto* notes = new QLabel(detailNotes(detail).join(u'\n'), this);
     notes->setObjectName(QStringLiteral("notesLabel"));
     notes->setWordWrap(true);
     notes->setTextInteractionFlags(Qt::TextSelectableByMouse);

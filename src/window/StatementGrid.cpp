@@ -56,7 +56,7 @@ private:
 
 StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTableModel* model,
                              QWidget* parent)
-    : QTableView(parent), m_statement(statement) {
+    : QTableView(parent), m_statement(statement), m_model(model) {
     setObjectName(QStringLiteral("DBGrid1"));
     setFont(WindowFont::pixels(13));
     setVerticalHeader(new RowIndicatorHeader(this));
@@ -89,52 +89,72 @@ StatementGrid::StatementGrid(const StatementDescriptor& statement, StatementTabl
             m_widthsBeforeReset << columnWidth(c);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        const int columns = this->model()->columnCount();
-        if (columns == int(m_widthsBeforeReset.size())) {
-            for (int c = 0; c < columns; ++c)
-                if (c != StatementTableModel::CodeColumn)
-                    setColumnWidth(c, m_widthsBeforeReset.at(c));
-        } else if (columns == StatementTableModel::ComparativeColumnCount) {
-            fitComparativeColumns();
+        const std::vector<SheetColumn>& columns = m_model->sheet().columns;
+        if (columns.size() == std::size_t(m_widthsBeforeReset.size())) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (!columns[c].hidden)
+                    setColumnWidth(int(c), m_widthsBeforeReset.at(qsizetype(c)));
+        } else if (m_model->sheet().periodCount() > 1) {
+            fitPeriodColumns();
         } else {
-            // Back from the comparative view: the grid as designed.
+            // Back from a view of more periods: the grid as designed.
             applyColumnWidths();
         }
-        setColumnHidden(StatementTableModel::CodeColumn, true);
+        hideColumns();
         widenAmountColumns();
         // Like the old grid, a new statement is shown from its first row,
         // with nothing selected: Ctrl+C then copies the whole statement.
         if (this->model()->rowCount() > 0)
-            selectionModel()->setCurrentIndex(
-                this->model()->index(0, StatementTableModel::NameColumn),
-                QItemSelectionModel::NoUpdate);
+            selectionModel()->setCurrentIndex(this->model()->index(0, firstOf(ColumnKind::Name)),
+                                              QItemSelectionModel::NoUpdate);
     });
 }
 
-void StatementGrid::applyColumnWidths() {
-    // The line code is part of every row but takes no room.
-    setColumnHidden(StatementTableModel::CodeColumn, true);
-    setColumnWidth(StatementTableModel::NameColumn, m_statement.window.gridNameWidth);
-    setColumnWidth(StatementTableModel::SubtotalColumn, m_statement.window.gridAmountWidth);
-    setColumnWidth(StatementTableModel::TotalColumn, m_statement.window.gridAmountWidth);
+int StatementGrid::firstOf(ColumnKind kind) const {
+    const std::vector<SheetColumn>& columns = m_model->sheet().columns;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].kind == kind)
+            return int(c);
+    return 0;
 }
 
-void StatementGrid::fitComparativeColumns() {
-    // Four amount columns in the width designed for two: they share what the
-    // name leaves, up to their designed width, so that both years show
-    // without scrolling.
+void StatementGrid::hideColumns() {
+    // The line code is part of every row but takes no room.
+    const std::vector<SheetColumn>& columns = m_model->sheet().columns;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        setColumnHidden(int(c), columns[c].hidden);
+}
+
+void StatementGrid::applyColumnWidths() {
+    hideColumns();
+    const std::vector<SheetColumn>& columns = m_model->sheet().columns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].kind == ColumnKind::Name)
+            setColumnWidth(int(c), m_statement.window.gridNameWidth);
+        else if (columns[c].isAmount())
+            setColumnWidth(int(c), m_statement.window.gridAmountWidth);
+    }
+}
+
+void StatementGrid::fitPeriodColumns() {
+    // The amount columns of every period in the width designed for one
+    // period's: they share what the name leaves, up to their designed
+    // width, so that every period shows without scrolling.
     constexpr int leastNameWidth = 200;
+    const std::vector<SheetColumn>& columns = m_model->sheet().columns;
+    const int amounts = int(std::count_if(columns.begin(), columns.end(),
+                                          [](const SheetColumn& c) { return c.isAmount(); }));
     const int available = width() - verticalHeader()->width() - 2 * frameWidth() -
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int amount =
-        qBound(1, (available - leastNameWidth) / 4, m_statement.window.gridAmountWidth);
-    setColumnWidth(StatementTableModel::NameColumn,
-                   qMin(m_statement.window.gridNameWidth, available - 4 * amount));
-    for (const int c :
-         {int(StatementTableModel::SubtotalColumn), int(StatementTableModel::TotalColumn),
-          int(StatementTableModel::PreviousSubtotalColumn),
-          int(StatementTableModel::PreviousTotalColumn)})
-        setColumnWidth(c, amount);
+    const int amount = qBound(1, (available - leastNameWidth) / qMax(1, amounts),
+                              m_statement.window.gridAmountWidth);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].kind == ColumnKind::Name)
+            setColumnWidth(int(c),
+                           qMin(m_statement.window.gridNameWidth, available - amounts * amount));
+        else if (columns[c].isAmount())
+            setColumnWidth(int(c), amount);
+    }
 }
 
 void StatementGrid::widenAmountColumns() {
@@ -144,8 +164,9 @@ void StatementGrid::widenAmountColumns() {
     const int margins =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2 +
         (showGrid() ? 1 : 0);
+    const std::vector<SheetColumn>& columns = m_model->sheet().columns;
     for (int c = 0; c < model()->columnCount(); ++c) {
-        if (c == StatementTableModel::CodeColumn || c == StatementTableModel::NameColumn)
+        if (!columns.at(std::size_t(c)).isAmount())
             continue;
         int needed = 0;
         for (int r = 0; r < model()->rowCount(); ++r) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "StatementDescriptor.h"
+#include "StatementSheet.h"
 
 #include <QTableView>
 
@@ -31,9 +32,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The columns' widths and which are hidden come from the sheet's
+    // columns: their kind and hidden flag.
     void applyColumnWidths();
-    void fitComparativeColumns();
+    void fitPeriodColumns();
+    void hideColumns();
     void widenAmountColumns();
+    int firstOf(ColumnKind kind) const;
 
 public:
     // What Ctrl+C puts on the clipboard.
@@ -42,5 +47,6 @@ public:
 
 private:
     const StatementDescriptor& m_statement;
+    const StatementTableModel* m_model;
     QList<int> m_widthsBeforeReset;
 };

@@ -22,18 +22,14 @@ StatementSheet emptySheet(const StatementDescriptor& statement) {
 StatementTableModel::StatementTableModel(const StatementDescriptor& statement, QObject* parent)
     : QAbstractTableModel(parent), m_statement(statement), m_sheet(emptySheet(statement)) {}
 
-void StatementTableModel::setTable(StatementTable table) {
+void StatementTableModel::setSheet(StatementSheet sheet) {
     beginResetModel();
-    m_table = std::move(table);
-    m_lines = comparativeLines(*m_table);
-    m_sheet = statementSheet(*m_table);
+    m_sheet = std::move(sheet);
     endResetModel();
 }
 
 void StatementTableModel::clear() {
     beginResetModel();
-    m_table.reset();
-    m_lines.clear();
     m_sheet = emptySheet(m_statement);
     endResetModel();
 }

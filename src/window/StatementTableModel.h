@@ -1,34 +1,19 @@
-// The sheet of one StatementTable as a read-only table for the grid: the
+// The sheet of one statement as a read-only table for the grid: the
 // display text in "#,###", the raw amount under its own role, and the
 // grid's presentation (heading lines aqua and bold, names centred, amounts
 // right) as roles, so that the view only draws what the model says. Its
-// columns are the sheet's: a comparative table shows the lines of both
-// years with the previous year's amounts in two more columns.
+// columns are the sheet's, as many as the statement's periods make; the
+// table the sheet was made from stays with the window that ran it.
 #pragma once
 
 #include "StatementSheet.h"
-#include "StatementTable.h"
 
 #include <QAbstractTableModel>
-#include <optional>
 
 class StatementTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The sheet's columns: the fields of the statement query, in the grid's
-    // order; the comparative view has the previous year's two amounts after
-    // them.
-    enum Column {
-        CodeColumn,
-        NameColumn,
-        SubtotalColumn,
-        TotalColumn,
-        ColumnCount,
-        PreviousSubtotalColumn = ColumnCount,
-        PreviousTotalColumn,
-        ComparativeColumnCount
-    };
     enum Role {
         // The value itself: the code or name text, or the Amount (an
         // invalid QVariant for NULL).
@@ -39,16 +24,12 @@ public:
 
     explicit StatementTableModel(const StatementDescriptor& statement, QObject* parent = nullptr);
 
-    // Shows the rows of a run; the grid follows.
-    void setTable(StatementTable table);
-    // No table, as before the first Run or after a failed one.
+    // Shows the sheet of a run; the grid follows.
+    void setSheet(StatementSheet sheet);
+    // No rows, as before the first Run or after a failed one: the
+    // statement's columns of one period.
     void clear();
-    bool hasTable() const { return m_table.has_value(); }
-    // Only with hasTable().
-    const StatementTable& table() const { return *m_table; }
-    // The line at `row`: the table's row, or in the comparative view the
-    // line of either year. Only with hasTable() and a row in range.
-    const ComparativeLine& line(int row) const { return m_lines.at(std::size_t(row)); }
+    const StatementSheet& sheet() const { return m_sheet; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,7 +45,5 @@ private:
     QFont columnFont(const SheetColumn& column) const;
 
     const StatementDescriptor& m_statement;
-    std::optional<StatementTable> m_table;
-    std::vector<ComparativeLine> m_lines;
     StatementSheet m_sheet;
 };

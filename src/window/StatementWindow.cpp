@@ -227,7 +227,7 @@ void StatementWindow::viewChanged() {
     setWindowTitle(captionNow());
     // What the grid shows follows the view at once; before the first Run
     // the view waits for it.
-    if (m_model->hasTable())
+    if (m_shown)
         BitBtn1Click();
 }
 
@@ -404,14 +404,17 @@ std::optional<StatementTable> StatementWindow::runStatement() {
 }
 
 void StatementWindow::DBGrid1DblClick(int row) {
-    if (isRunning() || !m_model->hasTable() || row < 0 || row >= m_model->rowCount())
+    if (isRunning() || !m_shown || row < 0 || std::size_t(row) >= m_shown->lines.size())
         return;
-    const StatementTable& shown = m_model->table();
-    const ComparativeLine& line = m_model->line(row);
+    // The grid's rows are the table's lines, in their order.
+    const StatementTable& shown = *m_shown;
+    const StatementLine& line = shown.lines[std::size_t(row)];
     // The grid's own period and branch, not the selectors', which may have
     // changed since the Run.
+    // A line that only a later period has (last year's own line in the
+    // comparative view) lists that period's journal lines.
     StatementRequest request;
-    request.period = line.inCurrent ? shown.period : *shown.previousPeriod;
+    request.period = shown.periods.at(line.firstPeriod());
     request.branchIndex = shown.branchIndex;
     request.wholeCompany = shown.wholeCompany;
     const StatementDescriptor* statement = &m_statement;
@@ -459,12 +462,14 @@ bool StatementWindow::Query_Search() {
     try {
         table = runStatement();
     } catch (...) {
+        m_shown.reset();
         m_model->clear();
         throw;
     }
     if (!table)
         return false;
-    m_model->setTable(std::move(*table));
+    m_shown = std::move(*table);
+    m_model->setSheet(statementSheet(*m_shown));
     return true;
 }
 
@@ -500,7 +505,7 @@ void StatementWindow::PrintBtnClick() {
     // The checks, in their order: Query1 is open (a Run succeeded), the
     // print query is open (it is, having not failed), the print query has
     // rows, Query1 has rows. Any of them failing ends the command silently.
-    if (!m_model->hasTable() || printed->rows.empty() || m_model->table().rows.empty())
+    if (!m_shown || printed->rows().empty() || m_shown->rows().empty())
         return;
     if (m_runState != hasRun) {
         m_dialogs->warning(this, runFirst);
@@ -524,13 +529,13 @@ void StatementWindow::CancelBtnClick() {
     // saved while they show a period or branch that cannot be.
     if (!selectionsListed())
         return;
-    if (!m_model->hasTable()) {
+    if (!m_shown) {
         m_dialogs->warning(this, runFirst);
         return;
     }
     StatementTable table;
     try {
-        table = withCompanyHeader(m_model->table());
+        table = withCompanyHeader(*m_shown);
     } catch (const std::exception& failure) {
         showFailure(failure);
         return;
@@ -552,7 +557,7 @@ StatementTable StatementWindow::withCompanyHeader(StatementTable table) const {
     // The alias file was read when the connection opened, before any
     // statement could be shown.
     table.company = m_account.company().overriddenBy(m_company);
-    table.company.checkYear(table.period);
+    table.company.checkYear(table.period());
     return table;
 }
 

@@ -51,6 +51,10 @@ public:
     // and after a print attempt, empty when the creation did not finish.
     // Only "YY" lets Print show the preview.
     const QString& runState() const { return m_runState; }
+    // The statement of the last Run, which the grid shows: Print, Excel and
+    // a line's journal list read it. nullptr before the first Run and after
+    // a failed one.
+    const StatementTable* shownTable() const { return m_shown ? &*m_shown : nullptr; }
 
     // The statement window's public operations: compute the statement for
     // the selectors into the grid (Query1) and for the report (Query_Print).
@@ -124,6 +128,7 @@ private:
     const StatementDescriptor& m_statement;
     std::unique_ptr<WindowDialogs> m_dialogs;
     AccountConnection m_account;
+    std::optional<StatementTable> m_shown;
     StatementTableModel* m_model = nullptr;
     CommandRunner* m_runner = nullptr;
     BusyIndicator* m_busy = nullptr;

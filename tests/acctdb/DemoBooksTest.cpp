@@ -106,7 +106,7 @@ Reconciled compute(FixtureDatabase& db, int year, int month, int branch) {
     request.branchIndex = std::max(branch, 0);
     request.wholeCompany = branch < 0;
     StatementsReconciled list = StatementReconciliation::run(db.connection(), request);
-    Statements statements{list.income.rows, list.balance.rows, list.manufacturing.rows};
+    Statements statements{list.income.rows(), list.balance.rows(), list.manufacturing.rows()};
     return {std::move(statements), std::move(list)};
 }
 

@@ -1,14 +1,15 @@
-// The pure parts of the comparative statement and of the drill-down: both
-// years' lines laid side by side, the journal lines' sums as SQL sums
-// them, the reconciliation of a line with its own lines, and the accounts
-// under a heading line.
+// The pure parts of the statement's periods and of the drill-down: the
+// lines of several periods laid side by side, the journal lines' sums as
+// SQL sums them, the reconciliation of a line with its own lines, and the
+// accounts under a heading line.
 #include "LineDetail.h"
+#include "DetailNotes.h"
 #include "IncomeStatement.h"
 #include "StatementTable.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::vector<ComparativeLine>)
+Q_DECLARE_METATYPE(std::vector<StatementLine>)
 Q_DECLARE_METATYPE(Reconciliation::Verdict)
 
 namespace {
@@ -17,24 +18,34 @@ StatementRow row(const QString& code, OptionalAmount subtotal, OptionalAmount to
     return {code, QStringLiteral("이름 ") + code, subtotal, total};
 }
 
-StatementTable comparative(StatementRows current, StatementRows previous) {
+Period period(const char* year) {
+    return Period::parse(QString::fromLatin1(year), QStringLiteral("12"));
+}
+
+StatementTable comparative(const StatementRows& current, const StatementRows& previous) {
     StatementTable table;
     table.statement = &incomeStatement();
-    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
-    table.rows = std::move(current);
-    table.previousPeriod = table.period.previousYear();
-    table.previousRows = std::move(previous);
+    table.addPeriod(period("2026"), current);
+    table.addPeriod(period("2025"), previous);
     return table;
 }
 
-ComparativeLine both(const QString& code, OptionalAmount now, OptionalAmount before) {
-    return {code, QStringLiteral("이름 ") + code, true, true, now, {}, before, {}};
+using Amounts = std::optional<LineAmounts>;
+
+StatementLine line(const QString& code, std::vector<Amounts> amounts) {
+    return {code, QStringLiteral("이름 ") + code, std::move(amounts)};
 }
-ComparativeLine thisYearOnly(const QString& code, OptionalAmount now) {
-    return {code, QStringLiteral("이름 ") + code, true, false, now, {}, {}, {}};
+Amounts subtotal(OptionalAmount amount) {
+    return LineAmounts{amount, {}};
 }
-ComparativeLine lastYearOnly(const QString& code, OptionalAmount before) {
-    return {code, QStringLiteral("이름 ") + code, false, true, {}, {}, before, {}};
+StatementLine both(const QString& code, OptionalAmount now, OptionalAmount before) {
+    return line(code, {subtotal(now), subtotal(before)});
+}
+StatementLine thisYearOnly(const QString& code, OptionalAmount now) {
+    return line(code, {subtotal(now), std::nullopt});
+}
+StatementLine lastYearOnly(const QString& code, OptionalAmount before) {
+    return line(code, {std::nullopt, subtotal(before)});
 }
 
 JournalLine entry(OptionalAmount debit, OptionalAmount credit) {
@@ -54,59 +65,91 @@ class LineDetailTest : public QObject {
 
 private Q_SLOTS:
     // Every line of either year once, in code order; a line of one year
-    // only has the other year's cells empty, apart from a NULL amount.
+    // only has no amounts in the other's period, apart from a NULL amount;
+    // each period's rows come back as its query gave them.
     void bothYearsSideBySide_data() {
         QTest::addColumn<StatementRows>("current");
         QTest::addColumn<StatementRows>("previous");
-        QTest::addColumn<std::vector<ComparativeLine>>("expected");
+        QTest::addColumn<std::vector<StatementLine>>("expected");
         QTest::newRow("same lines")
             << StatementRows{row("40201001000", 5), row("40201007000", 6)}
             << StatementRows{row("40201001000", 1), row("40201007000", {})}
-            << std::vector<ComparativeLine>{both("40201001000", 5, 1), both("40201007000", 6, {})};
+            << std::vector<StatementLine>{both("40201001000", 5, 1), both("40201007000", 6, {})};
         QTest::newRow("a line of each year only")
             << StatementRows{row("40201001000", 5), row("40201009000", 7)}
             << StatementRows{row("40201001000", 1), row("40201003000", 2)}
-            << std::vector<ComparativeLine>{both("40201001000", 5, 1),
-                                            lastYearOnly("40201003000", 2),
-                                            thisYearOnly("40201009000", 7)};
+            << std::vector<StatementLine>{both("40201001000", 5, 1), lastYearOnly("40201003000", 2),
+                                          thisYearOnly("40201009000", 7)};
         QTest::newRow("last year's lines before, among and after")
             << StatementRows{row("40201003000", 5)}
             << StatementRows{row("40201001000", 1), row("40201002000", 2), row("40201009000", 3)}
-            << std::vector<ComparativeLine>{
+            << std::vector<StatementLine>{
                    lastYearOnly("40201001000", 1), lastYearOnly("40201002000", 2),
                    thisYearOnly("40201003000", 5), lastYearOnly("40201009000", 3)};
         QTest::newRow("nothing last year")
             << StatementRows{row("40201001000", 5)} << StatementRows{}
-            << std::vector<ComparativeLine>{thisYearOnly("40201001000", 5)};
+            << std::vector<StatementLine>{thisYearOnly("40201001000", 5)};
         QTest::newRow("nothing this year")
             << StatementRows{} << StatementRows{row("40201001000", 5)}
-            << std::vector<ComparativeLine>{lastYearOnly("40201001000", 5)};
+            << std::vector<StatementLine>{lastYearOnly("40201001000", 5)};
     }
     void bothYearsSideBySide() {
         QFETCH(StatementRows, current);
         QFETCH(StatementRows, previous);
-        QFETCH(std::vector<ComparativeLine>, expected);
-        const std::vector<ComparativeLine> lines = comparativeLines(comparative(current, previous));
-        QCOMPARE(lines.size(), expected.size());
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            QVERIFY2(lines[i] == expected[i], qPrintable(lines[i].code));
+        QFETCH(std::vector<StatementLine>, expected);
+        const StatementTable table = comparative(current, previous);
+        QCOMPARE(table.periods, (std::vector<Period>{period("2026"), period("2025")}));
+        QCOMPARE(table.lines.size(), expected.size());
+        for (std::size_t i = 0; i < table.lines.size(); ++i)
+            QVERIFY2(table.lines[i] == expected[i], qPrintable(table.lines[i].code));
+        QCOMPARE(table.rows(0), current);
+        QCOMPARE(table.rows(1), previous);
     }
 
-    void ordinaryTableIsItsOwnRows() {
-        StatementTable table = comparative({row("40201001000", 5)}, {row("40201003000", 2)});
-        table.previousPeriod.reset();
-        QVERIFY(!table.isComparative());
-        const std::vector<ComparativeLine> lines = comparativeLines(table);
-        QCOMPARE(lines.size(), std::size_t(2)); // the previous rows are read only when asked
-        QVERIFY(lines.front() == thisYearOnly("40201001000", 5));
+    // One period: its rows as the lines, in the query's order, a code the
+    // query gives twice kept twice.
+    void onePeriodIsItsOwnRows() {
+        StatementTable table;
+        table.statement = &incomeStatement();
+        QCOMPARE(table.period(), Period::fromSelectorTexts({}, {}));
+        const StatementRows rows{row("40201003000", 5), row("40201001000", {}),
+                                 row("40201001000", 2)};
+        table.addPeriod(period("2026"), rows);
+        QCOMPARE(table.period(), period("2026"));
+        QCOMPARE(table.lines.size(), std::size_t(3));
+        QVERIFY(table.lines[0] == line("40201003000", {subtotal(5)}));
+        QCOMPARE(table.rows(), rows);
+        QCOMPARE(table.findLine(QStringLiteral("40201001000")), &table.lines[1]);
+        QVERIFY(!table.findLine(QStringLiteral("40201009000")));
     }
 
-    void headingsAndLabelsOfTheYears() {
-        const StatementTable table = comparative({}, {});
-        QCOMPARE(currentPeriodHeading(table), QStringLiteral("당기 2026년 12월"));
-        QCOMPARE(previousPeriodHeading(table), QStringLiteral("전기 2025년 12월"));
-        QCOMPARE(previousYearLabel(QStringLiteral("당기분   소  계")),
-                 QStringLiteral("전기분   소  계"));
+    // More periods than two, as months side by side: each line has one
+    // amount pair per period, a period's own line laid in where its code
+    // falls, with no amounts in the periods before it.
+    void morePeriodsThanTwo() {
+        StatementTable table;
+        table.statement = &incomeStatement();
+        table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("01")),
+                        {row("40201003000", 1), row("40201007000", 2)});
+        table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("02")),
+                        {row("40201001000", 3), row("40201007000", 4)});
+        table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("03")),
+                        {row("40201003000", {}), row("40201005000", 6), row("40201009000", 7)});
+        QCOMPARE(table.periodCount(), std::size_t(3));
+        const std::vector<StatementLine> expected{
+            line("40201001000", {std::nullopt, subtotal(3), std::nullopt}),
+            line("40201003000", {subtotal(1), std::nullopt, subtotal({})}),
+            line("40201005000", {std::nullopt, std::nullopt, subtotal(6)}),
+            line("40201007000", {subtotal(2), subtotal(4), std::nullopt}),
+            line("40201009000", {std::nullopt, std::nullopt, subtotal(7)}),
+        };
+        QCOMPARE(table.lines.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            QVERIFY2(table.lines[i] == expected[i], qPrintable(table.lines[i].code));
+        QCOMPARE(table.lines[0].firstPeriod(), std::size_t(1));
+        QCOMPARE(table.lines[2].firstPeriod(), std::size_t(2));
+        QCOMPARE(table.rows(2), (StatementRows{row("40201003000", {}), row("40201005000", 6),
+                                               row("40201009000", 7)}));
     }
 
     // SUM skips NULLs and is NULL over nothing; the balance counts only
@@ -156,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(r.verdict, verdict);
         QCOMPARE(r.subtotal ? r.subtotal->key() : QString(), subtotal);
         QCOMPARE(r.total ? r.total->key() : QString(), total);
-        const QString text = r.text(line);
+        const QString text = reconciliationText(r, line);
         QVERIFY2(text.startsWith(verdict == Reconciliation::Verdict::Reconciled      ? "맞음"
                                  : verdict == Reconciliation::Verdict::NotReconciled ? "맞지 않음"
                                                                                      : "이 줄에는"),

@@ -94,44 +94,45 @@ private Q_SLOTS:
         request.period = Period::parse(QStringLiteral("2026"), QStringLiteral("06"));
         request.previousYear = true;
         const StatementTable table = StatementRun::run(db.connection(), c.statement(), request);
-        QVERIFY(table.isComparative());
-        QCOMPARE(table.previousPeriod->tbStar(), QStringLiteral("202501"));
-        QCOMPARE(table.previousPeriod->tbEnd(), QStringLiteral("202506"));
+        QCOMPARE(table.periodCount(), std::size_t(2));
+        QCOMPARE(table.periods[1].tbStar(), QStringLiteral("202501"));
+        QCOMPARE(table.periods[1].tbEnd(), QStringLiteral("202506"));
         // Each year as the ordinary statement of its months.
-        QCOMPARE(table.rows,
+        QCOMPARE(table.rows(0),
                  db.runStatement(c.statement(), QStringLiteral("2026"), QStringLiteral("06")));
-        QCOMPARE(table.previousRows,
+        QCOMPARE(table.rows(1),
                  db.runStatement(c.statement(), QStringLiteral("2025"), QStringLiteral("06")));
 
-        const std::vector<ComparativeLine> lines = comparativeLines(table);
-        std::map<QString, ComparativeLine> byCode;
-        for (const ComparativeLine& line : lines)
+        std::map<QString, StatementLine> byCode;
+        for (const StatementLine& line : table.lines)
             byCode[line.code] = line;
-        QCOMPARE(byCode.size(), lines.size());
+        QCOMPARE(byCode.size(), table.lines.size());
+        const auto some = [](const std::optional<LineAmounts>& a) {
+            return a && (a->subtotal.value_or(0) != 0 || a->total.value_or(0) != 0);
+        };
         for (const QString& code : c.thisYearOnly) {
             QVERIFY2(byCode.count(code), qPrintable(code));
-            const ComparativeLine& l = byCode.at(code);
-            QVERIFY2(l.inCurrent && !l.inPrevious, qPrintable(code));
-            QVERIFY(!l.previousSubtotal && !l.previousTotal);
-            QVERIFY(l.subtotal.value_or(0) != 0 || l.total.value_or(0) != 0);
+            const StatementLine& l = byCode.at(code);
+            QVERIFY2(l.inPeriod(0) && !l.inPeriod(1), qPrintable(code));
+            QVERIFY(some(l.amounts[0]));
         }
         for (const QString& code : c.lastYearOnly) {
             QVERIFY2(byCode.count(code), qPrintable(code));
-            const ComparativeLine& l = byCode.at(code);
-            QVERIFY2(!l.inCurrent && l.inPrevious, qPrintable(code));
-            QVERIFY(!l.subtotal && !l.total);
-            QVERIFY(l.previousSubtotal.value_or(0) != 0 || l.previousTotal.value_or(0) != 0);
+            const StatementLine& l = byCode.at(code);
+            QVERIFY2(!l.inPeriod(0) && l.inPeriod(1), qPrintable(code));
+            QVERIFY(some(l.amounts[1]));
         }
         for (const QString& code : c.both)
-            QVERIFY2(byCode.count(code) && byCode.at(code).inCurrent && byCode.at(code).inPrevious,
+            QVERIFY2(byCode.count(code) && byCode.at(code).inPeriod(0) &&
+                         byCode.at(code).inPeriod(1),
                      qPrintable(code));
         // Every line of either year, each with its own year's amounts.
-        for (const auto& [rows, current] :
-             {std::pair{&table.rows, true}, std::pair{&table.previousRows, false}})
-            for (const StatementRow& row : *rows) {
-                const ComparativeLine& l = byCode.at(row.code);
-                QCOMPARE(current ? l.subtotal : l.previousSubtotal, row.subtotal);
-                QCOMPARE(current ? l.total : l.previousTotal, row.total);
+        for (std::size_t p = 0; p < table.periodCount(); ++p)
+            for (const StatementRow& row : table.rows(p)) {
+                const StatementLine& l = byCode.at(row.code);
+                QCOMPARE(l.amounts.size(), std::size_t(2));
+                QCOMPARE(l.amounts[p]->subtotal, row.subtotal);
+                QCOMPARE(l.amounts[p]->total, row.total);
             }
     }
 

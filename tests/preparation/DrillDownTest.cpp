@@ -6,6 +6,7 @@
 // construction, where the list must say that they do not. A heading line
 // lists the account lines under it.
 #include "BalanceSheet.h"
+#include "DetailNotes.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
@@ -79,21 +80,21 @@ private Q_SLOTS:
         request.wholeCompany = wholeCompany;
         const StatementTable table = StatementRun::run(connection, c.statement(), request);
         QStringList codes;
-        for (const StatementRow& row : table.rows)
+        for (const StatementRow& row : table.rows())
             codes << row.code;
         const std::vector<LineDetail> details =
             StatementRun::runDetails(connection, c.statement(), request, codes);
-        QCOMPARE(details.size(), table.rows.size());
+        QCOMPARE(details.size(), table.rows().size());
 
         QStringList notReconciled;
         int accountLines = 0;
         for (std::size_t i = 0; i < details.size(); ++i) {
             const LineDetail& d = details[i];
             // Read with the statement, the line is the statement's line.
-            QVERIFY(d.line == table.rows[i]);
+            QVERIFY(d.line == table.rows()[i]);
             if (d.isHeading()) {
                 QVERIFY(d.entries.empty());
-                QCOMPARE(d.accounts, accountsUnderHeading(table.rows, d.line.code));
+                QCOMPARE(d.accounts, accountsUnderHeading(table.rows(), d.line.code));
                 continue;
             }
             ++accountLines;
@@ -134,7 +135,7 @@ private Q_SLOTS:
                 continue;
             QVERIFY2(linked.contains(d.line.code) || c.otherLines.contains(d.line.code),
                      qPrintable(d.line.code + QStringLiteral(" does not reconcile")));
-            QVERIFY(d.notes().first().startsWith(QStringLiteral("맞지 않음")));
+            QVERIFY(detailNotes(d).first().startsWith(QStringLiteral("맞지 않음")));
             QCOMPARE(d.links.isEmpty(), !linked.contains(d.line.code));
         }
     }

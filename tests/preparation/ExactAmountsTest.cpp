@@ -67,11 +67,11 @@ private Q_SLOTS:
             StatementRun::runDetails(db.connection(), incomeStatement(), request, {salary});
         const LineDetail& detail = details.at(0);
         QCOMPARE(plainText(detail.line.subtotal), subtotal);
-        const auto net =
-            std::find_if(detail.statement.rows.begin(), detail.statement.rows.end(),
-                         [](const StatementRow& row) { return row.code == u"41600000000"_s; });
-        QVERIFY2(net != detail.statement.rows.end(),
-                 qPrintable(describeRows(detail.statement.rows)));
+        const StatementRows rows = detail.statement.rows();
+        const auto net = std::find_if(rows.begin(), rows.end(), [](const StatementRow& row) {
+            return row.code == u"41600000000"_s;
+        });
+        QVERIFY2(net != rows.end(), qPrintable(describeRows(rows)));
         QCOMPARE(plainText(net->total), netIncome);
         // The lines behind it sum to it: the verdict comes from the books.
         QCOMPARE(detail.reconciliation.verdict, Reconciliation::Verdict::Reconciled);

@@ -65,7 +65,7 @@ StatementRows runProbe(FixtureDatabase& db, const StatementDescriptor& statement
                        const QString& month) {
     return StatementRun::run(db.connection(), statement,
                              Period::fromSelectorTexts(QStringLiteral("2026"), month), 0)
-        .rows;
+        .rows();
 }
 
 } // namespace
@@ -277,7 +277,7 @@ private Q_SLOTS:
                                                 Period::fromSelectorTexts(QStringLiteral("2026"),
                                                                           QStringLiteral("12")),
                                                 0)
-                                  .rows),
+                                  .rows()),
                  alone);
     }
 

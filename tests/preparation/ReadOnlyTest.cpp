@@ -41,15 +41,15 @@ QString runEveryCommand(Connection& connection) {
     request.branchIndex = 0;
     for (const StatementDescriptor* statement : statements()) {
         const StatementTable one = StatementRun::run(connection, *statement, request);
-        out += statement->program + u" branch 0\n"_s + rowsText(one.rows);
+        out += statement->program + u" branch 0\n"_s + rowsText(one.rows());
         StatementRequest whole = request;
         whole.wholeCompany = true;
         whole.previousYear = true;
         const StatementTable both = StatementRun::run(connection, *statement, whole);
-        out += u"whole company\n"_s + rowsText(both.rows) + u"previous year\n"_s +
-               rowsText(both.previousRows);
+        out += u"whole company\n"_s + rowsText(both.rows(0)) + u"previous year\n"_s +
+               rowsText(both.rows(1));
         // The first account line with an amount: its journal lines.
-        for (const StatementRow& row : one.rows)
+        for (const StatementRow& row : one.rows())
             if (!row.code.endsWith(u"000000"_s) && row.total.value_or(Amount()) != Amount()) {
                 const auto details =
                     StatementRun::runDetails(connection, *statement, request, {row.code});

@@ -256,13 +256,13 @@ private Q_SLOTS:
         Lines branches;
         for (int b = 0; b < int(branchCodes.size()); ++b) {
             request.branchIndex = b;
-            branches.add(StatementRun::run(db.connection(), c.statement(), request).rows);
+            branches.add(StatementRun::run(db.connection(), c.statement(), request).rows());
         }
         request.wholeCompany = true;
         const StatementTable whole = StatementRun::run(db.connection(), c.statement(), request);
         QCOMPARE(whole.branchText, QStringLiteral("전체"));
         Lines company;
-        company.add(whole.rows);
+        company.add(whole.rows());
 
         const QSet<QString> gated = linesOfGatedSelects(db.connection(), c.statement(), period);
         QSet<QString> codes;

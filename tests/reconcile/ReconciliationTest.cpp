@@ -191,8 +191,10 @@ private Q_SLOTS:
         r.income.statement = &StatementReconciliation::incomeDescriptor();
         r.balance.statement = &StatementReconciliation::balanceDescriptor();
         r.manufacturing.statement = &StatementReconciliation::manufacturingDescriptor();
-        r.balance.rows = {{"30301042000", "전기이월이익잉여금", 0, 500}};
-        r.income.rows = {{"41600000000", "ⅩⅢ. 당기순이익", 0, 200}};
+        const Period period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
+        r.balance.addPeriod(period, {{"30301042000", "전기이월이익잉여금", 0, 500}});
+        r.income.addPeriod(period, {{"41600000000", "ⅩⅢ. 당기순이익", 0, 200}});
+        r.manufacturing.addPeriod(period, {});
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
         const StatementSheet sheet =
@@ -205,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(!r.links[0].left.present);
         QCOMPARE(r.links[0].left.name, QStringLiteral("Ⅸ. 당기제조원가(제)"));
         QVERIFY(r.links[2].agrees());
-        r.income.rows.front().total = Amount(201);
+        r.income.lines.front().amounts[0]->total = Amount(201);
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
         QCOMPARE(r.links[2].difference(), Amount(-1));

@@ -16,9 +16,9 @@ StatementTable tableOf(const StatementDescriptor& statement, const QString& year
                        const QString& month) {
     StatementTable table;
     table.statement = &statement;
-    table.period = Period::parse(year, month);
     table.branchText = QStringLiteral("본사/서울");
-    table.rows = {{QStringLiteral("10101000000"), QStringLiteral("자산"), Amount(1), Amount(2)}};
+    table.addPeriod(Period::parse(year, month), {{QStringLiteral("10101000000"),
+                                                  QStringLiteral("자산"), Amount(1), Amount(2)}});
     return table;
 }
 
@@ -139,10 +139,8 @@ private Q_SLOTS:
         QFETCH(CompanyHeader, company);
         QFETCH(QStringList, lines);
         StatementTable table = tableOf(*statement, QStringLiteral("2026"), QStringLiteral("2"));
-        if (comparative) {
-            table.previousPeriod = table.period.previousYear();
-            table.previousRows = table.rows;
-        }
+        if (comparative)
+            table.addPeriod(table.period().previousYear(), table.rows());
         table.company = company;
         const StatementSheet sheet = statementSheet(table);
         QCOMPARE(sheet.companyHeader, !company.isEmpty());
@@ -185,7 +183,7 @@ private Q_SLOTS:
         StatementTable table =
             tableOf(incomeStatement(), QStringLiteral("2026"), QStringLiteral("12"));
         if (comparative)
-            table.previousPeriod = table.period.previousYear();
+            table.addPeriod(table.period().previousYear(), {});
         table.company = company;
         const StatementSheet sheet = statementSheet(table);
         const ReportBand header = ReportBands::pageHeader(sheet);

@@ -1,7 +1,9 @@
 // The text exports of a statement (csv, json, txt) and the output file
 // that is only ever replaced by a whole one.
+#include "DetailNotes.h"
 #include "Error.h"
 #include "OutputFile.h"
+#include "StatementSheet.h"
 #include "StatementWriter.h"
 #include "TextTableWriter.h"
 
@@ -38,17 +40,16 @@ const StatementDescriptor& sampleStatement() {
 StatementTable sampleTable() {
     StatementTable table;
     table.statement = &sampleStatement();
-    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("7"));
     table.branchIndex = 1;
     table.branchText = QStringLiteral("부산지점/부산");
     // clang-format off
-    table.rows = {
+    table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("7")), {
         {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),      Amount(0),  Amount(1234567)},
         {QStringLiteral("40201001000"), QStringLiteral("상품매출"),        Amount(1500), std::nullopt},
         {QStringLiteral("40201002000"), QStringLiteral("매출, \"환입\""),  Amount(-300), Amount(0)},
         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"),  std::nullopt, Amount::parse("1234.50")},
         {QStringLiteral("40701001000"), QStringLiteral("큰 금액"),         Amount::parse("999999999999999.99"), std::nullopt},
-    };
+    });
     // clang-format on
     return table;
 }
@@ -56,13 +57,12 @@ StatementTable sampleTable() {
 // The sample with last year's lines: a line of each year only, one of both.
 StatementTable comparativeTable() {
     StatementTable table = sampleTable();
-    table.previousPeriod = table.period.previousYear();
     // clang-format off
-    table.previousRows = {
+    table.addPeriod(table.period().previousYear(), {
         {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),  Amount(0), Amount(900)},
         {QStringLiteral("40201001500"), QStringLiteral("지난해만"),   Amount(400), std::nullopt},
         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"), std::nullopt, std::nullopt},
-    };
+    });
     // clang-format on
     return table;
 }
@@ -71,7 +71,7 @@ StatementTable comparativeTable() {
 LineDetail accountDetail() {
     LineDetail d;
     d.statement = sampleTable();
-    d.line = d.statement.rows[1]; // 상품매출, 1500
+    d.line = d.statement.rows()[1]; // 상품매출, 1500
     d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
                  {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)},
                  {"2026", "06", "00001", "3,1", "=1", Amount(20), Amount(0)}};
@@ -84,8 +84,8 @@ LineDetail accountDetail() {
 LineDetail headingDetail() {
     LineDetail d;
     d.statement = sampleTable();
-    d.line = d.statement.rows[0];
-    d.accounts = accountsUnderHeading(d.statement.rows, d.line.code);
+    d.line = d.statement.rows()[0];
+    d.accounts = accountsUnderHeading(d.statement.rows(), d.line.code);
     return d;
 }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
 
     void textEscapesControlCharacters() {
         StatementTable table = sampleTable();
-        table.rows[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
+        table.lines[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
         const QString text = QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table));
         QVERIFY(!text.contains(QChar(0x1b)));
         QVERIFY(!text.contains(QChar(0x07)));
@@ -230,6 +230,77 @@ private Q_SLOTS:
         QCOMPARE(TextTableWriter::displayWidth(lines[7]),
                  TextTableWriter::displayWidth(
                      titles.left(titles.indexOf(previousSubtotal) + previousSubtotal.size())));
+    }
+
+    // Any number of periods: one pair of amount columns each, in the
+    // table's order; the previous year is named so wherever it stands, any
+    // other period by its year and month.
+    void morePeriodsAreMorePairsOfColumns() {
+        const Period march = Period::parse(QStringLiteral("2026"), QStringLiteral("3"));
+        StatementTable table = comparativeTable();
+        table.addPeriod(
+            march,
+            {{QStringLiteral("40201001000"), QStringLiteral("상품매출"), Amount(700), Amount(800)},
+             {QStringLiteral("40201003000"), QStringLiteral("삼월만"), std::nullopt, Amount(9)}});
+        const QString csv = QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, table));
+        QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV,"
+                                     "CROO_202603,CR01_202603\r\n"
+                                     "40200000000,Ⅰ. 매출액,0,1234567,0,900,,\r\n"
+                                     "40201001000,상품매출,1500,,,,700,800\r\n"
+                                     "40201001500,지난해만,,,400,,,\r\n"
+                                     "40201002000,\"매출, \"\"환입\"\"\",-300,0,,,,\r\n"
+                                     "40201003000,삼월만,,,,,,9\r\n"
+                                     "40601000000,Ⅲ. 매출총이익,,1234.5,,,,\r\n"
+                                     "40701001000,큰 금액,999999999999999.99,,,,,\r\n"));
+        const StatementSheet sheet = statementSheet(table);
+        QCOMPARE(sheet.periodHeadings,
+                 (QStringList{"당기 2026년 07월", "전기 2025년 07월", "2026년 03월"}));
+        QCOMPARE(sheet.rows[4].inPeriod, (std::vector<bool>{false, false, true}));
+        QCOMPARE(sheet.previousPeriod, std::optional<Period>(table.period().previousYear()));
+        // The terminal's table: each period's heading over its own columns.
+        const QString years =
+            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n')[2];
+        const qsizetype current = years.indexOf(QStringLiteral("당기 2026년 07월"));
+        const qsizetype previous = years.indexOf(QStringLiteral("전기 2025년 07월"));
+        QVERIFY2(current > 0 && previous > current &&
+                     years.indexOf(QStringLiteral("2026년 03월")) > previous,
+                 qPrintable(years));
+
+        StatementTable reordered = sampleTable();
+        reordered.addPeriod(march, {});
+        reordered.addPeriod(reordered.period().previousYear(), {});
+        const StatementSheet second = statementSheet(reordered);
+        QCOMPARE(second.periodHeadings,
+                 (QStringList{"당기 2026년 07월", "2026년 03월", "전기 2025년 07월"}));
+        QStringList fields;
+        for (const SheetColumn& column : second.columns)
+            fields << column.field + u'/' + QString::number(column.period) + u'/' +
+                          column.heading.simplified();
+        QCOMPARE(fields, (QStringList{"AC_CODE/0/AC_CODE", "AC_NAME_GITA/0/계 정 과 목",
+                                      "CROO/0/당기분 소 계", "CR01/0/당기분 누 계",
+                                      "CROO_202603/1/당기분 소 계", "CR01_202603/1/당기분 누 계",
+                                      "CROO_PREV/2/전기분 소 계", "CR01_PREV/2/전기분 누 계"}));
+    }
+
+    // How an amount is made of a line's own sums, as the list says it, and
+    // the sentence of a line that reconciles with both of its amounts.
+    void sumRelationsInWords() {
+        using Sum = SumRelation::Sum;
+        const std::vector<std::pair<SumRelation, QString>> cases{
+            {{Sum::Debits, false}, QStringLiteral("차변 합계")},
+            {{Sum::Debits, true}, QStringLiteral("−(차변 합계)")},
+            {{Sum::Credits, false}, QStringLiteral("대변 합계")},
+            {{Sum::Credits, true}, QStringLiteral("−(대변 합계)")},
+            {{Sum::Balance, false}, QStringLiteral("차변 − 대변")},
+            {{Sum::Balance, true}, QStringLiteral("대변 − 차변")},
+        };
+        for (const auto& [relation, text] : cases)
+            QCOMPARE(sumRelationText(relation), text);
+        const StatementRow line{QStringLiteral("40201001000"), QStringLiteral("상품매출"),
+                                Amount(0), Amount(-1500)};
+        const Reconciliation r = Reconciliation::of(
+            line, JournalSums::of({{"2026", "02", "00001", "17", "1", Amount(100), Amount(1600)}}));
+        QCOMPARE(reconciliationText(r, line), QStringLiteral("맞음: 누계 -1,500 = 차변 − 대변."));
     }
 
     void wholeCompanyHasNoBranchIndex() {
@@ -308,7 +379,7 @@ private Q_SLOTS:
             QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
                 .split(u'\n');
         StatementTable table = sampleTable();
-        table.rows[size_t(row)].name = name;
+        table.lines[size_t(row)].name = name;
         const QStringList lines =
             QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n');
         const QString line = lines[4 + row];

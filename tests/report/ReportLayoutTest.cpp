@@ -15,33 +15,36 @@ namespace {
 const QDateTime printedAt(QDate(2002, 12, 31), QTime(17, 5, 9));
 const QString reportFace = QStringLiteral("NanumBarunGothic");
 
-// A heading line every tenth row, the others ordinary accounts.
-StatementTable tableOf(int rowCount) {
+// The balance sheet of December 2002 with `rows`.
+StatementTable tableWith(const StatementRows& rows) {
     StatementTable table;
     table.statement = &balanceSheet();
-    table.period = Period::parse(QStringLiteral("2002"), QStringLiteral("12"));
     table.branchText = QStringLiteral("본사/서울");
-    for (int i = 0; i < rowCount; ++i)
-        table.rows.push_back({i % 10 == 0 ? QStringLiteral("1%1000000").arg(i, 4, 10, QChar(u'0'))
-                                          : QStringLiteral("1%1001").arg(i, 7, 10, QChar(u'0')),
-                              QStringLiteral("계정 %1").arg(i), Amount(i * 1000), std::nullopt});
+    table.addPeriod(Period::parse(QStringLiteral("2002"), QStringLiteral("12")), rows);
     return table;
+}
+
+// A heading line every tenth row, the others ordinary accounts.
+StatementTable tableOf(int rowCount) {
+    StatementRows rows;
+    for (int i = 0; i < rowCount; ++i)
+        rows.push_back({i % 10 == 0 ? QStringLiteral("1%1000000").arg(i, 4, 10, QChar(u'0'))
+                                    : QStringLiteral("1%1001").arg(i, 7, 10, QChar(u'0')),
+                        QStringLiteral("계정 %1").arg(i), Amount(i * 1000), std::nullopt});
+    return tableWith(rows);
 }
 
 // The detail band of one line of the balance sheet.
 ReportBand detailBand(const StatementRow& row) {
-    StatementTable table = tableOf(0);
-    table.rows = {row};
-    const StatementSheet sheet = statementSheet(table);
+    const StatementSheet sheet = statementSheet(tableWith({row}));
     return ReportBands::detail(sheet, sheet.rows.front());
 }
 
-// The detail band of a line of both years in the comparative statement.
-ReportBand comparativeDetailBand(const ComparativeLine& line) {
-    StatementTable table = tableOf(0);
-    table.previousPeriod = table.period.previousYear();
-    table.rows = {{line.code, line.name, line.subtotal, line.total}};
-    table.previousRows = {{line.code, line.name, line.previousSubtotal, line.previousTotal}};
+// The detail band of a line of both years in the comparative statement:
+// `row` this year, `previous` the year before.
+ReportBand comparativeDetailBand(const StatementRow& row, const StatementRow& previous) {
+    StatementTable table = tableWith({row});
+    table.addPeriod(table.period().previousYear(), {previous});
     const StatementSheet sheet = statementSheet(table);
     return ReportBands::detail(sheet, sheet.rows.front());
 }
@@ -136,7 +139,7 @@ private Q_SLOTS:
             QVERIFY(top <= footer.rect.top + 0.01);
         }
         QStringList names;
-        for (const StatementRow& row : table.rows)
+        for (const StatementRow& row : table.rows())
             names << row.name;
         QCOMPARE(printedNames, names);
     }
@@ -372,11 +375,11 @@ private Q_SLOTS:
     // this year's, and a line of one year only printing nothing for the other.
     void comparativeReportOnLandscape() {
         StatementTable table = tableOf(60);
-        table.previousPeriod = table.period.previousYear();
-        table.previousRows = {table.rows[0], table.rows[1]};
-        table.previousRows[1].subtotal = Amount(77);
-        table.previousRows.push_back(
+        StatementRows lastYear{table.rows()[0], table.rows()[1]};
+        lastYear[1].subtotal = Amount(77);
+        lastYear.push_back(
             {QStringLiteral("10000001500"), QStringLiteral("지난해만"), Amount(5), std::nullopt});
+        table.addPeriod(table.period().previousYear(), lastYear);
         const LaidOutReport report = ReportLayout::layOut(table, printedAt);
         const ReportPaper& paper = report.paper;
         QCOMPARE(paper.width, 297.0);
@@ -440,8 +443,8 @@ private Q_SLOTS:
             const ReportBand plain =
                 detailBand({code, QStringLiteral("계정"), Amount(1), Amount(2)});
             const ReportBand both =
-                comparativeDetailBand({code, QStringLiteral("계정"), true, true, Amount(1),
-                                       Amount(2), Amount(3), Amount(4)});
+                comparativeDetailBand({code, QStringLiteral("계정"), Amount(1), Amount(2)},
+                                      {code, QStringLiteral("계정"), Amount(3), Amount(4)});
             for (const char* name : {"QRDBText1", "QRDBText2", "QRDBText3"})
                 QCOMPARE(both.text(QLatin1String(name))->font,
                          plain.text(QLatin1String(name))->font);

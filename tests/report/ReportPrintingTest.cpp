@@ -22,11 +22,12 @@ namespace {
 StatementTable tableOf(int rowCount) {
     StatementTable table;
     table.statement = &balanceSheet();
-    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
     table.branchText = QStringLiteral("본사/서울");
+    StatementRows rows;
     for (int i = 0; i < rowCount; ++i)
-        table.rows.push_back({QStringLiteral("10101%1000").arg(100 + i),
-                              QStringLiteral("예금 %1").arg(i), Amount(i * 1000), std::nullopt});
+        rows.push_back({QStringLiteral("10101%1000").arg(100 + i), QStringLiteral("예금 %1").arg(i),
+                        Amount(i * 1000), std::nullopt});
+    table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("12")), rows);
     return table;
 }
 

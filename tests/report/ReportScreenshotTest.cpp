@@ -71,7 +71,7 @@ private Q_SLOTS:
         request.previousYear = comparative;
         StatementTable table = StatementRun::run(m_db->connection(), *statement, request);
         table.company = company;
-        QVERIFY(!table.rows.empty());
+        QVERIFY(!table.rows().empty());
         const LaidOutReport report =
             ReportLayout::layOut(table, QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
 

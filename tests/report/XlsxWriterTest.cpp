@@ -28,18 +28,17 @@ const StatementDescriptor& sampleStatement() {
 StatementTable sampleTable() {
     StatementTable table;
     table.statement = &sampleStatement();
-    table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("7"));
     table.branchIndex = 1;
     table.branchText = QStringLiteral("부산지점/부산");
     // clang-format off
-    table.rows = {
+    table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("7")), {
         {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"),     Amount(0),    Amount(1234567)},
         {QStringLiteral("40201001000"), QStringLiteral("상품매출"),       Amount(1500), std::nullopt},
         {QStringLiteral("40201002000"), QStringLiteral("매출\x01환입"),   Amount(-300), Amount(0)},
         {QStringLiteral("40601000000"), QStringLiteral("Ⅲ. 매출총이익"), std::nullopt, Amount::parse("1234.50")},
         {QStringLiteral("40701001000"), QStringLiteral("큰 금액"),        Amount::parse("999999999999999.99"),
                                                                           Amount::parse("123456789012345")},
-    };
+    });
     // clang-format on
     return table;
 }
@@ -174,10 +173,11 @@ private Q_SLOTS:
     // has no cells in the other year's columns.
     void comparativeWorkbook() {
         StatementTable table = sampleTable();
-        table.previousPeriod = table.period.previousYear();
-        table.previousRows = {
-            {QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"), Amount(0), Amount(900)},
-            {QStringLiteral("40201001500"), QStringLiteral("지난해만"), Amount(400), std::nullopt}};
+        table.addPeriod(
+            table.period().previousYear(),
+            {{QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"), Amount(0), Amount(900)},
+             {QStringLiteral("40201001500"), QStringLiteral("지난해만"), Amount(400),
+              std::nullopt}});
         const XlsxContent book = written(StatementWriter::write(OutputFormat::Xlsx, table),
                                          m_dir.filePath(QStringLiteral("comparative.xlsx")));
         QVERIFY2(book.error().isEmpty(), qPrintable(book.error()));
@@ -207,7 +207,7 @@ private Q_SLOTS:
     void detailWorkbook() {
         LineDetail d;
         d.statement = sampleTable();
-        d.line = d.statement.rows[1];
+        d.line = d.statement.rows()[1];
         d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
                      {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)}};
         d.sums = JournalSums::of(d.entries);
@@ -256,13 +256,12 @@ private Q_SLOTS:
             bytes = XlsxWriter::write(sampleTable());
         } else if (kind == u"comparative") {
             StatementTable table = sampleTable();
-            table.previousPeriod = table.period.previousYear();
-            table.previousRows = {table.rows.front()};
+            table.addPeriod(table.period().previousYear(), {table.rows().front()});
             bytes = XlsxWriter::write(table);
         } else if (kind == u"detail") {
             LineDetail d;
             d.statement = sampleTable();
-            d.line = d.statement.rows[1];
+            d.line = d.statement.rows()[1];
             d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)}};
             d.sums = JournalSums::of(d.entries);
             d.reconciliation = Reconciliation::of(d.line, d.sums);

@@ -302,7 +302,7 @@ StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement
                                             int branchIndex) {
     return StatementRun::run(*m_connection, statement, Period::fromSelectorTexts(year, month),
                              branchIndex)
-        .rows;
+        .rows();
 }
 
 QStringList FixtureDatabase::accountMaster() {

@@ -59,7 +59,7 @@ private Q_SLOTS:
         reconcile->trigger();
         QCOMPARE(dialogs->log(), QStringList{QStringLiteral("reconciliation: 본사/서울 1")});
         const StatementsReconciled first = dialogs->reconciliations.back();
-        QCOMPARE(first.income.period.tbEnd(), QStringLiteral("202612"));
+        QCOMPARE(first.income.period().tbEnd(), QStringLiteral("202612"));
         QVERIFY(!first.links[1].agrees());
         QVERIFY(first.links[0].agrees() && first.links[2].agrees());
         // Nothing of the window changed: the grid has no Run.

@@ -14,11 +14,29 @@
 
 namespace {
 
-StatementTable tableOf(const StatementDescriptor& statement, StatementRows rows) {
+// The grid's columns as the sheet lays them out: the line code (hidden),
+// the name, this year's two amounts and, in the comparative view, last
+// year's.
+enum GridColumn {
+    CodeColumn,
+    NameColumn,
+    SubtotalColumn,
+    TotalColumn,
+    PreviousSubtotalColumn,
+    PreviousTotalColumn,
+};
+
+const Period march2026 = Period::parse(QStringLiteral("2026"), QStringLiteral("3"));
+
+StatementTable tableOf(const StatementDescriptor& statement, const StatementRows& rows) {
     StatementTable table;
     table.statement = &statement;
-    table.rows = std::move(rows);
+    table.addPeriod(march2026, rows);
     return table;
+}
+
+StatementSheet sheetOf(const StatementDescriptor& statement, const StatementRows& rows) {
+    return statementSheet(tableOf(statement, rows));
 }
 
 StatementRow row(const QString& code, OptionalAmount subtotal = Amount(1),
@@ -50,15 +68,15 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, heading);
         StatementTableModel model(incomeStatement());
-        model.setTable(tableOf(incomeStatement(), {row(code)}));
-        for (int column = 0; column < StatementTableModel::ColumnCount; ++column) {
+        model.setSheet(sheetOf(incomeStatement(), {row(code)}));
+        for (int column = 0; column < 4; ++column) {
             const QModelIndex cell = model.index(0, column);
             QCOMPARE(cell.data(StatementTableModel::HeadingRole).toBool(), heading);
             QCOMPARE(cell.data(Qt::BackgroundRole).value<QColor>(),
                      heading ? QColor(0, 255, 255) : QColor());
             const QFont font = cell.data(Qt::FontRole).value<QFont>();
             QCOMPARE(font.pointSize(), heading ? 9 : -1);
-            QVERIFY(font.bold() || (!heading && column == StatementTableModel::CodeColumn));
+            QVERIFY(font.bold() || (!heading && column == CodeColumn));
         }
     }
 
@@ -75,8 +93,8 @@ private Q_SLOTS:
         QFETCH(OptionalAmount, amount);
         QFETCH(QString, display);
         StatementTableModel model(incomeStatement());
-        model.setTable(tableOf(incomeStatement(), {row("40201001000", amount, amount)}));
-        for (int column : {StatementTableModel::SubtotalColumn, StatementTableModel::TotalColumn}) {
+        model.setSheet(sheetOf(incomeStatement(), {row("40201001000", amount, amount)}));
+        for (int column : {SubtotalColumn, TotalColumn}) {
             const QModelIndex cell = model.index(0, column);
             QCOMPARE(cell.data().toString(), display);
             // The raw value keeps NULL apart from zero.
@@ -91,18 +109,17 @@ private Q_SLOTS:
 
     void namesCentredCodesKeptReadOnly() {
         StatementTableModel model(incomeStatement());
-        model.setTable(tableOf(incomeStatement(), {row("40201001000"), row("40202000000")}));
+        model.setSheet(sheetOf(incomeStatement(), {row("40201001000"), row("40202000000")}));
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.columnCount(), 4);
-        const QModelIndex name = model.index(1, StatementTableModel::NameColumn);
+        const QModelIndex name = model.index(1, NameColumn);
         QCOMPARE(name.data().toString(), QStringLiteral("이름"));
         QCOMPARE(name.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-        QCOMPARE(model.index(1, StatementTableModel::CodeColumn).data().toString(),
-                 QStringLiteral("40202000000"));
+        QCOMPARE(model.index(1, CodeColumn).data().toString(), QStringLiteral("40202000000"));
         QVERIFY(!(model.flags(name) & Qt::ItemIsEditable));
         model.clear();
-        QVERIFY(!model.hasTable());
         QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 4);
     }
 
     // Column titles: the field labels, bold and centred; the line code's
@@ -123,7 +140,7 @@ private Q_SLOTS:
         }
         QVERIFY(!income.headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
         QVERIFY(balance.headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
-        balance.setTable(tableOf(balanceSheet(), {row("10101001000")}));
+        balance.setSheet(sheetOf(balanceSheet(), {row("10101001000")}));
         QVERIFY(balance.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
         // Rows have no titles: the indicator marks the current one.
         QVERIFY(!income.headerData(0, Qt::Vertical).isValid());
@@ -133,7 +150,7 @@ private Q_SLOTS:
     // none; ordinary cells keep theirs.
     void headingCellsDrawnWithoutSelection() {
         StatementTableModel model(incomeStatement());
-        model.setTable(tableOf(incomeStatement(), {row("40200000000"), row("40201001000")}));
+        model.setSheet(sheetOf(incomeStatement(), {row("40200000000"), row("40201001000")}));
         const QStyle::State current =
             QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus;
         QCOMPARE(HeadingLineDelegate::drawnState(current, model.index(0, 2)),
@@ -144,24 +161,64 @@ private Q_SLOTS:
     void gridColumnsAndWidths() {
         StatementTableModel model(incomeStatement());
         StatementGrid grid(incomeStatement(), &model);
-        model.setTable(tableOf(incomeStatement(), {row("40200000000"), row("40201001000")}));
+        model.setSheet(sheetOf(incomeStatement(), {row("40200000000"), row("40201001000")}));
         QCOMPARE(grid.objectName(), QStringLiteral("DBGrid1"));
-        QVERIFY(grid.isColumnHidden(StatementTableModel::CodeColumn));
-        QCOMPARE(grid.columnWidth(StatementTableModel::NameColumn), 400);
-        QCOMPARE(grid.columnWidth(StatementTableModel::TotalColumn), 170);
+        QVERIFY(grid.isColumnHidden(CodeColumn));
+        QCOMPARE(grid.columnWidth(NameColumn), 400);
+        QCOMPARE(grid.columnWidth(TotalColumn), 170);
         QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
         QVERIFY(!grid.verticalHeader()->isHidden()); // the row indicator
         QCOMPARE(grid.currentIndex().row(), 0);
         // A width the user dragged stays when the next Run replaces the rows.
-        grid.setColumnWidth(StatementTableModel::NameColumn, 333);
-        model.setTable(tableOf(incomeStatement(), {row("40300000000")}));
-        QCOMPARE(grid.columnWidth(StatementTableModel::NameColumn), 333);
-        QVERIFY(grid.isColumnHidden(StatementTableModel::CodeColumn));
+        grid.setColumnWidth(NameColumn, 333);
+        model.setSheet(sheetOf(incomeStatement(), {row("40300000000")}));
+        QCOMPARE(grid.columnWidth(NameColumn), 333);
+        QVERIFY(grid.isColumnHidden(CodeColumn));
 
         StatementTableModel balanceModel(balanceSheet());
         StatementGrid balanceGrid(balanceSheet(), &balanceModel);
-        QCOMPARE(balanceGrid.columnWidth(StatementTableModel::NameColumn), 350);
-        QCOMPARE(balanceGrid.columnWidth(StatementTableModel::SubtotalColumn), 200);
+        QCOMPARE(balanceGrid.columnWidth(NameColumn), 350);
+        QCOMPARE(balanceGrid.columnWidth(SubtotalColumn), 200);
+    }
+
+    // The grid hides and sizes the columns the sheet has, by their hidden
+    // flag and kind: every period's amounts share the width beside the
+    // name, and the grid is as designed again with one period.
+    void gridFollowsTheSheetsColumns() {
+        StatementTableModel model(incomeStatement());
+        StatementGrid grid(incomeStatement(), &model);
+        grid.resize(900, 400);
+        StatementTable table = tableOf(incomeStatement(), {row("40200000000"), row("40201001000")});
+        table.addPeriod(march2026.previousYear(), {row("40200000000", 0, 7)});
+        table.addPeriod(Period::parse(QStringLiteral("2026"), QStringLiteral("1")),
+                        {row("40201001000", 3, 4)});
+        StatementSheet sheet = statementSheet(table);
+        QCOMPARE(sheet.columns.size(), std::size_t(8));
+        model.setSheet(sheet);
+        QVERIFY(grid.isColumnHidden(CodeColumn));
+        const int amount = grid.columnWidth(SubtotalColumn);
+        QVERIFY(amount > 0 && amount < 170);
+        for (int c = SubtotalColumn; c < 8; ++c) {
+            QVERIFY(!grid.isColumnHidden(c));
+            QCOMPARE(grid.columnWidth(c), amount);
+        }
+        QVERIFY(grid.columnWidth(NameColumn) >= 200);
+        QCOMPARE(model.index(1, 7).data(StatementTableModel::RawValueRole).value<Amount>(),
+                 Amount(4));
+
+        // What is hidden is what the sheet says, wherever it stands.
+        sheet.columns[CodeColumn].hidden = false;
+        sheet.columns[TotalColumn].hidden = true;
+        model.setSheet(sheet);
+        QVERIFY(!grid.isColumnHidden(CodeColumn));
+        QVERIFY(grid.isColumnHidden(TotalColumn));
+
+        model.setSheet(sheetOf(incomeStatement(), {row("40201001000")}));
+        QVERIFY(grid.isColumnHidden(CodeColumn));
+        QVERIFY(!grid.isColumnHidden(TotalColumn));
+        QCOMPARE(grid.columnWidth(NameColumn), 400);
+        QCOMPARE(grid.columnWidth(SubtotalColumn), 170);
+        QCOMPARE(grid.columnWidth(TotalColumn), 170);
     }
 
     // Gulim is not on Linux: the window's font must still draw Hangul.
@@ -181,41 +238,28 @@ private Q_SLOTS:
     // more columns titled 전기분, each amount title saying its year.
     void comparativeViewHasLastYearsColumns() {
         StatementTable table = tableOf(incomeStatement(), {row("40200000000"), row("40201001000")});
-        table.period = Period::parse(QStringLiteral("2026"), QStringLiteral("3"));
-        table.previousPeriod = table.period.previousYear();
-        table.previousRows = {row("40200000000", 0, 7), row("40201003000", 5, {})};
+        table.addPeriod(march2026.previousYear(),
+                        {row("40200000000", 0, 7), row("40201003000", 5, {})});
         StatementTableModel model(incomeStatement());
-        model.setTable(table);
-        QCOMPARE(model.columnCount(), int(StatementTableModel::ComparativeColumnCount));
+        model.setSheet(statementSheet(table));
+        QCOMPARE(model.columnCount(), 6);
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(model.headerData(StatementTableModel::PreviousSubtotalColumn, Qt::Horizontal)
-                     .toString(),
+        QCOMPARE(model.headerData(PreviousSubtotalColumn, Qt::Horizontal).toString(),
                  QStringLiteral("전기분   소  계"));
-        QCOMPARE(model.headerData(StatementTableModel::TotalColumn, Qt::Horizontal, Qt::ToolTipRole)
-                     .toString(),
+        QCOMPARE(model.headerData(TotalColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("당기 2026년 03월"));
-        QCOMPARE(model
-                     .headerData(StatementTableModel::PreviousTotalColumn, Qt::Horizontal,
-                                 Qt::ToolTipRole)
-                     .toString(),
+        QCOMPARE(model.headerData(PreviousTotalColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("전기 2025년 03월"));
-        QCOMPARE(model.index(0, StatementTableModel::PreviousTotalColumn).data().toString(),
-                 QStringLiteral("7"));
+        QCOMPARE(model.index(0, PreviousTotalColumn).data().toString(), QStringLiteral("7"));
         // Last year's own line: this year's cells empty, no amount behind them.
-        QCOMPARE(model.line(2).code, QStringLiteral("40201003000"));
-        QVERIFY(!model.index(2, StatementTableModel::SubtotalColumn)
-                     .data(StatementTableModel::RawValueRole)
-                     .isValid());
-        QCOMPARE(model.index(2, StatementTableModel::PreviousSubtotalColumn).data().toString(),
-                 QStringLiteral("5"));
-        QCOMPARE(model.index(2, StatementTableModel::PreviousSubtotalColumn)
-                     .data(Qt::TextAlignmentRole)
-                     .toInt(),
+        QCOMPARE(model.index(2, CodeColumn).data().toString(), QStringLiteral("40201003000"));
+        QVERIFY(!model.index(2, SubtotalColumn).data(StatementTableModel::RawValueRole).isValid());
+        QCOMPARE(model.index(2, PreviousSubtotalColumn).data().toString(), QStringLiteral("5"));
+        QCOMPARE(model.index(2, PreviousSubtotalColumn).data(Qt::TextAlignmentRole).toInt(),
                  int(Qt::AlignRight | Qt::AlignVCenter));
-        model.setTable(tableOf(incomeStatement(), {row("40201001000")}));
-        QCOMPARE(model.columnCount(), int(StatementTableModel::ColumnCount));
-        QVERIFY(!model.headerData(StatementTableModel::TotalColumn, Qt::Horizontal, Qt::ToolTipRole)
-                     .isValid());
+        model.setSheet(sheetOf(incomeStatement(), {row("40201001000")}));
+        QCOMPARE(model.columnCount(), 4);
+        QVERIFY(!model.headerData(TotalColumn, Qt::Horizontal, Qt::ToolTipRole).isValid());
     }
 };
 

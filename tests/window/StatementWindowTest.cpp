@@ -44,6 +44,19 @@
 
 namespace {
 
+// The grid's columns as the sheet lays them out: the line code (hidden),
+// the name, this year's two amounts and, in the comparative view, last
+// year's.
+enum GridColumn {
+    CodeColumn,
+    NameColumn,
+    SubtotalColumn,
+    TotalColumn,
+    PreviousSubtotalColumn,
+    PreviousTotalColumn,
+};
+constexpr int ColumnCount = 4;
+
 const QDate today(2026, 3, 15);
 const QString wrongSelection = QStringLiteral("잘못 선택 하였읍니다.....");
 const QString wrongInput = QStringLiteral("잘못 입력하셨습니다");
@@ -137,7 +150,7 @@ public:
     // The grid's row of the line `code`, or -1.
     int rowOf(const QString& code) const {
         for (int row = 0; row < grid().rowCount(); ++row)
-            if (grid().line(row).code == code)
+            if (shown().lines.at(std::size_t(row)).code == code)
                 return row;
         return -1;
     }
@@ -165,6 +178,8 @@ public:
     }
     SelectorBox* box(const QString& name) const { return part<SelectorBox>(name); }
     QPushButton* button(const QString& name) const { return part<QPushButton>(name); }
+    // The statement of the last Run, which the grid shows.
+    const StatementTable& shown() const { return *window->shownTable(); }
     const StatementTableModel& grid() const {
         return *qobject_cast<StatementTableModel*>(part<QTableView>("DBGrid1")->model());
     }
@@ -594,7 +609,8 @@ private Q_SLOTS:
         pressEnter(keypad);
         QTRY_COMPARE(w.runState(), QStringLiteral("YY"));
         QCOMPARE(f.focused(), QStringLiteral("BitBtn1"));
-        QVERIFY(f.grid().hasTable());
+        QVERIFY(f.window->shownTable());
+        QVERIFY(f.grid().rowCount() > 0);
 
         f.button("PrintBtn")->setFocus(Qt::TabFocusReason);
         pressEnter(keypad);
@@ -730,7 +746,7 @@ private Q_SLOTS:
             QCOMPARE(f.dialogs->log(),
                      QStringList(attempt, QStringLiteral("warning: ") + wrongSelection));
             QCOMPARE(w.runState(), QStringLiteral("NN"));
-            QVERIFY(!f.grid().hasTable());
+            QVERIFY(!f.window->shownTable());
             // Back in the box, whose list drops down again.
             QTRY_COMPARE(f.focused(), selector);
             if (box->count() > 0) {
@@ -752,9 +768,8 @@ private Q_SLOTS:
         QTest::mouseClick(f.button("BitBtn1"), Qt::LeftButton);
         QCOMPARE(f.dialogs->calls.size(), size_t(3));
         QCOMPARE(w.runState(), QStringLiteral("YY"));
-        QCOMPARE(f.grid().table().period,
-                 Period::fromSelectorTexts(f.box("cbYear")->currentText(),
-                                           f.box("cbMonth")->currentText()));
+        QCOMPARE(f.shown().period(), Period::fromSelectorTexts(f.box("cbYear")->currentText(),
+                                                               f.box("cbMonth")->currentText()));
     }
 
     void runFillsTheGridInCodeOrder_data() { programAndBackendRows(); }
@@ -774,8 +789,8 @@ private Q_SLOTS:
         const StatementTableModel& grid = f.grid();
         const StatementRows expected = f.db.runStatement(
             f.program.statement(), QStringLiteral("2026"), QStringLiteral("03"), 0);
-        QCOMPARE(grid.table().rows, expected);
-        QCOMPARE(grid.table().branchText, QStringLiteral("본사/서울"));
+        QCOMPARE(f.shown().rows(), expected);
+        QCOMPARE(f.shown().branchText, QStringLiteral("본사/서울"));
         int lineRow = -1;
         for (int r = 0; r < grid.rowCount(); ++r) {
             const QString code = grid.index(r, 0).data().toString();
@@ -816,7 +831,7 @@ private Q_SLOTS:
         QVERIFY(!call.waitCursor);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(f.db.accountMaster(), rest);
-        QVERIFY(!f.grid().hasTable());
+        QVERIFY(!f.window->shownTable());
         QCOMPARE(f.grid().rowCount(), 0);
         QCOMPARE(w.runState(), QStringLiteral("YY"));
         // The window keeps running: the Excel button finds no Run now.
@@ -846,7 +861,7 @@ private Q_SLOTS:
         print->click();
         QCOMPARE(f.dialogs->log(),
                  QStringList{QStringLiteral("preview: ") + f.program.statement().report.title});
-        QCOMPARE(f.dialogs->previews.at(0).rows, f.grid().table().rows);
+        QCOMPARE(f.dialogs->previews.at(0).rows(), f.shown().rows());
         QCOMPARE(w.runState(), QStringLiteral("NN"));
 
         // Print again without a Run: the warning, the focus on PrintBtn.
@@ -863,7 +878,7 @@ private Q_SLOTS:
         f.box("cbKubun")->setCurrentIndex(1);
         print->click();
         QCOMPARE(f.dialogs->previews.size(), size_t(2));
-        QCOMPARE(f.dialogs->previews.at(1).period.month(), QStringLiteral("02"));
+        QCOMPARE(f.dialogs->previews.at(1).period().month(), QStringLiteral("02"));
         QCOMPARE(f.dialogs->previews.at(1).branchText, QStringLiteral("부산지점/부산"));
         QCOMPARE(w.runState(), QStringLiteral("NN"));
     }
@@ -925,20 +940,20 @@ private Q_SLOTS:
         f.dialogs->workbookAnswer = dir.filePath(QStringLiteral("statement.xlsx"));
         excel->click();
         QCOMPARE(f.dialogs->calls.size(), size_t(2));
-        const StatementTable& table = f.grid().table();
+        const StatementTable& table = f.shown();
         QCOMPARE(QFileInfo(f.dialogs->suggestedWorkbook).fileName(),
                  QStringLiteral("%1 2026년 03월 본사-서울.xlsx").arg(table.title()));
         const XlsxContent workbook(f.dialogs->workbookAnswer);
         QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
         QCOMPARE(workbook.cell("B1").value, table.title());
         QStringList codes;
-        for (const StatementRow& row : table.rows)
+        for (const StatementRow& row : table.rows())
             codes << row.code;
         QCOMPARE(workbook.column("A", 5), codes);
-        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        for (std::size_t i = 0; i < table.rows().size(); ++i) {
             const XlsxCell name = workbook.cell(QStringLiteral("B%1").arg(i + 5));
-            QCOMPARE(name.value, table.rows[i].name);
-            QCOMPARE(name.style.fill.isEmpty(), !table.rows[i].isHeading());
+            QCOMPARE(name.value, table.rows()[i].name);
+            QCOMPARE(name.style.fill.isEmpty(), !table.rows()[i].isHeading());
         }
         QCOMPARE(w.runState(), QStringLiteral("YY"));
 
@@ -1091,10 +1106,8 @@ private Q_SLOTS:
         const QAbstractItemModel* model = grid->model();
         const int row = f.rowOf(f.program.line);
         QVERIFY(row >= 0);
-        const QList<int> amounts{int(StatementTableModel::SubtotalColumn),
-                                 int(StatementTableModel::TotalColumn),
-                                 int(StatementTableModel::PreviousSubtotalColumn),
-                                 int(StatementTableModel::PreviousTotalColumn)};
+        const QList<int> amounts{int(SubtotalColumn), int(TotalColumn), int(PreviousSubtotalColumn),
+                                 int(PreviousTotalColumn)};
         int longAmounts = 0;
         for (int r = 0; r < model->rowCount(); ++r)
             for (const int c : amounts) {
@@ -1107,7 +1120,7 @@ private Q_SLOTS:
                     qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(grid->columnWidth(c))));
             }
         QVERIFY(longAmounts >= 2); // this year's and last year's
-        QStringList shown{model->index(row, StatementTableModel::NameColumn).data().toString()};
+        QStringList shown{model->index(row, NameColumn).data().toString()};
         for (const int c : amounts)
             shown << model->index(row, c).data().toString();
 
@@ -1120,8 +1133,7 @@ private Q_SLOTS:
         QCOMPARE(lines.at(row + 1), shown.join(u'\t'));
 
         grid->selectionModel()->select(
-            QItemSelection(model->index(row, StatementTableModel::NameColumn),
-                           model->index(row, StatementTableModel::TotalColumn)),
+            QItemSelection(model->index(row, NameColumn), model->index(row, TotalColumn)),
             QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), shown.mid(0, 3).join(u'\t') + u'\n');
@@ -1147,34 +1159,33 @@ private Q_SLOTS:
         // Before a Run the view only waits for it.
         compare->trigger();
         QVERIFY(w.previousYear());
-        QVERIFY(!f.grid().hasTable());
+        QVERIFY(!f.window->shownTable());
         QCOMPARE(w.windowTitle(), d.window.title + QStringLiteral(" - 전기 대비"));
         f.button("BitBtn1")->click();
-        QVERIFY(f.grid().table().isComparative());
+        QVERIFY((f.shown().periodCount() == 2));
         QCOMPARE(f.grid().columnCount(), 6);
-        QCOMPARE(f.grid()
-                     .headerData(StatementTableModel::PreviousTotalColumn, Qt::Horizontal)
-                     .toString(),
+        QCOMPARE(f.grid().headerData(PreviousTotalColumn, Qt::Horizontal).toString(),
                  previousYearLabel(d.totalLabel));
         // Both years fit the grid's width, the amount columns alike.
         int widths = grid->verticalHeader()->width();
-        for (int c = StatementTableModel::NameColumn; c < f.grid().columnCount(); ++c)
+        for (int c = NameColumn; c < f.grid().columnCount(); ++c)
             widths += grid->columnWidth(c);
         QVERIFY2(widths <= grid->width(), qPrintable(QString::number(widths)));
-        QCOMPARE(grid->columnWidth(StatementTableModel::PreviousTotalColumn),
-                 grid->columnWidth(StatementTableModel::SubtotalColumn));
-        QVERIFY(grid->columnWidth(StatementTableModel::NameColumn) >= 200);
-        const ComparativeLine& line = f.grid().line(f.rowOf(f.program.line));
-        QVERIFY(line.inCurrent && line.inPrevious);
-        const OptionalAmount thisYear = f.program.column == 2 ? line.subtotal : line.total;
-        const OptionalAmount lastYear =
-            f.program.column == 2 ? line.previousSubtotal : line.previousTotal;
+        QCOMPARE(grid->columnWidth(PreviousTotalColumn), grid->columnWidth(SubtotalColumn));
+        QVERIFY(grid->columnWidth(NameColumn) >= 200);
+        const StatementLine& line = f.shown().lines.at(std::size_t(f.rowOf(f.program.line)));
+        QVERIFY(line.inPeriod(0) && line.inPeriod(1));
+        const auto shownAmount = [&f](const LineAmounts& amounts) {
+            return f.program.column == 2 ? amounts.subtotal : amounts.total;
+        };
+        const OptionalAmount thisYear = shownAmount(*line.amounts[0]);
+        const OptionalAmount lastYear = shownAmount(*line.amounts[1]);
         QCOMPARE(thisYear, OptionalAmount(1234567));
         QCOMPARE(lastYear, OptionalAmount(617283));
 
         f.button("PrintBtn")->click();
         QCOMPARE(f.dialogs->previews.size(), size_t(1));
-        QVERIFY(f.dialogs->previews.back().isComparative());
+        QVERIFY(f.dialogs->previews.back().periodCount() == 2);
         QTemporaryDir dir;
         f.dialogs->workbookAnswer = dir.filePath(QStringLiteral("compare.xlsx"));
         f.button("CancelBtn")->click();
@@ -1184,19 +1195,19 @@ private Q_SLOTS:
 
         // The whole company as well, at once.
         whole->trigger();
-        QVERIFY(f.grid().table().wholeCompany);
-        QCOMPARE(f.grid().table().branchText, QStringLiteral("전체"));
+        QVERIFY(f.shown().wholeCompany);
+        QCOMPARE(f.shown().branchText, QStringLiteral("전체"));
         QCOMPARE(w.windowTitle(), d.window.title + QStringLiteral(" - 전체, 전기 대비"));
         QCOMPARE(w.runState(), QStringLiteral("YY"));
 
         compare->trigger();
         whole->trigger();
         QCOMPARE(w.windowTitle(), d.window.title);
-        QVERIFY(!f.grid().table().isComparative() && !f.grid().table().wholeCompany);
-        QCOMPARE(f.grid().columnCount(), StatementTableModel::ColumnCount);
-        QCOMPARE(grid->columnWidth(StatementTableModel::TotalColumn), d.window.gridAmountWidth);
-        QCOMPARE(grid->columnWidth(StatementTableModel::NameColumn), d.window.gridNameWidth);
-        QCOMPARE(f.grid().table().branchText, QStringLiteral("본사/서울"));
+        QVERIFY(!(f.shown().periodCount() == 2) && !f.shown().wholeCompany);
+        QCOMPARE(f.grid().columnCount(), ColumnCount);
+        QCOMPARE(grid->columnWidth(TotalColumn), d.window.gridAmountWidth);
+        QCOMPARE(grid->columnWidth(NameColumn), d.window.gridNameWidth);
+        QCOMPARE(f.shown().branchText, QStringLiteral("본사/서울"));
         QCOMPARE(f.dialogs->calls.size(), size_t(2)); // the preview and the save dialog
     }
 
@@ -1211,7 +1222,7 @@ private Q_SLOTS:
         QVERIFY(f.action(QStringLiteral("previousYearAction"))->isChecked());
         QVERIFY(f.action(QStringLiteral("wholeCompanyAction"))->isChecked());
         f.button("BitBtn1")->click();
-        QVERIFY(f.grid().table().isComparative() && f.grid().table().wholeCompany);
+        QVERIFY((f.shown().periodCount() == 2) && f.shown().wholeCompany);
         QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - 전체, 전기 대비")));
     }
 
@@ -1230,23 +1241,23 @@ private Q_SLOTS:
         QVERIFY(row >= 0);
         // Selectors changed after the Run do not change what the list shows.
         f.box("cbMonth")->setCurrentIndex(0);
-        const QRect cell = grid->visualRect(f.grid().index(row, StatementTableModel::NameColumn));
+        const QRect cell = grid->visualRect(f.grid().index(row, NameColumn));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(f.dialogs->log(), QStringList{QStringLiteral("detail: ") + f.program.line});
         const LineDetail& clicked = f.dialogs->details.back();
-        QCOMPARE(clicked.statement.period.month(), QStringLiteral("03"));
-        QCOMPARE(clicked.line, f.grid().table().rows.at(size_t(row)));
+        QCOMPARE(clicked.statement.period().month(), QStringLiteral("03"));
+        QCOMPARE(clicked.line, f.shown().rows().at(size_t(row)));
         if (clicked.isHeading()) {
-            QCOMPARE(clicked.accounts, accountsUnderHeading(f.grid().table().rows, f.program.line));
+            QCOMPARE(clicked.accounts, accountsUnderHeading(f.shown().rows(), f.program.line));
         } else {
             QCOMPARE(clicked.entries.size(), size_t(1));
             QCOMPARE(clicked.reconciliation.verdict, Reconciliation::Verdict::Reconciled);
         }
 
-        grid->setCurrentIndex(f.grid().index(0, StatementTableModel::NameColumn));
+        grid->setCurrentIndex(f.grid().index(0, NameColumn));
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(f.dialogs->details.size(), size_t(2));
-        QCOMPARE(f.dialogs->details.back().line.code, f.grid().line(0).code);
+        QCOMPARE(f.dialogs->details.back().line.code, f.shown().lines.at(0).code);
         QVERIFY(f.dialogs->details.back().isHeading());
     }
 
@@ -1265,11 +1276,11 @@ private Q_SLOTS:
         w.setPreviousYear(true);
         f.button("BitBtn1")->click();
         const int row = f.rowOf(QStringLiteral("40201013000"));
-        QVERIFY(row >= 0 && !f.grid().line(row).inCurrent);
+        QVERIFY(row >= 0 && !f.shown().lines.at(std::size_t(row)).inPeriod(0));
         w.DBGrid1DblClick(row);
         QCOMPARE(f.dialogs->details.size(), size_t(1));
         const LineDetail& detail = f.dialogs->details.back();
-        QCOMPARE(detail.statement.period.year(), QStringLiteral("2025"));
+        QCOMPARE(detail.statement.period().year(), QStringLiteral("2025"));
         QCOMPARE(detail.sums.credits, OptionalAmount(5000));
     }
 
@@ -1379,7 +1390,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs->log(), QStringList{QStringLiteral("preview: 손익 계산서")});
         f.dialogs->calls.clear();
         QCOMPARE(w.runState(), QStringLiteral("NN"));
-        const QString before = describeRows(f.grid().table().rows);
+        const QString before = describeRows(f.shown().rows());
         const QStringList rest = f.db.accountMaster();
 
         // Another user holds the journal (SQLite: the whole file): the Run
@@ -1439,12 +1450,12 @@ private Q_SLOTS:
             QVERIFY(!w.isVisible());
             return;
         }
-        QCOMPARE(describeRows(f.grid().table().rows), before);
+        QCOMPARE(describeRows(f.shown().rows()), before);
         QCOMPARE(w.runState(), QStringLiteral("NN"));
         QVERIFY(f.button("BitBtn1")->isEnabled() && f.box("cbYear")->isEnabled());
         f.button("BitBtn1")->click();
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
-        QCOMPARE(describeRows(f.grid().table().rows), before);
+        QCOMPARE(describeRows(f.shown().rows()), before);
     }
 
     // The window writes nothing to the shared books, at Run or at close: a
@@ -1463,12 +1474,12 @@ private Q_SLOTS:
         QVERIFY(f.show());
         f.button("BitBtn1")->click();
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
-        const StatementRows atRest = f.grid().table().rows;
+        const StatementRows atRest = f.shown().rows();
         AccountAttributeHolder(f.db.connection()).pRun_CodeUpdate();
         const QStringList leftBehind = f.db.accountMaster();
         f.button("BitBtn1")->click();
         QVERIFY2(f.dialogs->calls.empty(), qPrintable(f.dialogs->log().join(u'\n')));
-        QCOMPARE(f.grid().table().rows, atRest);
+        QCOMPARE(f.shown().rows(), atRest);
         f.button("CloseBtn")->click();
         QVERIFY(!w.isVisible());
         QVERIFY(f.dialogs->calls.empty());
@@ -1522,13 +1533,13 @@ private Q_SLOTS:
         w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
         const auto* model = qobject_cast<StatementTableModel*>(grid->model());
-        QVERIFY(model->table().isComparative());
+        QCOMPARE(w.shownTable()->periodCount(), std::size_t(2));
         int salaries = -1;
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->line(row).code == QLatin1String("40701001000"))
+            if (w.shownTable()->lines.at(std::size_t(row)).code == QLatin1String("40701001000"))
                 salaries = row;
         QVERIFY(salaries >= 0);
-        grid->setCurrentIndex(model->index(salaries, StatementTableModel::NameColumn));
+        grid->setCurrentIndex(model->index(salaries, NameColumn));
         QTest::keyClick(grid, Qt::Key_Return);
         QVERIFY2(dialogs->log() == QStringList{QStringLiteral("detail: 40701001000")},
                  qPrintable(dialogs->log().join(u'\n')));

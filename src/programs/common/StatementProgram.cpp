@@ -80,11 +80,14 @@ void refuseOutputOverDatabase(const QString& output, const Connection& connectio
 }
 
 // A period without journal lines gives a statement of zeros and empty
-// lines that looks like any other: a script should hear of it.
-bool holdsNoAmount(const StatementRows& rows) {
-    for (const StatementRow& row : rows)
-        if ((row.subtotal && !row.subtotal->isZero()) || (row.total && !row.total->isZero()))
-            return false;
+// lines that looks like any other: a script should hear of it. A table
+// holds none when none of its periods does.
+bool holdsNoAmount(const StatementTable& table) {
+    const auto some = [](const OptionalAmount& amount) { return amount && !amount->isZero(); };
+    for (const StatementLine& line : table.lines)
+        for (const std::optional<LineAmounts>& amounts : line.amounts)
+            if (amounts && (some(amounts->subtotal) || some(amounts->total)))
+                return false;
     return true;
 }
 
@@ -153,15 +156,15 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
                                                          options.format, reconciled, statement)));
         // Three statements of zeros agree in every link: a mistyped year
         // must not pass for books that reconcile.
-        if (holdsNoAmount(reconciled.income.rows) && holdsNoAmount(reconciled.balance.rows) &&
-            holdsNoAmount(reconciled.manufacturing.rows))
+        if (holdsNoAmount(reconciled.income) && holdsNoAmount(reconciled.balance) &&
+            holdsNoAmount(reconciled.manufacturing))
             reportWarning(statement.program,
                           QStringLiteral("the statements of %1-%2 for %3 hold no amount: no "
                                          "journal line of that period and branch gives one, so "
                                          "every link agrees (is it the year and branch you "
                                          "meant?)")
-                              .arg(reconciled.income.period.year(),
-                                   reconciled.income.period.month(),
+                              .arg(reconciled.income.period().year(),
+                                   reconciled.income.period().month(),
                                    escapedControls(reconciled.income.branchText)));
         // A script tells books that reconcile from books that do not by
         // the status alone.
@@ -172,13 +175,13 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         table.company = company;
     OutputFile::write(options.output,
                       withByteOrderMark(options, StatementWriter::write(options.format, table)));
-    if (holdsNoAmount(table.rows) && (!table.previousPeriod || holdsNoAmount(table.previousRows)))
-        reportWarning(
-            statement.program,
-            QStringLiteral("the statement of %1-%2 for %3 holds no amount: no journal "
-                           "line of that period and branch gives one (is it the year "
-                           "and branch you meant?)")
-                .arg(table.period.year(), table.period.month(), escapedControls(table.branchText)));
+    if (holdsNoAmount(table))
+        reportWarning(statement.program,
+                      QStringLiteral("the statement of %1-%2 for %3 holds no amount: no journal "
+                                     "line of that period and branch gives one (is it the year "
+                                     "and branch you meant?)")
+                          .arg(table.period().year(), table.period().month(),
+                               escapedControls(table.branchText)));
     return 0;
 }
 

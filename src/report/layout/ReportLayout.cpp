@@ -38,7 +38,7 @@ ReportPaper ReportLayout::landscapePaper() {
 }
 
 ReportPaper ReportLayout::paperFor(const StatementTable& table) {
-    return table.isComparative() ? landscapePaper() : paper();
+    return table.periodCount() > 1 ? landscapePaper() : paper();
 }
 
 namespace {

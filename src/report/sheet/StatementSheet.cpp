@@ -4,19 +4,54 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
+
+// Whether period `p` of the table is the same months one year before the
+// period asked for: the comparative statement's previous year.
+bool isPreviousYear(const StatementTable& table, std::size_t p) {
+    const Period& asked = table.period();
+    const Period& period = table.periods.at(p);
+    bool read = false, askedRead = false;
+    const int year = period.year().toInt(&read);
+    const int askedYear = asked.year().toInt(&askedRead);
+    return p > 0 && read && askedRead && year + 1 == askedYear && period.month() == asked.month();
+}
+
+// How the columns of one period are told apart: the heading over them,
+// the suffix of their fields (csv's header) and their labels.
+struct PeriodNames {
+    QString heading; // "당기 2026년 12월", "전기 2025년 12월"
+    QString fieldSuffix;
+    bool previousYear = false;
+};
+
+PeriodNames periodNames(const StatementTable& table, std::size_t p) {
+    const Period& period = p < table.periodCount() ? table.periods[p] : table.period();
+    const QString date = QStringLiteral("%1년 %2월").arg(period.year(), period.month());
+    if (p == 0)
+        return {QStringLiteral("당기 ") + date, {}, false};
+    // The fiscal period's number (제 N 기) is not in the books, so the
+    // years are named as this one and the one before.
+    if (isPreviousYear(table, p))
+        return {QStringLiteral("전기 ") + date, QStringLiteral("_PREV"), true};
+    return {date, u'_' + period.tbEnd(), false};
+}
 
 StatementSheet titled(const StatementTable& table) {
     StatementSheet sheet;
     sheet.statement = table.statement;
     sheet.program = table.program();
     sheet.title = table.title();
-    sheet.periodLine =
-        QStringLiteral("%1년 %2월 현재").arg(table.period.year(), table.period.month());
+    const Period& period = table.period();
+    sheet.periodLine = QStringLiteral("%1년 %2월 현재").arg(period.year(), period.month());
     sheet.branchLine = QStringLiteral("구 분 : ") + table.branchText;
     sheet.unitLine = QStringLiteral("(단위 : 원)");
-    sheet.period = table.period;
-    sheet.previousPeriod = table.previousPeriod;
+    sheet.period = period;
+    for (std::size_t p = 1; p < table.periodCount() && !sheet.previousPeriod; ++p)
+        if (isPreviousYear(table, p))
+            sheet.previousPeriod = table.periods[p];
     sheet.branchIndex = table.branchIndex;
     sheet.branchText = table.branchText;
     sheet.wholeCompany = table.wholeCompany;
@@ -36,17 +71,25 @@ SheetCell nullableText(const QString& value) {
     return {value, std::nullopt, value.isNull()};
 }
 
-// The statement's columns of one year: code and name with this year's.
-void addAmountColumns(StatementSheet& sheet, int period, const QString& suffix) {
+// The amount columns of one period.
+void addAmountColumns(StatementSheet& sheet, int period, const PeriodNames& names) {
     const StatementDescriptor& s = *sheet.statement;
-    const auto label = [period](const QString& l) { return period ? previousYearLabel(l) : l; };
-    sheet.columns.push_back({QStringLiteral("subtotal"), QStringLiteral("CROO") + suffix,
+    const auto label = [&names](const QString& l) {
+        return names.previousYear ? previousYearLabel(l) : l;
+    };
+    sheet.columns.push_back({QStringLiteral("subtotal"), QStringLiteral("CROO") + names.fieldSuffix,
                              label(s.subtotalLabel), period, ColumnKind::Amount, 0, false});
-    sheet.columns.push_back({QStringLiteral("total"), QStringLiteral("CR01") + suffix,
+    sheet.columns.push_back({QStringLiteral("total"), QStringLiteral("CR01") + names.fieldSuffix,
                              label(s.totalLabel), period, ColumnKind::Amount, 0, false});
 }
 
 } // namespace
+
+QString previousYearLabel(const QString& label) {
+    QString previous = label;
+    previous.replace(QStringLiteral("당기"), QStringLiteral("전기"));
+    return previous;
+}
 
 QString amountShownWithZero(const OptionalAmount& amount) {
     if (!amount)
@@ -96,11 +139,12 @@ StatementSheet statementSheet(const StatementTable& table) {
         const auto number = [&company](const Period& period) {
             return company.periodNumber(period.year().toInt());
         };
-        const QString thisYear = table.isComparative() ? QStringLiteral("당") : QString();
-        sheet.periodLine = companyPeriodLine(table.period, atADay, number(table.period), thisYear);
-        if (table.previousPeriod)
+        const QString thisYear = table.periodCount() > 1 ? QStringLiteral("당") : QString();
+        sheet.periodLine =
+            companyPeriodLine(table.period(), atADay, number(table.period()), thisYear);
+        if (sheet.previousPeriod)
             sheet.previousPeriodLine = companyPeriodLine(
-                *table.previousPeriod, atADay, number(*table.previousPeriod), QStringLiteral("전"));
+                *sheet.previousPeriod, atADay, number(*sheet.previousPeriod), QStringLiteral("전"));
         if (!company.name.isEmpty())
             sheet.companyLine = QStringLiteral("회사명 : ") + company.name;
     }
@@ -108,25 +152,30 @@ StatementSheet statementSheet(const StatementTable& table) {
                              QStringLiteral("AC_CODE"), 0, ColumnKind::Code, 0, true});
     sheet.columns.push_back({QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"), s.nameLabel, 0,
                              ColumnKind::Name, s.nameDisplayWidth, false});
-    addAmountColumns(sheet, 0, {});
-    if (table.isComparative()) {
-        sheet.periodHeadings = {currentPeriodHeading(table), previousPeriodHeading(table)};
-        addAmountColumns(sheet, 1, QStringLiteral("_PREV"));
+    // A table before its first run has no period yet; it still has this
+    // year's columns. The headings name the periods only when there is more
+    // than one to tell apart.
+    const std::size_t periods = std::max<std::size_t>(1, table.periodCount());
+    for (std::size_t p = 0; p < periods; ++p) {
+        const PeriodNames names = periodNames(table, p);
+        if (periods > 1)
+            sheet.periodHeadings << names.heading;
+        addAmountColumns(sheet, int(p), names);
     }
     // The statement's fields have display widths; a journal list's columns
     // are as wide as what they hold.
     for (SheetColumn& column : sheet.columns)
         if (column.isAmount())
             column.displayWidth = s.amountDisplayWidth;
-    for (const ComparativeLine& line : comparativeLines(table)) {
+    for (const StatementLine& line : table.lines) {
         SheetRow row;
         row.heading = line.isHeading();
-        row.cells = {text(line.code), text(line.name), amount(line.subtotal), amount(line.total)};
-        row.inPeriod = {true};
-        if (table.isComparative()) {
-            row.cells.push_back(amount(line.previousSubtotal));
-            row.cells.push_back(amount(line.previousTotal));
-            row.inPeriod = {line.inCurrent, line.inPrevious};
+        row.cells = {text(line.code), text(line.name)};
+        for (std::size_t p = 0; p < periods; ++p) {
+            const bool has = line.inPeriod(p);
+            row.cells.push_back(amount(has ? line.amounts[p]->subtotal : std::nullopt));
+            row.cells.push_back(amount(has ? line.amounts[p]->total : std::nullopt));
+            row.inPeriod.push_back(has);
         }
         sheet.rows.push_back(std::move(row));
     }

@@ -26,7 +26,7 @@ struct SheetColumn {
     QString key;     // its name in json: "code", "subtotal", "debit"
     QString field;   // the column of the books it shows, csv's header: "AC_CODE", "CROO_PREV"
     QString heading; // its title: the statement's label, "차변"
-    int period = 0;  // the index of its year in StatementSheet::periodHeadings
+    int period = 0;  // the index of its period in StatementSheet::periodHeadings
     ColumnKind kind = ColumnKind::Text;
     // The field's width in txt's characters, at least (0: as wide as what
     // the column holds). Amount columns that have one are all as wide as
@@ -74,8 +74,8 @@ struct StatementSheet {
     int branchIndex = 0;
     QString branchText;
     bool wholeCompany = false;
-    // The years over the amount columns when there is more than one:
-    // "당기 2026년 12월", "전기 2025년 12월"; empty otherwise.
+    // The periods over the amount columns when there is more than one,
+    // one per period: "당기 2026년 12월", "전기 2025년 12월"; empty otherwise.
     QStringList periodHeadings;
     // A journal list shows a zero amount as 0, so that a sum of nothing
     // (empty) and a sum that is zero stay told apart; a statement, as the
@@ -97,9 +97,17 @@ struct StatementSheet {
     QString displayText(const SheetCell& cell, const SheetColumn& column) const;
 };
 
-// The statement's lines: code (hidden), name and the two amounts; the
-// comparative statement's with the previous year's two amounts after them.
+// The statement's lines: code (hidden), name and each period's two amounts,
+// in the table's order of periods. With more than one period each has a
+// heading: the one asked for is this year's, "당기 2026년 12월", the same
+// months a year earlier last year's, "전기 2025년 12월", with its fields
+// (CROO_PREV, CR01_PREV) and labels ("전기분") named so; any other shows its
+// year and month.
 StatementSheet statementSheet(const StatementTable& table);
+
+// A field label of this year's amounts made one of the previous year's:
+// "당기분   소  계" becomes "전기분   소  계".
+QString previousYearLabel(const QString& label);
 
 // The period as the company header writes it: the year up to the last day
 // of its month, "2026년 1월 1일부터 2026년 2월 28일까지", or for a statement
