@@ -1,9 +1,9 @@
 #include "LineDetailDialog.h"
 
+#include "CsvWriter.h"
 #include "Error.h"
 #include "LineDetailModel.h"
 #include "OutputFile.h"
-#include "StatementWriter.h"
 #include "WaitCursor.h"
 #include "WindowDialogs.h"
 #include "WindowFont.h"
@@ -150,12 +150,11 @@ void LineDetailDialog::save(const QString& suffix) {
         return;
     try {
         const WaitCursor wait;
-        const OutputFormat format =
-            suffix == QLatin1String("csv") ? OutputFormat::Csv : OutputFormat::Xlsx;
         // Written from the list's own lines as they go, not as a second
         // copy of them.
         OutputStream out(path);
-        feedDetail(detail, *StatementWriter::detailWriter(format, out));
+        feedDetail(detail, suffix == QLatin1String("csv") ? *CsvWriter::detailWriter(out)
+                                                          : *XlsxWriter::detailWriter(out));
         out.commit();
         m_dialogs.saveFolder.remember(path);
     } catch (const std::exception& failure) {

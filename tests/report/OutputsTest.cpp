@@ -2,7 +2,8 @@
 // that is only ever replaced by a whole one.
 #include "Error.h"
 #include "OutputFile.h"
-#include "StatementWriter.h"
+#include "SheetWriter.h"
+#include "TextSheetWriters.h"
 #include "TextTableWriter.h"
 
 #include <QJsonArray>
@@ -19,6 +20,16 @@
 #endif
 
 namespace {
+
+// The registry as the executable has it: the text formats alone.
+const SheetWriters& textWriters() {
+    static const SheetWriters registry = [] {
+        SheetWriters w;
+        addTextWriters(w);
+        return w;
+    }();
+    return registry;
+}
 
 const StatementDescriptor& sampleStatement() {
     static const StatementDescriptor descriptor = [] {
@@ -102,7 +113,7 @@ class OutputsTest : public QObject {
 private Q_SLOTS:
     void csvFollowsTheContract() {
         const QString csv =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, sampleTable()));
+            QString::fromUtf8(textWriters().write(OutputFormat::Csv, sampleTable()));
         QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"
                                      "40200000000,Ⅰ. 매출액,0,1234567\r\n"
                                      "40201001000,상품매출,1500,\r\n"
@@ -112,7 +123,7 @@ private Q_SLOTS:
     }
 
     void jsonKeepsNullApartFromZeroAndEveryDigit() {
-        const QByteArray json = StatementWriter::write(OutputFormat::Json, sampleTable());
+        const QByteArray json = textWriters().write(OutputFormat::Json, sampleTable());
         QJsonParseError error;
         const QJsonObject doc = QJsonDocument::fromJson(json, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -141,8 +152,7 @@ private Q_SLOTS:
     void textUsesTheFieldLabelsAndAlignsWideCharacters() {
         QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("매출액 A")), 8);
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
-                .split(u'\n');
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, sampleTable())).split(u'\n');
         // Title, rule, column heads, rule, five rows, rule, final newline.
         QCOMPARE(lines.size(), 11);
         QVERIFY(lines[0].contains(QStringLiteral("손익 계산서")));
@@ -168,7 +178,7 @@ private Q_SLOTS:
     void textEscapesControlCharacters() {
         StatementTable table = sampleTable();
         table.rows[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
-        const QString text = QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table));
+        const QString text = QString::fromUtf8(textWriters().write(OutputFormat::Txt, table));
         QVERIFY(!text.contains(QChar(0x1b)));
         QVERIFY(!text.contains(QChar(0x07)));
         QVERIFY(text.contains(QStringLiteral("상품\\x1b]0;pwned\\x07매출\\n다음")));
@@ -179,7 +189,7 @@ private Q_SLOTS:
     // empty where that year has no such line.
     void comparativeCsvAndJson() {
         const QString csv =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, comparativeTable()));
+            QString::fromUtf8(textWriters().write(OutputFormat::Csv, comparativeTable()));
         QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV\r\n"
                                      "40200000000,Ⅰ. 매출액,0,1234567,0,900\r\n"
                                      "40201001000,상품매출,1500,,,\r\n"
@@ -189,7 +199,7 @@ private Q_SLOTS:
                                      "40701001000,큰 금액,999999999999999.99,,,\r\n"));
 
         const QJsonObject doc =
-            QJsonDocument::fromJson(StatementWriter::write(OutputFormat::Json, comparativeTable()))
+            QJsonDocument::fromJson(textWriters().write(OutputFormat::Json, comparativeTable()))
                 .object();
         QCOMPARE(doc.value("previousPeriod").toObject().value("to").toString(),
                  QStringLiteral("2025-07"));
@@ -208,7 +218,7 @@ private Q_SLOTS:
 
     void comparativeTextHasBothYearsUnderTheirHeadings() {
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, comparativeTable()))
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, comparativeTable()))
                 .split(u'\n');
         // Title, rule, years, column heads, rule, six lines, rule, final newline.
         QCOMPARE(lines.size(), 13);
@@ -238,7 +248,7 @@ private Q_SLOTS:
         table.branchIndex = -1;
         table.branchText = QStringLiteral("전체");
         const QJsonObject branch =
-            QJsonDocument::fromJson(StatementWriter::write(OutputFormat::Json, table))
+            QJsonDocument::fromJson(textWriters().write(OutputFormat::Json, table))
                 .object()
                 .value("branch")
                 .toObject();
@@ -250,14 +260,14 @@ private Q_SLOTS:
     // names in csv, with their sums and the reconciliation in json and txt.
     void detailOfAnAccountLine() {
         const LineDetail d = accountDetail();
-        QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),
+        QCOMPARE(QString::fromUtf8(textWriters().writeDetail(OutputFormat::Csv, d)),
                  QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n"
                                 "2026,02,00001,17,1,0,1000\r\n"
                                 "2026,05,00001,,1,,500\r\n"
                                 "2026,06,00001,\"3,1\",'=1,20,0\r\n"));
 
         const QJsonObject doc =
-            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
+            QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d)).object();
         QCOMPARE(doc.value("line").toObject().value("code").toString(),
                  QStringLiteral("40201001000"));
         const QJsonArray entries = doc.value("entries").toArray();
@@ -277,12 +287,19 @@ private Q_SLOTS:
         QCOMPARE(doc.value("notes").toArray().size(), 2);
 
         const QStringList text =
-            QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d)).split(u'\n');
+            QString::fromUtf8(textWriters().writeDetail(OutputFormat::Txt, d)).split(u'\n');
         QVERIFY(text[1].startsWith(QStringLiteral("40201001000  상품매출  소계 1,500")));
         QVERIFY(text.contains(QStringLiteral("맞음: 소계 1,500 = 대변 합계.")));
         const QString sums = text.filter(QStringLiteral("합계 3줄")).value(0);
         QVERIFY2(sums.endsWith(QStringLiteral("20  1,500")), qPrintable(sums));
-        QVERIFY_THROWS_EXCEPTION(Error, StatementWriter::writeDetail(OutputFormat::Pdf, d));
+        // A format that no binary part registered is refused by name, before
+        // anything is written.
+        try {
+            textWriters().writeDetail(OutputFormat::Xlsx, d);
+            QFAIL("xlsx written without its writer");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("format xlsx is not available in this build"));
+        }
     }
 
     // A name longer than the statement's 90-character name field is cut
@@ -291,7 +308,7 @@ private Q_SLOTS:
         StatementTable table = sampleTable();
         table.rows[1].name = QString(3000, u'가');
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n');
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, table)).split(u'\n');
         QVERIFY(lines[5].startsWith(QStringLiteral("    ") + QString(89, u'가') + u'…' +
                                     QStringLiteral("  ")));
         // 2 + (2 + 89 Hangul of two columns + the ellipsis) + 2 amounts as
@@ -299,7 +316,7 @@ private Q_SLOTS:
         for (const int rule : {1, 3, 9})
             QCOMPARE(TextTableWriter::displayWidth(lines[rule]), 2 + 181 + 2 * (2 + 21));
         table.rows[1].name = QString(90, u'가');
-        QVERIFY(QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table))
+        QVERIFY(QString::fromUtf8(textWriters().write(OutputFormat::Txt, table))
                     .contains(QString(90, u'가') + QStringLiteral("  ")));
     }
 
@@ -317,7 +334,7 @@ private Q_SLOTS:
             {"2026", "12", "00001", "123456789012", "1", Amount(987654321987LL), Amount(0)});
         d.sums = JournalSums::of(d.entries);
         const QStringList text =
-            QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d)).split(u'\n');
+            QString::fromUtf8(textWriters().writeDetail(OutputFormat::Txt, d)).split(u'\n');
         const qsizetype top = text.indexOf(QRegularExpression(QStringLiteral("^=+$")));
         const qsizetype titles = top + 1, under = top + 2;
         QVERIFY(top > 0 && text.at(under).startsWith(u'-'));
@@ -350,12 +367,12 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("detail"));
         {
             OutputStream out(path);
-            feedDetail(d, *StatementWriter::detailWriter(OutputFormat(format), out));
+            feedDetail(d, *textWriters().detailWriter(OutputFormat(format), out));
             // Nothing is in place before the commit.
             QVERIFY(!QFileInfo::exists(path));
             out.commit();
         }
-        QCOMPARE(readFile(path), StatementWriter::writeDetail(OutputFormat(format), d));
+        QCOMPARE(readFile(path), textWriters().writeDetail(OutputFormat(format), d));
     }
 
     // A stream that is not committed (a failure on the way) leaves the
@@ -379,7 +396,7 @@ private Q_SLOTS:
         d.entries[1].branch = QStringLiteral("");
         d.entries[1].kind = QStringLiteral("");
         const QJsonArray entries =
-            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d))
+            QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d))
                 .object()
                 .value("entries")
                 .toArray();
@@ -393,15 +410,15 @@ private Q_SLOTS:
 
     void detailOfAHeadingLine() {
         const LineDetail d = headingDetail();
-        QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),
+        QCOMPARE(QString::fromUtf8(textWriters().writeDetail(OutputFormat::Csv, d)),
                  QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"
                                 "40201001000,상품매출,1500,\r\n"
                                 "40201002000,\"매출, \"\"환입\"\"\",-300,0\r\n"));
         const QJsonObject doc =
-            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
+            QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d)).object();
         QCOMPARE(doc.value("accounts").toArray().size(), 2);
         QVERIFY(!doc.contains("entries"));
-        const QString text = QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d));
+        const QString text = QString::fromUtf8(textWriters().writeDetail(OutputFormat::Txt, d));
         QVERIFY(text.contains(QStringLiteral("  40201002000  매출, \"환입\"")));
     }
 

@@ -4,6 +4,7 @@
 #include "StatementWindow.h"
 #include "AccountAttributeHolder.h"
 #include "BalanceSheet.h"
+#include "CsvWriter.h"
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
@@ -17,7 +18,6 @@
 #include "StatementRun.h"
 #include "StatementSheet.h"
 #include "StatementTableModel.h"
-#include "StatementWriter.h"
 #include "WindowPlacement.h"
 #include "XlsxContent.h"
 #include "XlsxWriter.h"
@@ -1237,7 +1237,7 @@ private Q_SLOTS:
             QStringLiteral("손익 계산서 40201001000 2026년 03월 본사-서울.csv")));
         QFile csv(dialogs.exportAnswer);
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll(), StatementWriter::writeDetail(OutputFormat::Csv, detail));
+        QCOMPARE(csv.readAll(), CsvWriter::writeDetail(detail));
         dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.xlsx"));
         list.findChild<QPushButton*>(QStringLiteral("xlsxButton"))->click();
         QVERIFY(dialogs.suggestedExport.endsWith(QStringLiteral(".xlsx")));
