@@ -72,10 +72,17 @@ class GuiModuleTest : public QObject {
     // the installation lay them out.
     QString m_moduleFromProgram;
 
-    // incstmt copied alone into `root`/bin, and where it looks for the module.
+    // The core library's place relative to a program's folder, likewise.
+    QString m_coreFromProgram;
+
+    // incstmt copied into `root`/bin with the core library it links, and
+    // where it looks for the module.
     QString installedCopy(const QTemporaryDir& root, QString* modulePath) {
         const QString program = root.filePath(QStringLiteral("bin/incstmt"));
-        if (!copyExecutable(QStringLiteral(INCSTMT_PATH), program))
+        if (!copyExecutable(QStringLiteral(INCSTMT_PATH), program) ||
+            !copyExecutable(
+                QStringLiteral(CORE_LIBRARY_PATH),
+                QDir::cleanPath(root.filePath(QStringLiteral("bin/")) + m_coreFromProgram)))
             return {};
         *modulePath = QDir::cleanPath(root.filePath(QStringLiteral("bin/")) + m_moduleFromProgram);
         return program;
@@ -92,6 +99,9 @@ private Q_SLOTS:
         m_moduleFromProgram = QFileInfo(QStringLiteral(INCSTMT_PATH))
                                   .dir()
                                   .relativeFilePath(QStringLiteral(GUI_MODULE_PATH));
+        m_coreFromProgram = QFileInfo(QStringLiteral(INCSTMT_PATH))
+                                .dir()
+                                .relativeFilePath(QStringLiteral(CORE_LIBRARY_PATH));
         QVERIFY(QFileInfo::exists(QStringLiteral(GUI_MODULE_PATH)));
     }
 

@@ -8,6 +8,9 @@
 #include "GoldenFile.h"
 #include "PdfText.h"
 #include "ProgramRun.h"
+#include "BalanceSheet.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
 #include "ReconciliationSheet.h"
 #include "StatementReconciliation.h"
 #include "XlsxContent.h"
@@ -186,15 +189,15 @@ private Q_SLOTS:
     // The list's last row counts the links and says whether all agree.
     void theListEndsWithTheCount() {
         StatementsReconciled r;
-        r.income.statement = &StatementReconciliation::incomeDescriptor();
-        r.balance.statement = &StatementReconciliation::balanceDescriptor();
-        r.manufacturing.statement = &StatementReconciliation::manufacturingDescriptor();
+        r.income.statement = &incomeStatement();
+        r.balance.statement = &balanceSheet();
+        r.manufacturing.statement = &manufacturingCostStatement();
         r.balance.rows = {{"30301042000", "전기이월이익잉여금", 0, 500}};
         r.income.rows = {{"41600000000", "ⅩⅢ. 당기순이익", 0, 200}};
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
         const StatementSheet sheet =
-            reconciliationSheet(r, StatementReconciliation::incomeDescriptor());
+            reconciliationSheet(r, incomeStatement());
         QCOMPARE(sheet.rows.size(), r.links.size() + 1);
         const SheetRow& last = sheet.rows.back();
         QCOMPARE(last.cells.size(), sheet.columns.size());
@@ -208,7 +211,7 @@ private Q_SLOTS:
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
         QCOMPARE(r.links[2].difference(), Amount(-1));
         const StatementSheet differing =
-            reconciliationSheet(r, StatementReconciliation::incomeDescriptor());
+            reconciliationSheet(r, incomeStatement());
         QCOMPARE(differing.rows.back().cells.back().text,
                  QStringLiteral("3건 중 일치 2건, 불일치 1건"));
     }
