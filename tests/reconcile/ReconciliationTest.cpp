@@ -3,14 +3,14 @@
 // single fault is found by the link it breaks and by no other; and the
 // programs' --reconcile writes the list in every format with exit status 0
 // or 3.
+#include "BalanceSheet.h"
 #include "ConsistentBooks.h"
 #include "FixtureDatabase.h"
 #include "GoldenFile.h"
-#include "PdfText.h"
-#include "ProgramRun.h"
-#include "BalanceSheet.h"
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
+#include "PdfText.h"
+#include "ProgramRun.h"
 #include "ReconciliationSheet.h"
 #include "StatementReconciliation.h"
 #include "XlsxContent.h"
@@ -196,8 +196,7 @@ private Q_SLOTS:
         r.income.rows = {{"41600000000", "ⅩⅢ. 당기순이익", 0, 200}};
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
-        const StatementSheet sheet =
-            reconciliationSheet(r, incomeStatement());
+        const StatementSheet sheet = reconciliationSheet(r, incomeStatement());
         QCOMPARE(sheet.rows.size(), r.links.size() + 1);
         const SheetRow& last = sheet.rows.back();
         QCOMPARE(last.cells.size(), sheet.columns.size());
@@ -210,8 +209,7 @@ private Q_SLOTS:
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
         QCOMPARE(r.links[2].difference(), Amount(-1));
-        const StatementSheet differing =
-            reconciliationSheet(r, incomeStatement());
+        const StatementSheet differing = reconciliationSheet(r, incomeStatement());
         QCOMPARE(differing.rows.back().cells.back().text,
                  QStringLiteral("3건 중 일치 2건, 불일치 1건"));
     }
