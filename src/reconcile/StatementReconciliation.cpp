@@ -27,16 +27,6 @@ const StatementDescriptor& broughtForwardText() {
 
 } // namespace
 
-const StatementDescriptor& StatementReconciliation::incomeDescriptor() {
-    return incomeStatement();
-}
-const StatementDescriptor& StatementReconciliation::balanceDescriptor() {
-    return balanceSheet();
-}
-const StatementDescriptor& StatementReconciliation::manufacturingDescriptor() {
-    return manufacturingCostStatement();
-}
-
 StatementsReconciled StatementReconciliation::run(Connection& connection,
                                                   const StatementRequest& request) {
     std::vector<StatementTable> tables = StatementRun::runTogether(

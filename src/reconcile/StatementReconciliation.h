@@ -15,9 +15,4 @@ namespace StatementReconciliation {
 // names that is not in the list; the request's previous year is not read.
 StatementsReconciled run(Connection& connection, const StatementRequest& request);
 
-// The three statements' descriptors, as the reconciliation reads them.
-const StatementDescriptor& incomeDescriptor();
-const StatementDescriptor& balanceDescriptor();
-const StatementDescriptor& manufacturingDescriptor();
-
 } // namespace StatementReconciliation

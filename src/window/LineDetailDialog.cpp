@@ -5,7 +5,6 @@
 #include "Error.h"
 #include "LineDetailModel.h"
 #include "OutputFile.h"
-#include "StatementWriter.h"
 #include "WaitCursor.h"
 #include "WindowDialogs.h"
 #include "WindowFont.h"
@@ -152,15 +151,14 @@ void LineDetailDialog::save(const QString& suffix) {
         return;
     try {
         const WaitCursor wait;
-        const OutputFormat format =
-            suffix == QLatin1String("csv") ? OutputFormat::Csv : OutputFormat::Xlsx;
         // Written from the list's own lines as they go, not as a second
         // copy of them.
         OutputStream out(path);
         // A csv saved from the window is for a spreadsheet.
-        if (format == OutputFormat::Csv)
+        if (suffix == QLatin1String("csv"))
             out.write(CsvWriter::byteOrderMark);
-        feedDetail(detail, *StatementWriter::detailWriter(format, out));
+        feedDetail(detail, suffix == QLatin1String("csv") ? *CsvWriter::detailWriter(out)
+                                                          : *XlsxWriter::detailWriter(out));
         out.commit();
         m_dialogs.saveFolder.remember(path);
     } catch (const std::exception& failure) {

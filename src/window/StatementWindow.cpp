@@ -12,7 +12,6 @@
 #include "StatementReconciliation.h"
 #include "StatementRun.h"
 #include "StatementTableModel.h"
-#include "StatementWriter.h"
 #include "WaitCursor.h"
 #include "WindowDialogs.h"
 #include "WindowFont.h"
@@ -546,7 +545,7 @@ void StatementWindow::CancelBtnClick() {
         return;
     try {
         const WaitCursor wait;
-        OutputFile::write(path, StatementWriter::write(OutputFormat::Xlsx, table));
+        OutputFile::write(path, XlsxWriter::write(table));
         m_dialogs->saveFolder.remember(path);
     } catch (const std::exception& failure) {
         showFailure(failure);

@@ -4,6 +4,7 @@
 // from the current folder), and a module that cannot serve refused in one
 // line with exit status 1.
 #include "FixtureDatabase.h"
+#include "GuiModuleInterface.h"
 #include "ProgramRun.h"
 #include "XlsxContent.h"
 
@@ -71,10 +72,17 @@ class GuiModuleTest : public QObject {
     // the installation lay them out.
     QString m_moduleFromProgram;
 
-    // incstmt copied alone into `root`/bin, and where it looks for the module.
+    // The core library's place relative to a program's folder, likewise.
+    QString m_coreFromProgram;
+
+    // incstmt copied into `root`/bin with the core library it links, and
+    // where it looks for the module.
     QString installedCopy(const QTemporaryDir& root, QString* modulePath) {
         const QString program = root.filePath(QStringLiteral("bin/incstmt"));
-        if (!copyExecutable(QStringLiteral(INCSTMT_PATH), program))
+        if (!copyExecutable(QStringLiteral(INCSTMT_PATH), program) ||
+            !copyExecutable(
+                QStringLiteral(CORE_LIBRARY_PATH),
+                QDir::cleanPath(root.filePath(QStringLiteral("bin/")) + m_coreFromProgram)))
             return {};
         *modulePath = QDir::cleanPath(root.filePath(QStringLiteral("bin/")) + m_moduleFromProgram);
         return program;
@@ -91,6 +99,9 @@ private Q_SLOTS:
         m_moduleFromProgram = QFileInfo(QStringLiteral(INCSTMT_PATH))
                                   .dir()
                                   .relativeFilePath(QStringLiteral(GUI_MODULE_PATH));
+        m_coreFromProgram = QFileInfo(QStringLiteral(INCSTMT_PATH))
+                                .dir()
+                                .relativeFilePath(QStringLiteral(CORE_LIBRARY_PATH));
         QVERIFY(QFileInfo::exists(QStringLiteral(GUI_MODULE_PATH)));
     }
 
@@ -243,7 +254,7 @@ private Q_SLOTS:
                                    QStringLiteral("glibc-hwcaps/x86-64-v3")}) {
             const QString decoy = folder + u'/' + sub + u'/' + QFileInfo(modulePath).fileName();
             QVERIFY(QDir().mkpath(QFileInfo(decoy).absolutePath()));
-            QVERIFY(QFile::copy(QStringLiteral(OTHER_BUILD_MODULE_PATH), decoy));
+            QVERIFY(QFile::copy(QStringLiteral(OTHER_VERSION_MODULE_PATH), decoy));
         }
         const QString output = root.filePath(QStringLiteral("pl.pdf"));
         ProgramRunOptions options;
@@ -292,9 +303,17 @@ private Q_SLOTS:
             << QStringLiteral(WITHOUT_ENTRIES_MODULE_PATH)
             << QStringLiteral(" is not the module of the window, pdf and xlsx; install the "
                               "program again");
-        QTest::newRow("of another build")
-            << QStringLiteral(OTHER_BUILD_MODULE_PATH)
-            << QStringLiteral(" is of build \"0.0.0/1/0\", not of this program's ");
+        QTest::newRow("a library whose entries are of another kind")
+            << QStringLiteral(OTHER_KIND_MODULE_PATH)
+            << QStringLiteral(" is not the module of the window, pdf and xlsx; install the "
+                              "program again");
+        QTest::newRow("of another interface version")
+            << QStringLiteral(OTHER_VERSION_MODULE_PATH)
+            << QStringLiteral(" is of build \"%1/%2\", not of this program's %1/%3; install "
+                              "the program again")
+                   .arg(QStringLiteral(JAEMU_VERSION))
+                   .arg(GuiModuleInterface::version + 1)
+                   .arg(GuiModuleInterface::version);
     }
     void aModuleThatCannotServeIsOneLine() {
         QFETCH(QString, stand_in);
@@ -329,6 +348,9 @@ private Q_SLOTS:
             period + QStringList{"--format", "xlsx", "--output", root.filePath("pl.xlsx")},
             period + QStringList{"--format", "pdf", "--output", root.filePath("pl.pdf")},
             period + QStringList{"--detail", "40201001000", "--output", root.filePath("d.xlsx")},
+            // The reconciliation reads the two statements the program does
+            // not link, in any format.
+            period + QStringList{"--reconcile", "--format", "txt"},
             {}, // the window
         };
         ProgramRunOptions offscreen;

@@ -3,9 +3,12 @@
 // single fault is found by the link it breaks and by no other; and the
 // programs' --reconcile writes the list in every format with exit status 0
 // or 3.
+#include "BalanceSheet.h"
 #include "ConsistentBooks.h"
 #include "FixtureDatabase.h"
 #include "GoldenFile.h"
+#include "IncomeStatement.h"
+#include "ManufacturingCostStatement.h"
 #include "PdfText.h"
 #include "ProgramRun.h"
 #include "ReconciliationSheet.h"
@@ -188,17 +191,16 @@ private Q_SLOTS:
     // The list's last row counts the links and says whether all agree.
     void theListEndsWithTheCount() {
         StatementsReconciled r;
-        r.income.statement = &StatementReconciliation::incomeDescriptor();
-        r.balance.statement = &StatementReconciliation::balanceDescriptor();
-        r.manufacturing.statement = &StatementReconciliation::manufacturingDescriptor();
+        r.income.statement = &incomeStatement();
+        r.balance.statement = &balanceSheet();
+        r.manufacturing.statement = &manufacturingCostStatement();
         const Period period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
         r.balance.addPeriod(period, {{"30301042000", "전기이월이익잉여금", 0, 500}});
         r.income.addPeriod(period, {{"41600000000", "ⅩⅢ. 당기순이익", 0, 200}});
         r.manufacturing.addPeriod(period, {});
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
-        const StatementSheet sheet =
-            reconciliationSheet(r, StatementReconciliation::incomeDescriptor());
+        const StatementSheet sheet = reconciliationSheet(r, incomeStatement());
         QCOMPARE(sheet.rows.size(), r.links.size() + 1);
         const SheetRow& last = sheet.rows.back();
         QCOMPARE(last.cells.size(), sheet.columns.size());
@@ -211,8 +213,7 @@ private Q_SLOTS:
         r.links =
             StatementLinks::between(r.income, r.balance, r.manufacturing, Amount(300), {}, {});
         QCOMPARE(r.links[2].difference(), Amount(-1));
-        const StatementSheet differing =
-            reconciliationSheet(r, StatementReconciliation::incomeDescriptor());
+        const StatementSheet differing = reconciliationSheet(r, incomeStatement());
         QCOMPARE(differing.rows.back().cells.back().text,
                  QStringLiteral("3건 중 일치 2건, 불일치 1건"));
     }

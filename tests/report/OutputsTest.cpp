@@ -3,8 +3,9 @@
 #include "DetailNotes.h"
 #include "Error.h"
 #include "OutputFile.h"
+#include "SheetWriter.h"
 #include "StatementSheet.h"
-#include "StatementWriter.h"
+#include "TextSheetWriters.h"
 #include "TextTableWriter.h"
 
 #include <QJsonArray>
@@ -21,6 +22,16 @@
 #endif
 
 namespace {
+
+// The registry as the executable has it: the text formats alone.
+const SheetWriters& textWriters() {
+    static const SheetWriters registry = [] {
+        SheetWriters w;
+        addTextWriters(w);
+        return w;
+    }();
+    return registry;
+}
 
 const StatementDescriptor& sampleStatement() {
     static const StatementDescriptor descriptor = [] {
@@ -102,7 +113,7 @@ class OutputsTest : public QObject {
 private Q_SLOTS:
     void csvFollowsTheContract() {
         const QString csv =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, sampleTable()));
+            QString::fromUtf8(textWriters().write(OutputFormat::Csv, sampleTable()));
         QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"
                                      "40200000000,Ⅰ. 매출액,0,1234567\r\n"
                                      "40201001000,상품매출,1500,\r\n"
@@ -112,7 +123,7 @@ private Q_SLOTS:
     }
 
     void jsonKeepsNullApartFromZeroAndEveryDigit() {
-        const QByteArray json = StatementWriter::write(OutputFormat::Json, sampleTable());
+        const QByteArray json = textWriters().write(OutputFormat::Json, sampleTable());
         QJsonParseError error;
         const QJsonObject doc = QJsonDocument::fromJson(json, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -141,8 +152,7 @@ private Q_SLOTS:
     void textUsesTheFieldLabelsAndAlignsWideCharacters() {
         QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("매출액 A")), 8);
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
-                .split(u'\n');
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, sampleTable())).split(u'\n');
         // Title, rule, column heads, rule, five rows, rule, final newline.
         QCOMPARE(lines.size(), 11);
         QVERIFY(lines[0].contains(QStringLiteral("손익 계산서")));
@@ -168,7 +178,7 @@ private Q_SLOTS:
     void textEscapesControlCharacters() {
         StatementTable table = sampleTable();
         table.lines[1].name = QStringLiteral("상품\x1b]0;pwned\x07매출\n다음");
-        const QString text = QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table));
+        const QString text = QString::fromUtf8(textWriters().write(OutputFormat::Txt, table));
         QVERIFY(!text.contains(QChar(0x1b)));
         QVERIFY(!text.contains(QChar(0x07)));
         QVERIFY(text.contains(QStringLiteral("상품\\x1b]0;pwned\\x07매출\\n다음")));
@@ -179,7 +189,7 @@ private Q_SLOTS:
     // empty where that year has no such line.
     void comparativeCsvAndJson() {
         const QString csv =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, comparativeTable()));
+            QString::fromUtf8(textWriters().write(OutputFormat::Csv, comparativeTable()));
         QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV\r\n"
                                      "40200000000,Ⅰ. 매출액,0,1234567,0,900\r\n"
                                      "40201001000,상품매출,1500,,,\r\n"
@@ -189,7 +199,7 @@ private Q_SLOTS:
                                      "40701001000,큰 금액,999999999999999.99,,,\r\n"));
 
         const QJsonObject doc =
-            QJsonDocument::fromJson(StatementWriter::write(OutputFormat::Json, comparativeTable()))
+            QJsonDocument::fromJson(textWriters().write(OutputFormat::Json, comparativeTable()))
                 .object();
         QCOMPARE(doc.value("previousPeriod").toObject().value("to").toString(),
                  QStringLiteral("2025-07"));
@@ -208,7 +218,7 @@ private Q_SLOTS:
 
     void comparativeTextHasBothYearsUnderTheirHeadings() {
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, comparativeTable()))
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, comparativeTable()))
                 .split(u'\n');
         // Title, rule, years, column heads, rule, six lines, rule, final newline.
         QCOMPARE(lines.size(), 13);
@@ -242,7 +252,7 @@ private Q_SLOTS:
             march,
             {{QStringLiteral("40201001000"), QStringLiteral("상품매출"), Amount(700), Amount(800)},
              {QStringLiteral("40201003000"), QStringLiteral("삼월만"), std::nullopt, Amount(9)}});
-        const QString csv = QString::fromUtf8(StatementWriter::write(OutputFormat::Csv, table));
+        const QString csv = QString::fromUtf8(textWriters().write(OutputFormat::Csv, table));
         QCOMPARE(csv, QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01,CROO_PREV,CR01_PREV,"
                                      "CROO_202603,CR01_202603\r\n"
                                      "40200000000,Ⅰ. 매출액,0,1234567,0,900,,\r\n"
@@ -259,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.previousPeriod, std::optional<Period>(table.period().previousYear()));
         // The terminal's table: each period's heading over its own columns.
         const QString years =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n')[2];
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, table)).split(u'\n')[2];
         const qsizetype current = years.indexOf(QStringLiteral("당기 2026년 07월"));
         const qsizetype previous = years.indexOf(QStringLiteral("전기 2025년 07월"));
         QVERIFY2(current > 0 && previous > current &&
@@ -309,7 +319,7 @@ private Q_SLOTS:
         table.branchIndex = -1;
         table.branchText = QStringLiteral("전체");
         const QJsonObject branch =
-            QJsonDocument::fromJson(StatementWriter::write(OutputFormat::Json, table))
+            QJsonDocument::fromJson(textWriters().write(OutputFormat::Json, table))
                 .object()
                 .value("branch")
                 .toObject();
@@ -321,14 +331,14 @@ private Q_SLOTS:
     // names in csv, with their sums and the reconciliation in json and txt.
     void detailOfAnAccountLine() {
         const LineDetail d = accountDetail();
-        QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),
+        QCOMPARE(QString::fromUtf8(textWriters().writeDetail(OutputFormat::Csv, d)),
                  QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n"
                                 "2026,02,00001,17,1,0,1000\r\n"
                                 "2026,05,00001,,1,,500\r\n"
                                 "2026,06,00001,\"3,1\",'=1,20,0\r\n"));
 
         const QJsonObject doc =
-            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
+            QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d)).object();
         QCOMPARE(doc.value("line").toObject().value("code").toString(),
                  QStringLiteral("40201001000"));
         const QJsonArray entries = doc.value("entries").toArray();
@@ -348,12 +358,19 @@ private Q_SLOTS:
         QCOMPARE(doc.value("notes").toArray().size(), 2);
 
         const QStringList text =
-            QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d)).split(u'\n');
+            QString::fromUtf8(textWriters().writeDetail(OutputFormat::Txt, d)).split(u'\n');
         QVERIFY(text[1].startsWith(QStringLiteral("40201001000  상품매출  소계 1,500")));
         QVERIFY(text.contains(QStringLiteral("맞음: 소계 1,500 = 대변 합계.")));
         const QString sums = text.filter(QStringLiteral("합계 3줄")).value(0);
         QVERIFY2(sums.endsWith(QStringLiteral("20  1,500")), qPrintable(sums));
-        QVERIFY_THROWS_EXCEPTION(Error, StatementWriter::writeDetail(OutputFormat::Pdf, d));
+        // A format that no binary part registered is refused by name, before
+        // anything is written.
+        try {
+            textWriters().writeDetail(OutputFormat::Xlsx, d);
+            QFAIL("xlsx written without its writer");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), QStringLiteral("format xlsx is not available in this build"));
+        }
     }
 
     // A name wider than the statement's name field (40 columns here, a
@@ -376,12 +393,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, shown);
         const QStringList plain =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
-                .split(u'\n');
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, sampleTable())).split(u'\n');
         StatementTable table = sampleTable();
         table.lines[size_t(row)].name = name;
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, table)).split(u'\n');
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, table)).split(u'\n');
         const QString line = lines[4 + row];
         QVERIFY2(line.startsWith((row == 0 ? QStringLiteral("* ") : QStringLiteral("    ")) +
                                  shown + u' '),
@@ -432,8 +448,7 @@ private Q_SLOTS:
         QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("Ⅰ. 매출액"), drawn), wide ? 10 : 9);
         QCOMPARE(TextTableWriter::displayWidth(QStringLiteral("Ⅻ"), drawn), wide ? 2 : 1);
         const QStringList lines =
-            QString::fromUtf8(StatementWriter::write(OutputFormat::Txt, sampleTable()))
-                .split(u'\n');
+            QString::fromUtf8(textWriters().write(OutputFormat::Txt, sampleTable())).split(u'\n');
         // The heading "Ⅰ. 매출액" ends its total where the rule ends, on the
         // terminal that draws it; so does "Ⅲ. 매출총이익".
         const int rule = TextTableWriter::displayWidth(lines[1], drawn);
@@ -455,7 +470,7 @@ private Q_SLOTS:
             {"2026", "12", "00001", "123456789012", "1", Amount(987654321987LL), Amount(0)});
         d.sums = JournalSums::of(d.entries);
         const QStringList text =
-            QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d)).split(u'\n');
+            QString::fromUtf8(textWriters().writeDetail(OutputFormat::Txt, d)).split(u'\n');
         const qsizetype top = text.indexOf(QRegularExpression(QStringLiteral("^=+$")));
         const qsizetype titles = top + 1, under = top + 2;
         QVERIFY(top > 0 && text.at(under).startsWith(u'-'));
@@ -488,12 +503,12 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("detail"));
         {
             OutputStream out(path);
-            feedDetail(d, *StatementWriter::detailWriter(OutputFormat(format), out));
+            feedDetail(d, *textWriters().detailWriter(OutputFormat(format), out));
             // Nothing is in place before the commit.
             QVERIFY(!QFileInfo::exists(path));
             out.commit();
         }
-        QCOMPARE(readFile(path), StatementWriter::writeDetail(OutputFormat(format), d));
+        QCOMPARE(readFile(path), textWriters().writeDetail(OutputFormat(format), d));
     }
 
     // A stream that is not committed (a failure on the way) leaves the
@@ -517,7 +532,7 @@ private Q_SLOTS:
         d.entries[1].branch = QStringLiteral("");
         d.entries[1].kind = QStringLiteral("");
         const QJsonArray entries =
-            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d))
+            QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d))
                 .object()
                 .value("entries")
                 .toArray();
@@ -531,15 +546,15 @@ private Q_SLOTS:
 
     void detailOfAHeadingLine() {
         const LineDetail d = headingDetail();
-        QCOMPARE(QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Csv, d)),
+        QCOMPARE(QString::fromUtf8(textWriters().writeDetail(OutputFormat::Csv, d)),
                  QStringLiteral("AC_CODE,AC_NAME_GITA,CROO,CR01\r\n"
                                 "40201001000,상품매출,1500,\r\n"
                                 "40201002000,\"매출, \"\"환입\"\"\",-300,0\r\n"));
         const QJsonObject doc =
-            QJsonDocument::fromJson(StatementWriter::writeDetail(OutputFormat::Json, d)).object();
+            QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d)).object();
         QCOMPARE(doc.value("accounts").toArray().size(), 2);
         QVERIFY(!doc.contains("entries"));
-        const QString text = QString::fromUtf8(StatementWriter::writeDetail(OutputFormat::Txt, d));
+        const QString text = QString::fromUtf8(textWriters().writeDetail(OutputFormat::Txt, d));
         QVERIFY(text.contains(QStringLiteral("  40201002000  매출, \"환입\"")));
     }
 

@@ -1,14 +1,27 @@
 // The Excel workbook of a statement, read back from its XML: the lines on
 // top, the column titles, the rows with their values and formats.
 #include "XlsxWriter.h"
+#include "SheetWriter.h"
 #include "StatementSheet.h"
-#include "StatementWriter.h"
+#include "TextSheetWriters.h"
+#include "WorkbookSheetWriter.h"
 #include "XlsxContent.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// The registry as the executable has it: with the workbook, as the module adds it.
+const SheetWriters& writers() {
+    static const SheetWriters registry = [] {
+        SheetWriters w;
+        addTextWriters(w);
+        addWorkbookWriter(w);
+        return w;
+    }();
+    return registry;
+}
 
 const StatementDescriptor& sampleStatement() {
     static const StatementDescriptor descriptor = [] {
@@ -64,7 +77,7 @@ class XlsxWriterTest : public QObject {
             const QString path = m_dir.filePath(QStringLiteral("statement.xlsx"));
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))
-                file.write(StatementWriter::write(OutputFormat::Xlsx, sampleTable()));
+                file.write(writers().write(OutputFormat::Xlsx, sampleTable()));
             file.close();
             m_sheet = std::make_unique<XlsxContent>(path);
         }
@@ -178,7 +191,7 @@ private Q_SLOTS:
             {{QStringLiteral("40200000000"), QStringLiteral("Ⅰ. 매출액"), Amount(0), Amount(900)},
              {QStringLiteral("40201001500"), QStringLiteral("지난해만"), Amount(400),
               std::nullopt}});
-        const XlsxContent book = written(StatementWriter::write(OutputFormat::Xlsx, table),
+        const XlsxContent book = written(writers().write(OutputFormat::Xlsx, table),
                                          m_dir.filePath(QStringLiteral("comparative.xlsx")));
         QVERIFY2(book.error().isEmpty(), qPrintable(book.error()));
         QCOMPARE(book.cell("B1").value, QStringLiteral("손익 계산서"));
@@ -212,7 +225,7 @@ private Q_SLOTS:
                      {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)}};
         d.sums = JournalSums::of(d.entries);
         d.reconciliation = Reconciliation::of(d.line, d.sums);
-        const XlsxContent book = written(StatementWriter::writeDetail(OutputFormat::Xlsx, d),
+        const XlsxContent book = written(writers().writeDetail(OutputFormat::Xlsx, d),
                                          m_dir.filePath(QStringLiteral("detail.xlsx")));
         QVERIFY2(book.error().isEmpty(), qPrintable(book.error()));
         QCOMPARE(book.cell("A4").value, QStringLiteral("40201001000"));

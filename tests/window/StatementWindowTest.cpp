@@ -4,6 +4,7 @@
 #include "StatementWindow.h"
 #include "AccountAttributeHolder.h"
 #include "BalanceSheet.h"
+#include "CsvWriter.h"
 #include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "IncomeStatement.h"
@@ -17,7 +18,6 @@
 #include "StatementRun.h"
 #include "StatementSheet.h"
 #include "StatementTableModel.h"
-#include "StatementWriter.h"
 #include "WindowPlacement.h"
 #include "XlsxContent.h"
 #include "XlsxWriter.h"
@@ -1332,8 +1332,7 @@ private Q_SLOTS:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         // For a spreadsheet: after UTF-8's byte order mark, or a Korean desk's
         // spreadsheet reads it in the Korean code page.
-        QCOMPARE(csv.readAll(), QByteArray("\xEF\xBB\xBF") +
-                                    StatementWriter::writeDetail(OutputFormat::Csv, detail));
+        QCOMPARE(csv.readAll(), QByteArray("\xEF\xBB\xBF") + CsvWriter::writeDetail(detail));
         dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.xlsx"));
         list.findChild<QPushButton*>(QStringLiteral("xlsxButton"))->click();
         QVERIFY(dialogs.suggestedExport.endsWith(QStringLiteral(".xlsx")));

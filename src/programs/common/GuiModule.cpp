@@ -50,7 +50,7 @@ QString GuiModule::path() {
                            QStringLiteral(JAEMU_GUI_MODULE_PATH));
 }
 
-int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& statement) {
+const GuiModuleEntries& GuiModule::load() {
     const QString file = path();
     if (file.isEmpty())
         throw Error::input(QStringLiteral("cannot find the program's own file, beside which %1 "
@@ -59,23 +59,25 @@ int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& sta
     if (!QFileInfo::exists(file))
         throw Error::input(QStringLiteral("%1 (%2) is missing; install the program again")
                                .arg(moduleDescription, quotedInput(file)));
+    // The module stays loaded to the end of the process (ModuleFile does
+    // not unload it when the object goes), as its entries and what they
+    // make live to the end.
     ModuleFile library(file, moduleDescription);
     library.load();
-    const auto build = reinterpret_cast<GuiModuleInterface::BuildFunction>(
-        library.resolve(GuiModuleInterface::buildSymbol));
-    const auto run = reinterpret_cast<GuiModuleInterface::RunFunction>(
-        library.resolve(GuiModuleInterface::runSymbol));
-    if (!build || !run)
+    const auto entry =
+        reinterpret_cast<GuiModuleEntryFunction>(library.resolve(GuiModuleInterface::entrySymbol));
+    const GuiModuleEntries* entries = entry ? entry() : nullptr;
+    if (!entries || entries->magic != GuiModuleInterface::magic)
         throw Error::input(QStringLiteral("%1 is not %2; install the program again")
                                .arg(quotedInput(file), moduleDescription));
-    const QByteArray expected = GuiModuleInterface::buildIdentity();
-    if (expected != build())
-        throw Error::input(QStringLiteral("%1 (%2) is of build %3, not of this program's %4; "
-                                          "install the program again")
-                               .arg(moduleDescription, quotedInput(file),
-                                    quotedInput(QString::fromUtf8(build())),
-                                    QString::fromUtf8(expected)));
-    // The module stays loaded to the end of the process (ModuleFile does
-    // not unload it when the object goes), as its objects live to the end.
-    return run(argc, argv, &statement);
+    const QString expected = QStringLiteral(JAEMU_VERSION "/%1").arg(GuiModuleInterface::version);
+    const QString found = QStringLiteral("%1/%2")
+                              .arg(QString::fromUtf8(entries->build ? entries->build : ""))
+                              .arg(entries->version);
+    if (found != expected)
+        throw Error::input(
+            QStringLiteral("%1 (%2) is of build %3, not of this program's %4; "
+                           "install the program again")
+                .arg(moduleDescription, quotedInput(file), quotedInput(found), expected));
+    return *entries;
 }

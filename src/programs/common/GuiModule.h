@@ -1,10 +1,10 @@
-// The window, the printed report (pdf) and the workbook (xlsx) live in a
-// module of their own, loaded only by the commands that need them, so that
-// txt, csv, json, the branch list and the query text start with Qt Core and
-// Qt Sql alone.
+// The window, the printed report (pdf), the workbook (xlsx) and the
+// reconciliation live in a module of their own, loaded only by the commands
+// that need them, so that txt, csv, json, the branch list and the query
+// text start with Qt Core and Qt Sql alone.
 #pragma once
 
-#include "StatementDescriptor.h"
+#include "GuiModuleInterface.h"
 
 #include <QString>
 
@@ -15,8 +15,8 @@ namespace GuiModule {
 // current folder. Empty when the executable's file cannot be known.
 QString path();
 
-// Loads the module and runs the whole program in it, with the same command
-// line; returns its exit status. Throws Error (input, exit status 1) when
-// the module is missing, cannot be loaded or comes from another build.
-int runProgram(int argc, char* argv[], const StatementDescriptor& statement);
+// Loads the module and returns its entries, which stay valid to the end
+// of the process. Throws Error (input, exit status 1) when the module is
+// missing, cannot be loaded or comes from another build.
+const GuiModuleEntries& load();
 } // namespace GuiModule

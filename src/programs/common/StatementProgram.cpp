@@ -1,36 +1,19 @@
 #include "StatementProgram.h"
 
-#include "AccountAlias.h"
 #include "BranchList.h"
+#include "CommandSupport.h"
 #include "Connection.h"
-#include "CsvWriter.h"
 #include "Error.h"
+#include "GuiModule.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
-#include "ReconciliationWriter.h"
+#include "SheetWriter.h"
 #include "StatementQuery.h"
-#include "StatementReconciliation.h"
 #include "StatementRun.h"
-#include "StatementWriter.h"
+#include "TextSheetWriters.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
-
-// JAEMU_COMMAND_LINE_ONLY: the programs' executables, which link Qt Core
-// and Qt Sql alone and hand the window, pdf and xlsx to the module that
-// this same file, built without it, runs in (GuiModule.h).
-#ifdef JAEMU_COMMAND_LINE_ONLY
-#include "GuiModule.h"
-#else
-#include "ShippedFonts.h"
-#include "StandardDialogs.h"
-#include "StatementWindow.h"
-#include "WindowLanguage.h"
-
-#include <QApplication>
-#include <QGuiApplication>
-#endif
 
 #ifdef Q_OS_WIN
 // windows.h first: shellapi.h needs its types.
@@ -39,90 +22,17 @@
 #include <shellapi.h>
 #endif
 
+using namespace CommandSupport;
+
 namespace {
-
-// --reconcile's status when some of the statements' figures differ.
-constexpr int exitStatementsDiffer = 3;
-
-AliasResolution resolveAlias(const ProgramOptions& options, const QString& program) {
-    const AliasResolution alias = AccountAlias::resolve(options.databaseUrl.value_or(QString()));
-    for (const QString& warning : alias.warnings)
-        reportWarning(program, warning);
-    return alias;
-}
 
 std::unique_ptr<Connection> openAccount(const ProgramOptions& options, const QString& program) {
     const AliasResolution alias = resolveAlias(options, program);
     return std::make_unique<Connection>(alias.parsed(), alias.source);
 }
 
-// Writing the output over the database being read would destroy the books;
-// over its -wal, -shm or -journal file SQLite would delete the output and
-// other readers would fail.
-void refuseOutputOverDatabase(const QString& output, const Connection& connection) {
-    if (OutputFile::isStandardOutput(output) ||
-        connection.url().engine() != DatabaseUrl::Engine::SQLite)
-        return;
-    const QFileInfo target(output), database(connection.url().sqlitePath());
-    const QString a = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
-    const QString b = database.canonicalFilePath();
-    if (b.isEmpty())
-        return;
-    if (a == b)
-        throw Error::usage(
-            QStringLiteral("--output %1 names the database being read").arg(quotedInput(output)));
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        if (a == b + QLatin1String(suffix))
-            throw Error::usage(QStringLiteral("--output %1 names the %2 file of the database "
-                                              "being read; SQLite keeps the database's state "
-                                              "in it")
-                                   .arg(quotedInput(output), QLatin1String(suffix)));
-}
-
-// A period without journal lines gives a statement of zeros and empty
-// lines that looks like any other: a script should hear of it. A table
-// holds none when none of its periods does.
-bool holdsNoAmount(const StatementTable& table) {
-    const auto some = [](const OptionalAmount& amount) { return amount && !amount->isZero(); };
-    for (const StatementLine& line : table.lines)
-        for (const std::optional<LineAmounts>& amounts : line.amounts)
-            if (amounts && (some(amounts->subtotal) || some(amounts->total)))
-                return false;
-    return true;
-}
-
-StatementRequest requestOf(const ProgramOptions& options) {
-    StatementRequest request;
-    request.period = options.period;
-    request.branchIndex = options.branch;
-    request.wholeCompany = options.wholeCompany;
-    request.previousYear = options.previousYear;
-    request.branchName = options.branchName;
-    request.branchMustExist = true;
-    return request;
-}
-
-// --bom: the byte order mark before a csv, for a spreadsheet.
-QByteArray withByteOrderMark(const ProgramOptions& options, QByteArray bytes) {
-    if (options.bom && options.format == OutputFormat::Csv)
-        bytes.prepend(CsvWriter::byteOrderMark);
-    return bytes;
-}
-
-// A workbook written under a name without ".xlsx" is what was asked for,
-// but a desk opens files by their extension: a double click on it opens
-// nothing, or the wrong program. Said once the file is there.
-void warnOfWorkbookName(const ProgramOptions& options, const QString& program) {
-    if (options.format != OutputFormat::Xlsx ||
-        QFileInfo(options.output).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
-        return;
-    reportWarning(program, QStringLiteral("the workbook %1 was written as asked, but its name does "
-                                          "not end in .xlsx, so a double click will not open it "
-                                          "in a spreadsheet; name it %1.xlsx for that")
-                               .arg(escapedControls(options.output)));
-}
-
-int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement) {
+int exportStatement(const ProgramOptions& options, const StatementDescriptor& statement,
+                    const SheetWriters& writers) {
     const AliasResolution alias = resolveAlias(options, statement.program);
     // The alias file's company, the command line's values over it; a
     // first fiscal year after the statement's is refused before anything
@@ -143,38 +53,17 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         // large company has tens of thousands. A failure on the way (a full
         // disk, the database) leaves no file, or an existing one as it was.
         OutputStream out(options.output);
-        const auto writer = StatementWriter::detailWriter(options.format, out);
+        const auto writer = writers.detailWriter(options.format, out);
         out.write(withByteOrderMark(options, {}));
         StatementRun::runDetail(*connection, statement, request, *options.detail, *writer);
         out.commit();
         return 0;
     }
-    if (options.reconcile) {
-        const StatementsReconciled reconciled = StatementReconciliation::run(*connection, request);
-        OutputFile::write(options.output,
-                          withByteOrderMark(options, ReconciliationWriter::write(
-                                                         options.format, reconciled, statement)));
-        // Three statements of zeros agree in every link: a mistyped year
-        // must not pass for books that reconcile.
-        if (holdsNoAmount(reconciled.income) && holdsNoAmount(reconciled.balance) &&
-            holdsNoAmount(reconciled.manufacturing))
-            reportWarning(statement.program,
-                          QStringLiteral("the statements of %1-%2 for %3 hold no amount: no "
-                                         "journal line of that period and branch gives one, so "
-                                         "every link agrees (is it the year and branch you "
-                                         "meant?)")
-                              .arg(reconciled.income.period().year(),
-                                   reconciled.income.period().month(),
-                                   escapedControls(reconciled.income.branchText)));
-        // A script tells books that reconcile from books that do not by
-        // the status alone.
-        return reconciled.disagreements() == 0 ? 0 : exitStatementsDiffer;
-    }
     StatementTable table = StatementRun::run(*connection, statement, request);
     if (showsCompany)
         table.company = company;
     OutputFile::write(options.output,
-                      withByteOrderMark(options, StatementWriter::write(options.format, table)));
+                      withByteOrderMark(options, writers.write(options.format, table)));
     if (holdsNoAmount(table))
         reportWarning(statement.program,
                       QStringLiteral("the statement of %1-%2 for %3 holds no amount: no journal "
@@ -221,7 +110,8 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
     return 0;
 }
 
-int run(const ProgramOptions& options, const StatementDescriptor& statement) {
+int run(const ProgramOptions& options, const StatementDescriptor& statement,
+        const SheetWriters& writers) {
     switch (options.action) {
     case ProgramOptions::Action::Help:
         OutputFile::writeStandardOutput(ProgramOptions::helpText(statement.program,
@@ -238,20 +128,15 @@ int run(const ProgramOptions& options, const StatementDescriptor& statement) {
     case ProgramOptions::Action::ListBranches:
         return listBranches(options, statement.program);
     case ProgramOptions::Action::Window:
-        // Only openWindow() gets here with this action.
+        // The module opens the window; runStatementProgram() hands it over.
         break;
     case ProgramOptions::Action::Export: {
-        const int status = exportStatement(options, statement);
+        const int status = exportStatement(options, statement, writers);
         warnOfWorkbookName(options, statement.program);
         return status;
     }
     }
     return 0;
-}
-
-void nameApplication(const StatementDescriptor& statement) {
-    QCoreApplication::setApplicationName(statement.program);
-    QCoreApplication::setApplicationVersion(QStringLiteral(JAEMU_VERSION));
 }
 
 // The arguments as the user typed them, read before any application object
@@ -285,35 +170,6 @@ QStringList commandLineArguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// The PDF report draws text, and fonts come only with a GUI application.
-// It shows nothing, so a platform without a display serves; every other
-// command stays without a GUI.
-#ifndef JAEMU_COMMAND_LINE_ONLY
-#ifdef Q_OS_WIN
-// Windows' offscreen platform looks for fonts only in Qt's own lib/fonts
-// folder, which an installation has not: every glyph would be a box. The
-// minimal platform with enable_fonts has the system's fonts.
-constexpr char fontedHeadlessPlatform[] = "minimal:enable_fonts";
-#else
-constexpr char fontedHeadlessPlatform[] = "offscreen";
-#endif
-#endif
-
-std::unique_ptr<QCoreApplication> makeCommandLineApplication(int& argc, char* argv[],
-                                                             bool writesPdf) {
-#ifndef JAEMU_COMMAND_LINE_ONLY
-    if (writesPdf) {
-        qputenv("QT_QPA_PLATFORM", fontedHeadlessPlatform);
-        auto app = std::make_unique<QGuiApplication>(argc, argv);
-        ShippedFonts::add();
-        return app;
-    }
-#else
-    Q_ASSERT(!writesPdf); // handed to the module
-#endif
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 // Qt aborts when it finds no display; a plain message says what to do
 // instead. Only X11 and Wayland desktops have this question.
 void requireDisplay() {
@@ -325,35 +181,15 @@ void requireDisplay() {
 #endif
 }
 
-#ifdef JAEMU_COMMAND_LINE_ONLY
-// The window, and the formats that draw (pdf) or need the workbook library
-// (xlsx), whether of the statement or of --detail.
+// The window, the formats that draw (pdf) or need the workbook library
+// (xlsx), whether of the statement or of --detail, and the reconciliation,
+// which reads the other two statements that only the module links.
 bool needsGuiModule(const ProgramOptions& options) {
     return options.action == ProgramOptions::Action::Window ||
            (options.action == ProgramOptions::Action::Export &&
-            (options.format == OutputFormat::Xlsx || options.format == OutputFormat::Pdf));
+            (options.reconcile || options.format == OutputFormat::Xlsx ||
+             options.format == OutputFormat::Pdf));
 }
-#else
-int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
-               const ProgramOptions& options) {
-    requireDisplay();
-    QApplication app(argc, argv);
-    ShippedFonts::add();
-    nameApplication(statement);
-    // Korean dialogs under a Korean locale; the command line stays as it is.
-    WindowLanguage::install();
-    StatementWindowStart start;
-    start.databaseUrl = options.databaseUrl.value_or(QString());
-    start.period = options.period; // --year and --month, else today's
-    start.branchIndex = options.wholeCompany ? 0 : options.branch;
-    start.wholeCompany = options.wholeCompany;
-    start.previousYear = options.previousYear;
-    start.company = options.company;
-    StatementWindow window(statement, start, std::make_unique<StandardDialogs>());
-    window.show();
-    return QApplication::exec();
-}
-#endif
 
 } // namespace
 
@@ -362,23 +198,29 @@ int runStatementProgram(int argc, char* argv[], const StatementDescriptor& state
         // Read once: every path below takes these options.
         const ProgramOptions options =
             ProgramOptions::parse(commandLineArguments(argc, argv), QDate::currentDate());
-#ifdef JAEMU_COMMAND_LINE_ONLY
-        if (needsGuiModule(options)) {
-            // Said without the module, as the module would say it.
-            if (options.action == ProgramOptions::Action::Window)
-                requireDisplay();
-            return GuiModule::runProgram(argc, argv, statement);
-        }
-#else
+        // Said without the module, as the module would say it.
         if (options.action == ProgramOptions::Action::Window)
-            return openWindow(argc, argv, statement, options);
-#endif
+            requireDisplay();
+        const GuiModuleEntries* module = needsGuiModule(options) ? &GuiModule::load() : nullptr;
+        if (options.action == ProgramOptions::Action::Window)
+            return module->runWindow(options, statement);
         const bool writesPdf =
             options.action == ProgramOptions::Action::Export && options.format == OutputFormat::Pdf;
         // Before the application: the GUI one of the pdf path talks while it starts.
         silenceQtDiagnostics();
-        const auto app = makeCommandLineApplication(argc, argv, writesPdf);
+        const std::unique_ptr<QCoreApplication> app =
+            writesPdf ? module->makeDrawingApplication(statement)
+                      : std::make_unique<QCoreApplication>(argc, argv);
         nameApplication(statement);
-        return run(options, statement);
+        SheetWriters writers;
+        addTextWriters(writers);
+        if (module)
+            module->addWriters(writers);
+        if (options.action == ProgramOptions::Action::Export && options.reconcile) {
+            const int status = module->reconcile(options, statement, writers);
+            warnOfWorkbookName(options, statement.program);
+            return status;
+        }
+        return run(options, statement, writers);
     });
 }
