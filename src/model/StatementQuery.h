@@ -123,6 +123,20 @@ public:
     // period alone.
     StatementRows runWholeCompany(Connection& connection, const Period& period,
                                   AccountMaster master = AccountMaster::PrivateCopy) const;
+    // Several statements of one period and branch (none: the whole
+    // company) over one pass: the journal read once for all of them, at the
+    // grain and over the accounts that any of them needs; their rows in the
+    // order given. A text that must read the journal itself (see
+    // onePassProblems) makes each run on its own, as run would.
+    static std::vector<StatementRows>
+    runTogether(Connection& connection, const std::vector<const StatementQuery*>& queries,
+                const Period& period, const std::optional<QString>& branchCode,
+                AccountMaster master = AccountMaster::PrivateCopy);
+    // Their steps on `dialect`; empty when one of them must run on its own.
+    static std::vector<StatementStep>
+    stepsTogether(const std::vector<const StatementQuery*>& queries, SqlDialect dialect,
+                  Scope scope, AccountMaster master = AccountMaster::PrivateCopy);
+
     // The text alone over ACCOUNT_JEN_AA, as it was run before the one
     // pass; kept to prove that both give the same rows. Without a branch
     // code, the whole company's text.
@@ -131,8 +145,9 @@ public:
                             AccountMaster master = AccountMaster::Shared) const;
 
 private:
-    StatementRows runSteps(Connection& connection, const QVariantMap& values, Scope scope,
-                           AccountMaster master) const;
+    static std::vector<StatementRows> runSteps(Connection& connection,
+                                               const std::vector<StatementStep>& steps,
+                                               const QVariantMap& values);
 
     QString m_text;
     QStringList m_problems;

@@ -18,6 +18,30 @@ namespace {
 
 const QString lockedTable = QStringLiteral("TEST_AC_CODE");
 
+// A table of `statement` for `request`, without its rows yet.
+StatementTable tableOf(const StatementDescriptor& statement, const StatementRequest& request,
+                       const QStringList& branches) {
+    StatementTable table;
+    table.statement = &statement;
+    table.period = request.period;
+    table.branchIndex = request.wholeCompany ? -1 : request.branchIndex;
+    table.wholeCompany = request.wholeCompany;
+    if (request.wholeCompany) {
+        table.branchText = wholeCompanyText();
+    } else {
+        if (request.branchIndex >= 0 && request.branchIndex < branches.size())
+            table.branchText = branches.at(request.branchIndex);
+    }
+    return table;
+}
+
+// The branch code the statement texts take for `request`; none for the
+// whole company.
+std::optional<QString> branchCodeOf(const StatementRequest& request) {
+    return request.wholeCompany ? std::nullopt
+                                : std::optional<QString>(branchCode(request.branchIndex));
+}
+
 // Everything of a run inside its transaction: the private copy made and
 // prepared, the request's rows read, the copy dropped. `previous` is the
 // previous year's period when the request asks for it.
@@ -25,15 +49,11 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
                              const StatementRequest& request, const std::optional<Period>& previous,
                              const QStringList& branches) {
     const StatementQuery query(statement.branchSelects);
-    StatementTable table;
-    table.statement = &statement;
-    table.period = request.period;
-    table.branchIndex = request.wholeCompany ? -1 : request.branchIndex;
-    table.wholeCompany = request.wholeCompany;
+    StatementTable table = tableOf(statement, request, branches);
     const auto rowsOf = [&](const Period& period) {
-        return request.wholeCompany
-                   ? query.runWholeCompany(connection, period)
-                   : query.run(connection, period, branchCode(request.branchIndex));
+        const std::optional<QString> code = branchCodeOf(request);
+        return code ? query.run(connection, period, *code)
+                    : query.runWholeCompany(connection, period);
     };
 
     PrivateAccountMaster master(connection);
@@ -43,12 +63,6 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
         table.previousRows = rowsOf(*previous);
     }
     master.drop();
-    if (request.wholeCompany) {
-        table.branchText = wholeCompanyText();
-    } else {
-        if (request.branchIndex >= 0 && request.branchIndex < branches.size())
-            table.branchText = branches.at(request.branchIndex);
-    }
     return table;
 }
 
@@ -163,10 +177,24 @@ StatementRun::runTogether(Connection& connection,
     const QStringList branches = checkedBranchList(connection);
     StatementRequest found = withBranchFound(request, branches);
     found.previousYear = false;
+    // One preparation and one pass of the journal for all of them.
+    std::vector<StatementQuery> queries;
+    queries.reserve(statements.size());
+    std::vector<const StatementQuery*> reading;
+    for (const StatementDescriptor* statement : statements)
+        queries.emplace_back(statement->branchSelects);
+    for (const StatementQuery& query : queries)
+        reading.push_back(&query);
+    PrivateAccountMaster master(connection);
+    std::vector<StatementRows> rows =
+        StatementQuery::runTogether(connection, reading, found.period, branchCodeOf(found));
+    master.drop();
     std::vector<StatementTable> tables;
     tables.reserve(statements.size());
-    for (const StatementDescriptor* statement : statements)
-        tables.push_back(readStatement(connection, *statement, found, std::nullopt, branches));
+    for (size_t i = 0; i < statements.size(); ++i) {
+        tables.push_back(tableOf(*statements[i], found, branches));
+        tables.back().rows = std::move(rows[i]);
+    }
     transaction.commit();
     return tables;
 }

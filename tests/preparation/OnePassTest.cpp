@@ -213,6 +213,65 @@ private Q_SLOTS:
         QVERIFY2(result.withAmounts > 12, qPrintable(QString::number(result.withAmounts)));
     }
 
+    // The three statements over one pass (what the reconciliation runs) give
+    // each the rows it gives over its own pass, on a random journal with
+    // NULL keys and amounts, for every branch and the whole company; and
+    // the journal is read once for all of them.
+    void oneTableServesSeveralStatements_data() { backendRows(); }
+    void oneTableServesSeveralStatements() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        db.allowNullJournalCodes();
+        db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
+        writeRandomJournal(db, {12u, 600});
+        std::vector<StatementQuery> queries;
+        for (const StatementDescriptor* statement : statements())
+            queries.emplace_back(statement->branchSelects);
+        const std::vector<const StatementQuery*> reading{&queries[0], &queries[1], &queries[2]};
+        for (const SqlDialect d :
+             {SqlDialect::SQLite, SqlDialect::PostgreSQL, SqlDialect::TransactSQL}) {
+            const auto steps =
+                StatementQuery::stepsTogether(reading, d, StatementQuery::Scope::OneBranch);
+            QCOMPARE(std::count_if(steps.begin(), steps.end(),
+                                   [](const StatementStep& step) {
+                                       return step.written.contains(u"FROM    ACCOUNT_JEN_AA"_s);
+                                   }),
+                     1);
+            QCOMPARE(std::count_if(steps.begin(), steps.end(),
+                                   [](const StatementStep& step) { return step.returnsRows; }),
+                     3);
+        }
+        int withAmounts = 0;
+        for (const QString& period : {u"2026-12"_s, u"2027-06"_s})
+            for (int branch = -1; branch < 4; ++branch) {
+                const Period p = Period::parse(period.left(4), period.mid(5, 2));
+                const std::optional<QString> code =
+                    branch < 0 ? std::nullopt : std::optional<QString>(branchCode(branch));
+                auto transaction = TransactionGuard::reading(db.connection());
+                PrivateAccountMaster copy(db.connection());
+                const std::vector<StatementRows> together =
+                    StatementQuery::runTogether(db.connection(), reading, p, code);
+                QCOMPARE(together.size(), size_t(3));
+                for (size_t i = 0; i < 3; ++i) {
+                    const StatementRows alone =
+                        code ? queries[i].run(db.connection(), p, *code)
+                             : queries[i].runWholeCompany(db.connection(), p);
+                    QVERIFY2(together[i] == alone,
+                             qPrintable(u"%1, %2, branch %3\ntogether:\n%4alone:\n%5"_s.arg(
+                                 statements()[i]->program, period, QString::number(branch),
+                                 describeRows(together[i]), describeRows(alone))));
+                    for (const StatementRow& row : alone)
+                        if (row.total.value_or(Amount()) != Amount()) {
+                            ++withAmounts;
+                            break;
+                        }
+                }
+                copy.drop();
+                transaction.commit();
+            }
+        QVERIFY2(withAmounts > 10, qPrintable(QString::number(withAmounts)));
+    }
+
     // The demo company's journal: every line of every statement, with the
     // amounts of a real year.
     void sameRowsOnTheDemoCompany_data() { backendRows(); }
@@ -458,17 +517,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("steps"); // the first words of each step, in order
         QTest::newRow("sqlite") << int(SqlDialect::SQLite) << u"ACCOUNT_JEN_PASS"_s
-                                << QStringList{u"CREATE TEMP TABLE"_s,
-                                               u"INSERT INTO"_s,
-                                               u"SELECT  CASE"_s,
-                                               u"UPDATE"_s,
-                                               u"SELECT"_s,
-                                               u"DROP TABLE"_s};
+                                << QStringList{
+                                       u"CREATE TEMP TABLE"_s, u"INSERT INTO"_s,  u"INSERT INTO"_s,
+                                       u"DELETE FROM"_s,       u"SELECT  CASE"_s, u"UPDATE"_s,
+                                       u"CREATE INDEX"_s,      u"SELECT"_s,       u"DROP TABLE"_s};
         QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
-                                    << QStringList{u"SET LOCAL jit = off"_s,
-                                                   u"SET LOCAL work_mem"_s,
+                                    << QStringList{u"SELECT  set_config('jit', 'off', true)"_s,
                                                    u"CREATE TEMPORARY TABLE"_s,
-                                                   u"INSERT INTO"_s,
                                                    u"CREATE INDEX"_s,
                                                    u"CREATE INDEX"_s,
                                                    u"ANALYZE"_s,
@@ -525,7 +580,8 @@ private Q_SLOTS:
 
     // The pass keeps lines apart by what the text reads of them beyond the
     // period and branch filters, and no finer (Transact-SQL: always by the
-    // whole key); the rows stay those of the direct text on every engine,
+    // whole key; SQLite: by its covering index's order, which needs no
+    // sort); the rows stay those of the direct text on every engine,
     // checked on a journal where a month, a kind and a branch matter.
     void thePassIsAsFineAsTheTextReads_data() {
         QTest::addColumn<QString>("select");
@@ -554,15 +610,20 @@ private Q_SLOTS:
         const StatementQuery query(select, JournalPass::AllAccounts);
         QVERIFY2(query.onePassProblems().isEmpty(),
                  qPrintable(query.onePassProblems().join(u"\n"_s)));
-        const QString create = query.steps(SqlDialect::SQLite).front().written;
-        QVERIFY2(create.contains(u"UNIQUE ("_s + key + u")"_s), qPrintable(create));
         const QString groups = QString(key).remove(u", CR_NULL, DR_NULL"_s);
         const auto fill = [&](SqlDialect d) {
             for (const StatementStep& step : query.steps(d))
-                if (step.bindsPeriod && !step.returnsRows)
+                if (!step.returnsRows && step.written.contains(u"GROUP BY"_s))
                     return step.written;
             return QString();
         };
+        // SQLite groups in the order of the journal's covering index, which
+        // sorts nothing, whatever the text reads.
+        QVERIFY2(fill(SqlDialect::SQLite)
+                     .contains(u"GROUP BY AC_JENCODE COLLATE RTRIM, KUBUN_BON COLLATE RTRIM, "
+                               u"YEAR_CHAR COLLATE RTRIM,\n        MONTH_CHAR COLLATE RTRIM, "
+                               u"KUBUN_AMT COLLATE RTRIM"_s),
+                 qPrintable(fill(SqlDialect::SQLite)));
         QVERIFY2(fill(SqlDialect::PostgreSQL).contains(u"GROUP BY "_s + groups + u",\n"_s),
                  qPrintable(fill(SqlDialect::PostgreSQL)));
         QVERIFY(
