@@ -151,14 +151,6 @@ LineDetail detailOf(Connection& connection, const StatementTable& table,
 } // namespace
 
 StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
-                                 const Period& period, int branchIndex) {
-    StatementRequest request;
-    request.period = period;
-    request.branchIndex = branchIndex;
-    return run(connection, statement, request);
-}
-
-StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
                                  const StatementRequest& request) {
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction = TransactionGuard::reading(connection);

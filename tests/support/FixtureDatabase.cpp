@@ -297,11 +297,19 @@ void FixtureDatabase::addEntry(const FixtureEntry& e) {
         QStringLiteral("fixture entry ") + e.code);
 }
 
+StatementTable runOneBranch(Connection& connection, const StatementDescriptor& statement,
+                            const Period& period, int branchIndex) {
+    StatementRequest request;
+    request.period = period;
+    request.branchIndex = branchIndex;
+    return StatementRun::run(connection, statement, request);
+}
+
 StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement,
                                             const QString& year, const QString& month,
                                             int branchIndex) {
-    return StatementRun::run(*m_connection, statement, Period::fromSelectorTexts(year, month),
-                             branchIndex)
+    return runOneBranch(*m_connection, statement, Period::fromSelectorTexts(year, month),
+                        branchIndex)
         .rows;
 }
 

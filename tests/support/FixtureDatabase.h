@@ -4,8 +4,10 @@
 #pragma once
 
 #include "Connection.h"
+#include "Period.h"
 #include "StatementDescriptor.h"
 #include "StatementRow.h"
+#include "StatementTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,10 @@ QString odbcUrlOf(const QString& postgresUrl);
 // manager's, so it shows what Qt's driver asks of any ODBC driver); an
 // empty `traceFile` turns it off. Returns why it could not, or empty.
 QString traceOdbcCalls(const QString& traceFile);
+// The statement of one branch (its index in the branch list) for `period`,
+// as a request of the command line or the window runs it.
+StatementTable runOneBranch(Connection& connection, const StatementDescriptor& statement,
+                            const Period& period, int branchIndex);
 // The data table of a test that runs once per engine: a column "backend"
 // and a row named after each engine, so a failure says which one failed.
 void backendRows();
