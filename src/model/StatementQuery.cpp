@@ -21,12 +21,9 @@ QString withoutTrailingBlanks(QString text) {
 const QString journal = QStringLiteral("ACCOUNT_JEN_AA");
 const QString accountMaster = QStringLiteral("TEST_AC_CODE");
 
-// The text with the account master it reads under the name of `master`.
-QString overMaster(const QString& written, SqlDialect dialect,
-                   StatementQuery::AccountMaster master) {
-    return master == StatementQuery::AccountMaster::Shared
-               ? written
-               : renameTable(written, accountMaster, StatementQuery::privateCopyTable(dialect));
+// The text with the account master it reads under the private copy's name.
+QString overMaster(const QString& written, SqlDialect dialect) {
+    return renameTable(written, accountMaster, StatementQuery::privateCopyTable(dialect));
 }
 
 // The temporary table of the one pass; SQL Server names temporary tables
@@ -225,7 +222,7 @@ StatementStep ddl(const QString& written, const QString& purpose) {
 
 } // namespace
 
-StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
+StatementQuery::StatementQuery(const QString& branchSelects) {
     // The join takes the display name from the account row; grouping on the
     // account row's code keeps "X" and "X " (a blank-padded code) one line
     // on every engine.
@@ -241,8 +238,7 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
                             "GROUP BY A.AC_CODE, A.AC_NAME_GITA\n"
                             "ORDER BY A.AC_CODE\n");
     m_problems = JournalReads::preGroupingProblems(m_text);
-    if (pass == JournalPass::AccountsRead)
-        m_accounts = JournalReads::accountsRead(m_text);
+    m_accounts = JournalReads::accountsRead(m_text);
 }
 
 QString StatementQuery::journalPeriodFilter(SqlDialect dialect) {
@@ -488,17 +484,15 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
 
 } // namespace
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope,
-                                                 AccountMaster master) const {
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
     // The whole company's text keeps the branch in the pass's key, so the
     // text over the pass reads the same lines the direct text would.
-    const QString text = overMaster(
-        scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text, dialect, master);
+    const QString text =
+        overMaster(scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text, dialect);
     // The accounts that narrow the pass carry their prepared balance types
     // and links only where the text finds them.
     const std::optional<QString> accounts =
-        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect, master))
-                   : std::nullopt;
+        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect)) : std::nullopt;
     const StatementStep statement{.written = text,
                                   .purpose =
                                       scope == Scope::WholeCompany
@@ -526,7 +520,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
 
 std::vector<StatementStep>
 StatementQuery::stepsTogether(const std::vector<const StatementQuery*>& queries, SqlDialect dialect,
-                              Scope scope, AccountMaster master) {
+                              Scope scope) {
     QStringList texts;
     QStringList accounts;
     bool narrowed = true;
@@ -535,9 +529,9 @@ StatementQuery::stepsTogether(const std::vector<const StatementQuery*>& queries,
             return {};
         texts << overMaster(scope == Scope::WholeCompany ? withoutBranchFilter(query->m_text)
                                                          : query->m_text,
-                            dialect, master);
+                            dialect);
         if (query->m_accounts)
-            accounts << overMaster(*query->m_accounts, dialect, master);
+            accounts << overMaster(*query->m_accounts, dialect);
         narrowed = narrowed && query->m_accounts;
     }
     std::vector<StatementStep> steps;
@@ -561,9 +555,9 @@ StatementQuery::stepsTogether(const std::vector<const StatementQuery*>& queries,
     return steps;
 }
 
-QString StatementQuery::script(SqlDialect dialect, Scope scope, AccountMaster master) const {
+QString StatementQuery::script(SqlDialect dialect, Scope scope) const {
     QString out;
-    for (const StatementStep& step : steps(dialect, scope, master)) {
+    for (const StatementStep& step : steps(dialect, scope)) {
         if (!out.isEmpty())
             out += u'\n';
         out += QStringLiteral("-- ") + step.purpose + u'\n' +
@@ -603,15 +597,14 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 }
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
-                                  const QString& branchCode, AccountMaster master) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch, master),
+                                  const QString& branchCode) const {
+    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch),
                     withPassPeriod(statementParameters(period, branchCode), period))
         .front();
 }
 
-StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period,
-                                              AccountMaster master) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany, master),
+StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
+    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany),
                     withPassPeriod(statementParameters(period, std::nullopt), period))
         .front();
 }
@@ -619,19 +612,17 @@ StatementRows StatementQuery::runWholeCompany(Connection& connection, const Peri
 std::vector<StatementRows>
 StatementQuery::runTogether(Connection& connection,
                             const std::vector<const StatementQuery*>& queries, const Period& period,
-                            const std::optional<QString>& branchCode, AccountMaster master) {
+                            const std::optional<QString>& branchCode) {
     const Scope scope = branchCode ? Scope::OneBranch : Scope::WholeCompany;
     const QVariantMap values = withPassPeriod(statementParameters(period, branchCode), period);
-    const std::vector<StatementStep> together =
-        stepsTogether(queries, connection.dialect(), scope, master);
+    const std::vector<StatementStep> together = stepsTogether(queries, connection.dialect(), scope);
     if (!together.empty())
         return runSteps(connection, together, values);
     // A text that must read the journal itself runs on its own, as it would.
     std::vector<StatementRows> rows;
     for (const StatementQuery* query : queries)
         rows.push_back(
-            runSteps(connection, query->steps(connection.dialect(), scope, master), values)
-                .front());
+            runSteps(connection, query->steps(connection.dialect(), scope), values).front());
     return rows;
 }
 
@@ -665,14 +656,4 @@ std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
                                step.purpose);
     }
     return rows;
-}
-
-StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
-                                        const std::optional<QString>& branchCode,
-                                        AccountMaster master) const {
-    return readRows(connection.select(
-        overMaster(branchCode ? m_text : withoutBranchFilter(m_text), connection.dialect(), master),
-        statementParameters(period, branchCode),
-        branchCode ? QStringLiteral("statement query")
-                   : QStringLiteral("statement query of the whole company")));
 }
