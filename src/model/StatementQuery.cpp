@@ -3,6 +3,7 @@
 #include "BranchFilter.h"
 #include "Connection.h"
 #include "JournalReads.h"
+#include "SqlTokens.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -20,12 +21,9 @@ QString withoutTrailingBlanks(QString text) {
 const QString journal = QStringLiteral("ACCOUNT_JEN_AA");
 const QString accountMaster = QStringLiteral("TEST_AC_CODE");
 
-// The text with the account master it reads under the name of `master`.
-QString overMaster(const QString& written, SqlDialect dialect,
-                   StatementQuery::AccountMaster master) {
-    return master == StatementQuery::AccountMaster::Shared
-               ? written
-               : renameTable(written, accountMaster, StatementQuery::privateCopyTable(dialect));
+// The text with the account master it reads under the private copy's name.
+QString overMaster(const QString& written, SqlDialect dialect) {
+    return renameTable(written, accountMaster, StatementQuery::privateCopyTable(dialect));
 }
 
 // The temporary table of the one pass; SQL Server names temporary tables
@@ -155,13 +153,67 @@ QString passSelect(SqlDialect dialect, const std::optional<QString>& accounts,
                                                    "        CASE WHEN DR_AMT IS NULL THEN 0 ELSE "
                                                    "1 END")
                                   : QStringLiteral("(CR_AMT IS NULL), (DR_AMT IS NULL)");
-    return QStringLiteral("SELECT  ") + values.join(QStringLiteral(",\n        ")) +
-           QStringLiteral(",\n"
-                          "        CR_AMT = SUM(CR_AMT),\n"
-                          "        DR_AMT = SUM(DR_AMT)\n"
-                          "FROM    ACCOUNT_JEN_AA\n") +
-           passFilter(dialect, accounts, scope) + QStringLiteral("GROUP BY ") +
-           key.join(QStringLiteral(", ")) + QStringLiteral(",\n        ") + nullFlags;
+    const QString sum = dialect == SqlDialect::PostgreSQL
+                            ? QStringLiteral("CAST(SUM(%1) AS NUMERIC)")
+                            : QStringLiteral("SUM(%1)");
+    const QString grouped =
+        QStringLiteral("SELECT  ") + values.join(QStringLiteral(",\n        ")) +
+        QStringLiteral(",\n        CR_AMT = %1,\n        DR_AMT = %2\n"
+                       "FROM    ACCOUNT_JEN_AA\n")
+            .arg(sum.arg(QStringLiteral("CR_AMT")), sum.arg(QStringLiteral("DR_AMT"))) +
+        passFilter(dialect, std::nullopt, scope) + QStringLiteral("GROUP BY ") +
+        key.join(QStringLiteral(", ")) + QStringLiteral(",\n        ") + nullFlags;
+    if (!accounts)
+        return grouped;
+    // The journal is summed first and the sums then kept for the accounts
+    // the statement reads: the sum over the journal alone may run in
+    // parallel, where a read tied to the account copy (a temporary table,
+    // which only the session's own process sees) may not.
+    QString indented = grouped;
+    indented.replace(u'\n', QStringLiteral("\n        "));
+    QString list = *accounts;
+    list.replace(u'\n', QStringLiteral("\n                        "));
+    return QStringLiteral("SELECT  G.*\n"
+                          "FROM    (") +
+           indented +
+           QStringLiteral(") G\n"
+                          "WHERE   G.AC_JENCODE IN (") +
+           list + QStringLiteral(")");
+}
+
+// `written` with the parameters of the pass read from the transaction's
+// settings instead (see passSettings): PostgreSQL prepares no CREATE TABLE
+// AS, so the pass that it may run in parallel takes no parameter of its
+// own.
+QString withSettings(const QString& written) {
+    QString out;
+    for (const SqlTokens::Token& t : SqlTokens::tokenize(written)) {
+        if (t.kind != SqlTokens::TokenKind::Param) {
+            out += t.text;
+            continue;
+        }
+        const QString setting = QStringLiteral("current_setting('jaemu.%1')").arg(t.text.mid(1));
+        // The period and the branch compare as the parameters did, as
+        // character (blank-padded); :tbStar is cut as text.
+        out += t.text.compare(QLatin1String(":tbStar"), Qt::CaseInsensitive) == 0
+                   ? setting
+                   : QStringLiteral("CAST(%1 AS BPCHAR)").arg(setting);
+    }
+    return out;
+}
+
+// The statement that sets the parameters withSettings reads, for this
+// transaction alone, with the session settings of the command in the same
+// round trip.
+QString passSettings(const QString& pass, const QStringList& sessionSettings) {
+    QStringList calls = sessionSettings;
+    for (const char* name : {"tbYear", "tbMonth", "tbKubun_Bon", "tbStar"}) {
+        const QString parameter = u':' + QLatin1String(name);
+        if (pass.contains(QRegularExpression(parameter + QStringLiteral("\\b"))))
+            calls << QStringLiteral("set_config('jaemu.%1', %2, true)")
+                         .arg(QLatin1String(name), parameter);
+    }
+    return QStringLiteral("SELECT  ") + calls.join(QStringLiteral(",\n        "));
 }
 
 StatementStep ddl(const QString& written, const QString& purpose) {
@@ -170,7 +222,7 @@ StatementStep ddl(const QString& written, const QString& purpose) {
 
 } // namespace
 
-StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
+StatementQuery::StatementQuery(const QString& branchSelects) {
     // The join takes the display name from the account row; grouping on the
     // account row's code keeps "X" and "X " (a blank-padded code) one line
     // on every engine.
@@ -186,8 +238,7 @@ StatementQuery::StatementQuery(const QString& branchSelects, JournalPass pass) {
                             "GROUP BY A.AC_CODE, A.AC_NAME_GITA\n"
                             "ORDER BY A.AC_CODE\n");
     m_problems = JournalReads::preGroupingProblems(m_text);
-    if (pass == JournalPass::AccountsRead)
-        m_accounts = JournalReads::accountsRead(m_text);
+    m_accounts = JournalReads::accountsRead(m_text);
 }
 
 QString StatementQuery::journalPeriodFilter(SqlDialect dialect) {
@@ -217,70 +268,34 @@ QString StatementQuery::privateCopyTable(SqlDialect dialect) {
                                               : QStringLiteral("TEST_AC_CODE_COPY");
 }
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope,
-                                                 AccountMaster master) const {
-    // The whole company's text keeps the branch in the pass's key, so the
-    // text over the pass reads the same lines the direct text would.
-    const QString text = overMaster(
-        scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text, dialect, master);
-    // The accounts that narrow the pass carry their prepared balance types
-    // and links only where the text finds them.
-    const std::optional<QString> accounts =
-        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect, master))
-                   : std::nullopt;
-    const StatementStep statement{.written = text,
-                                  .purpose =
-                                      scope == Scope::WholeCompany
-                                          ? QStringLiteral("statement query of the whole company")
-                                          : QStringLiteral("statement query"),
-                                  .bindsPeriod = true,
-                                  .returnsRows = true};
-    std::vector<StatementStep> steps;
-    if (dialect == SqlDialect::PostgreSQL) {
-        // Compiling the large statement query just in time costs far more
-        // than it saves, and how much varies from run to run.
-        steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
-                            QStringLiteral("turning off just-in-time compilation")));
-        // The planner guesses the pass's groups from the journal columns one
-        // by one (tens of thousands at a few million lines, where a company
-        // has a few hundred accounts in use) and, with the default 4 MB,
-        // sorts every line of the period to disk instead of hashing them.
-        // The hash stays as small as the real groups; this transaction only.
-        steps.push_back(ddl(QStringLiteral("SET LOCAL work_mem = '64MB'"),
-                            QStringLiteral("room for hashing the period's journal lines")));
-    }
-    if (!m_problems.isEmpty()) {
-        steps.push_back(statement);
-        return steps;
-    }
+namespace {
+
+// PostgreSQL: compiling the large statement query just in time costs far
+// more than it saves, and how much varies from run to run. The planner
+// guesses the pass's groups from the journal columns one by one (tens of
+// thousands at a few million lines, where a company has a few hundred
+// accounts in use) and, with the default 4 MB, sorts every line of the
+// period to disk instead of hashing them; the hash stays as small as the
+// real groups. Both for this transaction only, in one statement.
+const QStringList sessionSettings{QStringLiteral("set_config('jit', 'off', true)"),
+                                  QStringLiteral("set_config('work_mem', '64MB', true)")};
+
+StatementStep settingsStep() {
+    return ddl(QStringLiteral("SELECT  ") + sessionSettings.join(QStringLiteral(",\n        ")),
+               QStringLiteral("the transaction's settings"));
+}
+
+// The steps that make and fill the pass table for the texts `read` (one
+// text, or several that read one table), narrowed to `accounts` when set.
+// On PostgreSQL the settings step is already the last of `steps`.
+void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, StatementQuery::Scope scope,
+                const std::optional<QString>& accounts, const QString& read) {
     const QString table = passTable(dialect);
     const QString fill = QStringLiteral("reading the period's journal lines");
     switch (dialect) {
     case SqlDialect::SQLite: {
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
-        // "X", so the table is declared as the journal is. SQLite groups by
-        // sorting every line, which costs as much again as reading them; the
-        // table's unique key sums the lines as they come instead, each line
-        // added to the row of its key (the NULL flags in the key keep lines
-        // with a NULL amount apart, as the grouping does on the other
-        // engines). A unique key, not a primary one: the journal may hold
-        // NULL in a key column (an old line without a kind or a branch), and
-        // SQLite's primary key of a table without rowid refuses NULL, where a
-        // unique key keeps each such line in a row of its own, which sums to
-        // what the line itself gives.
-        // The key is as fine as the text can tell lines apart: a period
-        // read only by the period filter keeps the period text of the
-        // period's first line (in YEAR_CHAR, MONTH_CHAR empty), which lies
-        // between :tbStar and :tbEnd as every line's does; a branch or kind
-        // read by nothing keeps its first line's.
-        const PassGrain grain = grainOf(text);
-        QStringList key{QStringLiteral("AC_JENCODE")};
-        if (grain.kind)
-            key << QStringLiteral("KUBUN_AMT");
-        if (grain.branch)
-            key << QStringLiteral("KUBUN_BON");
-        if (grain.period)
-            key << QStringLiteral("YEAR_CHAR") << QStringLiteral("MONTH_CHAR");
+        // "X", so the table is declared as the journal is.
         steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
                                            "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
                                            "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
@@ -291,14 +306,29 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            "        DR_NULL     INTEGER,\n"
                                            "        CR_AMT      NUMERIC,\n"
                                            "        DR_AMT      NUMERIC,\n"
-                                           "        UNIQUE (%2, CR_NULL, DR_NULL)\n"
+                                           "        LINES       INTEGER,\n"
+                                           "        CR_LINES    INTEGER,\n"
+                                           "        DR_LINES    INTEGER\n"
                                            ")")
-                                .arg(table, key.join(QStringLiteral(", "))),
+                                .arg(table),
                             QStringLiteral("creating the period's journal table")));
-        // The period's texts without trailing blanks, as in passSelect.
-        const QString period = grain.period
-                                   ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
-                                   : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
+        // SQLite groups by sorting, which costs as much again as reading the
+        // lines, unless the lines come in the order of the groups: grouped
+        // by the journal's covering index's own order (account, branch,
+        // year, month, kind), the pass reads each group's lines one after
+        // the other and sorts nothing. That grain is finer than the text
+        // needs (PassGrain), which costs the text little: the table stays
+        // small. A column the text does not read keeps a line's value (the
+        // kind, the branch) or its period text (in YEAR_CHAR, MONTH_CHAR
+        // empty), which lies between :tbStar and :tbEnd as every line's
+        // does.
+        //
+        // Lines with a NULL amount cannot be told apart in that order, so
+        // the groups are summed whole and count their amounts; a group whose
+        // counts show a NULL (rare: old data) is summed again from its own
+        // lines, kept apart by which amount is NULL, as the other engines
+        // group them, and its whole sum taken out.
+        //
         // SQLite adds fractional amounts in binary floating point (0.1 +
         // 0.2 is 0.30000000000000004), so the pass counts every amount as
         // a whole number of ten-thousandths and adds integers, which is
@@ -306,18 +336,67 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         // text's arithmetic keeps all the room of an integer), the pass is
         // brought to the smallest unit its sums hold, and the statement's
         // figures are read back in that unit.
-        QString insert = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
-                                        "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3,\n"
-                                        "        CR_AMT IS NULL, DR_AMT IS NULL,\n"
-                                        "        CAST(ROUND(CR_AMT * 10000) AS INTEGER),\n"
-                                        "        CAST(ROUND(DR_AMT * 10000) AS INTEGER)\n"
-                                        "FROM    ACCOUNT_JEN_AA\n")
-                             .arg(table, keyColumns, period) +
-                         passFilter(dialect, accounts, scope) +
-                         QStringLiteral("ON CONFLICT DO UPDATE\n"
-                                        "SET     CR_AMT = CR_AMT + excluded.CR_AMT,\n"
-                                        "        DR_AMT = DR_AMT + excluded.DR_AMT");
-        steps.push_back({.written = insert, .purpose = fill, .bindsPeriod = true});
+        const PassGrain grain = grainOf(read);
+        const QString period = grain.period
+                                   ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
+                                   : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
+        const QString inUnits = QStringLiteral("CAST(ROUND(%1 * 10000) AS INTEGER)");
+        const QString indexOrder = QStringLiteral(
+            "AC_JENCODE COLLATE RTRIM, KUBUN_BON COLLATE RTRIM, YEAR_CHAR COLLATE RTRIM,\n"
+            "        MONTH_CHAR COLLATE RTRIM, KUBUN_AMT COLLATE RTRIM");
+        steps.push_back(
+            {.written = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT,\n"
+                                       "        LINES, CR_LINES, DR_LINES)\n"
+                                       "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3, 0, 0,\n"
+                                       "        SUM(%4), SUM(%5),\n"
+                                       "        COUNT(*), COUNT(CR_AMT), COUNT(DR_AMT)\n"
+                                       "FROM    ACCOUNT_JEN_AA\n")
+                            .arg(table, keyColumns, period, inUnits.arg(QStringLiteral("CR_AMT")),
+                                 inUnits.arg(QStringLiteral("DR_AMT"))) +
+                        passFilter(dialect, accounts, scope) + QStringLiteral("GROUP BY ") +
+                        indexOrder,
+             .purpose = fill,
+             .bindsPeriod = true});
+        // The lines of a group with a NULL amount, found again by the group's
+        // own values (IS: a key column may be NULL; the group's RTRIM
+        // collation compares "12" and "12 " alike), grouped as they are
+        // told apart; the group keeps its values for the columns the pass
+        // does not keep apart.
+        QStringList same;
+        for (const char* column : {"AC_JENCODE", "KUBUN_BON", "KUBUN_AMT"})
+            same << QStringLiteral("G.%1 IS J.%1").arg(QLatin1String(column));
+        if (grain.period)
+            same << QStringLiteral("G.YEAR_CHAR IS J.YEAR_CHAR")
+                 << QStringLiteral("G.MONTH_CHAR IS J.MONTH_CHAR");
+        else
+            same << QStringLiteral("G.YEAR_CHAR IS RTRIM(J.YEAR_CHAR) || RTRIM(J.MONTH_CHAR)");
+        steps.push_back(
+            {.written =
+                 QStringLiteral(
+                     "INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT)\n"
+                     "SELECT  G.AC_JENCODE, G.KUBUN_AMT, G.KUBUN_BON, G.YEAR_CHAR, G.MONTH_CHAR,\n"
+                     "        J.CR_NULL, J.DR_NULL, SUM(J.CR_AMT), SUM(J.DR_AMT)\n"
+                     "FROM    %1 G,\n"
+                     "        (SELECT AC_JENCODE, KUBUN_AMT, KUBUN_BON, YEAR_CHAR, MONTH_CHAR,\n"
+                     "                CR_NULL = CR_AMT IS NULL, DR_NULL = DR_AMT IS NULL,\n"
+                     "                CR_AMT = %3, DR_AMT = %4\n"
+                     "         FROM   ACCOUNT_JEN_AA\n"
+                     "         %5) J\n"
+                     "WHERE   (G.LINES > G.CR_LINES OR G.LINES > G.DR_LINES)\n"
+                     "AND     %6\n"
+                     "GROUP BY G.ROWID, J.CR_NULL, J.DR_NULL")
+                     .arg(table, keyColumns, inUnits.arg(QStringLiteral("CR_AMT")),
+                          inUnits.arg(QStringLiteral("DR_AMT")),
+                          passFilter(dialect, std::nullopt, scope)
+                              .trimmed()
+                              .replace(u'\n', QStringLiteral("\n         ")),
+                          same.join(QStringLiteral("\nAND     "))),
+             .purpose = QStringLiteral("summing apart the lines with a NULL amount"),
+             .bindsPeriod = true});
+        steps.push_back({.written = QStringLiteral("DELETE FROM %1\n"
+                                                   "WHERE   LINES > CR_LINES OR LINES > DR_LINES")
+                                        .arg(table),
+                         .purpose = QStringLiteral("taking out the sums they were part of")});
         QStringList places;
         for (const int place : {4, 3, 2, 1})
             places << QStringLiteral("        WHEN EXISTS (SELECT 1 FROM %1 WHERE CR_AMT % %2 <> 0 "
@@ -337,24 +416,25 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                          .bindsDivisor = true});
         break;
     }
-    case SqlDialect::PostgreSQL:
-        // The key columns take the journal's own types (character(n) compares
-        // without regard to trailing blanks); the sums an unbounded numeric.
-        steps.push_back(ddl(QStringLiteral("CREATE TEMPORARY TABLE %1 ON COMMIT DROP AS\n"
-                                           "SELECT  %2,\n"
-                                           "        CR_AMT = CAST(CR_AMT AS NUMERIC),\n"
-                                           "        DR_AMT = CAST(DR_AMT AS NUMERIC)\n"
-                                           "FROM    ACCOUNT_JEN_AA\n"
-                                           "WITH NO DATA")
-                                .arg(table, keyColumns),
-                            QStringLiteral("creating the period's journal table")));
+    case SqlDialect::PostgreSQL: {
+        // Made by CREATE TABLE AS, which the planner may run in parallel
+        // (INSERT ... SELECT it never does): the journal summed by workers,
+        // the sums then kept for the accounts read. The key columns take the
+        // journal's own types (character(n) compares without regard to
+        // trailing blanks); the sums an unbounded numeric. The transaction's
+        // settings go in the one round trip that gives the pass its period
+        // and branch.
+        const QString pass = passSelect(dialect, accounts, scope, grainOf(read));
+        steps.back() = {.written = passSettings(pass, sessionSettings),
+                        .purpose = QStringLiteral("the transaction's settings and the period's "
+                                                  "parameters"),
+                        .bindsPeriod = true};
         steps.push_back(
-            {.written =
-                 QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
-                 passSelect(dialect, accounts, scope, grainOf(text)),
-             .purpose = fill,
-             .bindsPeriod = true});
+            ddl(QStringLiteral("CREATE TEMPORARY TABLE %1 ON COMMIT DROP AS\n").arg(table) +
+                    withSettings(pass),
+                fill));
         break;
+    }
     case SqlDialect::TransactSQL:
         // Made by CREATE TABLE and filled by INSERT ... SELECT, the shape
         // every T-SQL server accepts (a front end such as Babelfish cannot
@@ -384,11 +464,9 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
              .bindsPeriod = true});
         break;
     }
-    // SQLite's table is ordered by its key, which starts with the account.
-    if (dialect != SqlDialect::SQLite)
-        steps.push_back(
-            ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
-                QStringLiteral("indexing the period's journal table")));
+    steps.push_back(
+        ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
+            QStringLiteral("indexing the period's journal table")));
     if (dialect == SqlDialect::PostgreSQL) {
         // Without statistics on the period expression the planner takes its
         // filter to keep a few rows of the table, when it keeps them all, and
@@ -402,6 +480,35 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
             ddl(QStringLiteral("ANALYZE %1").arg(table),
                 QStringLiteral("gathering the statistics of the period's journal table")));
     }
+}
+
+} // namespace
+
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
+    // The whole company's text keeps the branch in the pass's key, so the
+    // text over the pass reads the same lines the direct text would.
+    const QString text =
+        overMaster(scope == Scope::WholeCompany ? withoutBranchFilter(m_text) : m_text, dialect);
+    // The accounts that narrow the pass carry their prepared balance types
+    // and links only where the text finds them.
+    const std::optional<QString> accounts =
+        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect)) : std::nullopt;
+    const StatementStep statement{.written = text,
+                                  .purpose =
+                                      scope == Scope::WholeCompany
+                                          ? QStringLiteral("statement query of the whole company")
+                                          : QStringLiteral("statement query"),
+                                  .bindsPeriod = true,
+                                  .returnsRows = true};
+    std::vector<StatementStep> steps;
+    if (dialect == SqlDialect::PostgreSQL)
+        steps.push_back(settingsStep());
+    if (!m_problems.isEmpty()) {
+        steps.push_back(statement);
+        return steps;
+    }
+    const QString table = passTable(dialect);
+    appendPass(steps, dialect, scope, accounts, text);
     steps.push_back({.written = renameTable(text, journal, table),
                      .purpose = statement.purpose,
                      .bindsPeriod = true,
@@ -411,9 +518,46 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     return steps;
 }
 
-QString StatementQuery::script(SqlDialect dialect, Scope scope, AccountMaster master) const {
+std::vector<StatementStep>
+StatementQuery::stepsTogether(const std::vector<const StatementQuery*>& queries, SqlDialect dialect,
+                              Scope scope) {
+    QStringList texts;
+    QStringList accounts;
+    bool narrowed = true;
+    for (const StatementQuery* query : queries) {
+        if (!query->m_problems.isEmpty())
+            return {};
+        texts << overMaster(scope == Scope::WholeCompany ? withoutBranchFilter(query->m_text)
+                                                         : query->m_text,
+                            dialect);
+        if (query->m_accounts)
+            accounts << overMaster(*query->m_accounts, dialect);
+        narrowed = narrowed && query->m_accounts;
+    }
+    std::vector<StatementStep> steps;
+    if (dialect == SqlDialect::PostgreSQL)
+        steps.push_back(settingsStep());
+    // One table for every text: the accounts any of them reads, kept apart
+    // by whatever any of them reads (a finer pass gives each text the rows
+    // it gives over its own).
+    appendPass(steps, dialect, scope,
+               narrowed ? std::optional<QString>(accounts.join(QStringLiteral("\nUNION\n")))
+                        : std::nullopt,
+               texts.join(u'\n'));
+    const QString table = passTable(dialect);
+    for (const QString& text : texts)
+        steps.push_back({.written = renameTable(text, journal, table),
+                         .purpose = QStringLiteral("statement query over the shared pass"),
+                         .bindsPeriod = true,
+                         .returnsRows = true});
+    steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
+                        QStringLiteral("dropping the period's journal table")));
+    return steps;
+}
+
+QString StatementQuery::script(SqlDialect dialect, Scope scope) const {
     QString out;
-    for (const StatementStep& step : steps(dialect, scope, master)) {
+    for (const StatementStep& step : steps(dialect, scope)) {
         if (!out.isEmpty())
             out += u'\n';
         out += QStringLiteral("-- ") + step.purpose + u'\n' +
@@ -453,34 +597,53 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 }
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
-                                  const QString& branchCode, AccountMaster master) const {
-    return runSteps(connection, withPassPeriod(statementParameters(period, branchCode), period),
-                    Scope::OneBranch, master);
+                                  const QString& branchCode) const {
+    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch),
+                    withPassPeriod(statementParameters(period, branchCode), period))
+        .front();
 }
 
-StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period,
-                                              AccountMaster master) const {
-    return runSteps(connection, withPassPeriod(statementParameters(period, std::nullopt), period),
-                    Scope::WholeCompany, master);
+StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
+    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany),
+                    withPassPeriod(statementParameters(period, std::nullopt), period))
+        .front();
 }
 
-StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap& values,
-                                       Scope scope, AccountMaster master) const {
+std::vector<StatementRows>
+StatementQuery::runTogether(Connection& connection,
+                            const std::vector<const StatementQuery*>& queries, const Period& period,
+                            const std::optional<QString>& branchCode) {
+    const Scope scope = branchCode ? Scope::OneBranch : Scope::WholeCompany;
+    const QVariantMap values = withPassPeriod(statementParameters(period, branchCode), period);
+    const std::vector<StatementStep> together = stepsTogether(queries, connection.dialect(), scope);
+    if (!together.empty())
+        return runSteps(connection, together, values);
+    // A text that must read the journal itself runs on its own, as it would.
+    std::vector<StatementRows> rows;
+    for (const StatementQuery* query : queries)
+        rows.push_back(
+            runSteps(connection, query->steps(connection.dialect(), scope), values).front());
+    return rows;
+}
+
+std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
+                                                    const std::vector<StatementStep>& steps,
+                                                    const QVariantMap& values) {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        StatementRows rows = runSteps(connection, values, scope, master);
+        std::vector<StatementRows> rows = runSteps(connection, steps, values);
         transaction.commit();
         return rows;
     }
-    StatementRows rows;
+    std::vector<StatementRows> rows;
     int places = 0;
-    for (const StatementStep& step : steps(connection.dialect(), scope, master)) {
+    for (const StatementStep& step : steps) {
         if (step.returnsRows)
-            rows = readRows(
+            rows.push_back(readRows(
                 connection.select(step.written, valuesOf(step.written, values), step.purpose),
-                places);
+                places));
         else if (step.returnsPlaces)
             places = connection.select(step.written, {}, step.purpose).at(0).at(0).toInt();
         else if (step.bindsDivisor)
@@ -493,14 +656,4 @@ StatementRows StatementQuery::runSteps(Connection& connection, const QVariantMap
                                step.purpose);
     }
     return rows;
-}
-
-StatementRows StatementQuery::runDirect(Connection& connection, const Period& period,
-                                        const std::optional<QString>& branchCode,
-                                        AccountMaster master) const {
-    return readRows(connection.select(
-        overMaster(branchCode ? m_text : withoutBranchFilter(m_text), connection.dialect(), master),
-        statementParameters(period, branchCode),
-        branchCode ? QStringLiteral("statement query")
-                   : QStringLiteral("statement query of the whole company")));
 }

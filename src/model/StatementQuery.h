@@ -65,11 +65,8 @@ struct StatementStep {
 
 class StatementQuery {
 public:
-    // Where the text finds the prepared account attributes: the command's
-    // private temporary copy of TEST_AC_CODE (what runs), or the shared
-    // table itself prepared in place, as clients of the old kind do (kept
-    // to prove that both give the same rows).
-    enum class AccountMaster { PrivateCopy, Shared };
+    // The text finds the prepared account attributes in the command's
+    // private temporary copy of TEST_AC_CODE (PrivateAccountMaster).
     // The private copy's name on `dialect`: a temporary table of the
     // command's own session (SQL Server names those with a leading #).
     static QString privateCopyTable(SqlDialect dialect);
@@ -81,18 +78,16 @@ public:
     // written form of `dialect`. A plain index on the two columns serves it.
     static QString journalPeriodFilter(SqlDialect dialect);
 
-    // Which journal lines the one pass reads: all of the period and branch,
-    // or only those of the accounts the statement can read. The second
-    // seeks account by account in the journal's account index and skips
-    // the lines no statement line adds up; it is what runs.
-    enum class JournalPass { AllAccounts, AccountsRead };
     // One branch's statement, or the whole company's.
     enum class Scope { OneBranch, WholeCompany };
 
     // `branchSelects` is the UNION ALL of the statement's branch selects,
-    // each yielding AC_CODE, CR00, CR01, in our written SQL form.
-    explicit StatementQuery(const QString& branchSelects,
-                            JournalPass pass = JournalPass::AccountsRead);
+    // each yielding AC_CODE, CR00, CR01, in our written SQL form. The one
+    // pass reads only the journal lines of the accounts the statement can
+    // read (JournalReads::accountsRead), where that can be told: it seeks
+    // account by account in the journal's account index and skips the
+    // lines no statement line adds up.
+    explicit StatementQuery(const QString& branchSelects);
 
     // The whole statement query in our written form, over ACCOUNT_JEN_AA.
     const QString& text() const { return m_text; }
@@ -101,11 +96,9 @@ public:
     // the one pass and then the text over its table, or the text alone when
     // summing ahead would change its meaning (see JournalReads); on
     // PostgreSQL after turning just-in-time compilation off.
-    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch,
-                                     AccountMaster master = AccountMaster::PrivateCopy) const;
+    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
     // Every step rendered for `dialect`, as --print-sql shows them.
-    QString script(SqlDialect dialect, Scope scope = Scope::OneBranch,
-                   AccountMaster master = AccountMaster::PrivateCopy) const;
+    QString script(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
     // Why the text runs directly; empty when it runs in one pass.
     const QStringList& onePassProblems() const { return m_problems; }
 
@@ -114,25 +107,32 @@ public:
     // reference to its arguments. Called outside a transaction it opens
     // one of its own; inside the caller's, a failure part-way takes the
     // temporary table away with the caller's rollback.
-    // With the private copy, the caller has made and prepared it in the
-    // same transaction (PrivateAccountMaster).
-    StatementRows run(Connection& connection, const Period& period, const QString& branchCode,
-                      AccountMaster master = AccountMaster::PrivateCopy) const;
+    // The caller has made and prepared the private copy in the same
+    // transaction (PrivateAccountMaster).
+    StatementRows run(Connection& connection, const Period& period,
+                      const QString& branchCode) const;
     // The whole company: the same steps with the branch filter left out of
     // the pass and of the text (withoutBranchFilter), opened with the
     // period alone.
-    StatementRows runWholeCompany(Connection& connection, const Period& period,
-                                  AccountMaster master = AccountMaster::PrivateCopy) const;
-    // The text alone over ACCOUNT_JEN_AA, as it was run before the one
-    // pass; kept to prove that both give the same rows. Without a branch
-    // code, the whole company's text.
-    StatementRows runDirect(Connection& connection, const Period& period,
-                            const std::optional<QString>& branchCode,
-                            AccountMaster master = AccountMaster::Shared) const;
+    StatementRows runWholeCompany(Connection& connection, const Period& period) const;
+    // Several statements of one period and branch (none: the whole
+    // company) over one pass: the journal read once for all of them, at the
+    // grain and over the accounts that any of them needs; their rows in the
+    // order given. A text that must read the journal itself (see
+    // onePassProblems) makes each run on its own, as run would.
+    static std::vector<StatementRows> runTogether(Connection& connection,
+                                                  const std::vector<const StatementQuery*>& queries,
+                                                  const Period& period,
+                                                  const std::optional<QString>& branchCode);
+    // Their steps on `dialect`; empty when one of them must run on its own.
+    static std::vector<StatementStep>
+    stepsTogether(const std::vector<const StatementQuery*>& queries, SqlDialect dialect,
+                  Scope scope);
 
 private:
-    StatementRows runSteps(Connection& connection, const QVariantMap& values, Scope scope,
-                           AccountMaster master) const;
+    static std::vector<StatementRows> runSteps(Connection& connection,
+                                               const std::vector<StatementStep>& steps,
+                                               const QVariantMap& values);
 
     QString m_text;
     QStringList m_problems;

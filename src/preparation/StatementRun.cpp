@@ -18,6 +18,29 @@ namespace {
 
 const QString lockedTable = QStringLiteral("TEST_AC_CODE");
 
+// A table of `statement` for `request`, without its rows yet.
+StatementTable tableOf(const StatementDescriptor& statement, const StatementRequest& request,
+                       const QStringList& branches) {
+    StatementTable table;
+    table.statement = &statement;
+    table.branchIndex = request.wholeCompany ? -1 : request.branchIndex;
+    table.wholeCompany = request.wholeCompany;
+    if (request.wholeCompany) {
+        table.branchText = wholeCompanyText();
+    } else {
+        if (request.branchIndex >= 0 && request.branchIndex < branches.size())
+            table.branchText = branches.at(request.branchIndex);
+    }
+    return table;
+}
+
+// The branch code the statement texts take for `request`; none for the
+// whole company.
+std::optional<QString> branchCodeOf(const StatementRequest& request) {
+    return request.wholeCompany ? std::nullopt
+                                : std::optional<QString>(branchCode(request.branchIndex));
+}
+
 // Everything of a run inside its transaction: the private copy made and
 // prepared, the request's rows read, the copy dropped. `previous` is the
 // previous year's period when the request asks for it.
@@ -25,14 +48,11 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
                              const StatementRequest& request, const std::optional<Period>& previous,
                              const QStringList& branches) {
     const StatementQuery query(statement.branchSelects);
-    StatementTable table;
-    table.statement = &statement;
-    table.branchIndex = request.wholeCompany ? -1 : request.branchIndex;
-    table.wholeCompany = request.wholeCompany;
+    StatementTable table = tableOf(statement, request, branches);
     const auto rowsOf = [&](const Period& period) {
-        return request.wholeCompany
-                   ? query.runWholeCompany(connection, period)
-                   : query.run(connection, period, branchCode(request.branchIndex));
+        const std::optional<QString> code = branchCodeOf(request);
+        return code ? query.run(connection, period, *code)
+                    : query.runWholeCompany(connection, period);
     };
 
     PrivateAccountMaster master(connection);
@@ -40,12 +60,6 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
     if (previous)
         table.addPeriod(*previous, rowsOf(*previous));
     master.drop();
-    if (request.wholeCompany) {
-        table.branchText = wholeCompanyText();
-    } else {
-        if (request.branchIndex >= 0 && request.branchIndex < branches.size())
-            table.branchText = branches.at(request.branchIndex);
-    }
     return table;
 }
 
@@ -135,14 +149,6 @@ LineDetail detailOf(Connection& connection, const StatementTable& table,
 } // namespace
 
 StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
-                                 const Period& period, int branchIndex) {
-    StatementRequest request;
-    request.period = period;
-    request.branchIndex = branchIndex;
-    return run(connection, statement, request);
-}
-
-StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
                                  const StatementRequest& request) {
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction = TransactionGuard::reading(connection);
@@ -161,10 +167,24 @@ StatementRun::runTogether(Connection& connection,
     const QStringList branches = checkedBranchList(connection);
     StatementRequest found = withBranchFound(request, branches);
     found.previousYear = false;
+    // One preparation and one pass of the journal for all of them.
+    std::vector<StatementQuery> queries;
+    queries.reserve(statements.size());
+    std::vector<const StatementQuery*> reading;
+    for (const StatementDescriptor* statement : statements)
+        queries.emplace_back(statement->branchSelects);
+    for (const StatementQuery& query : queries)
+        reading.push_back(&query);
+    PrivateAccountMaster master(connection);
+    std::vector<StatementRows> rows =
+        StatementQuery::runTogether(connection, reading, found.period, branchCodeOf(found));
+    master.drop();
     std::vector<StatementTable> tables;
     tables.reserve(statements.size());
-    for (const StatementDescriptor* statement : statements)
-        tables.push_back(readStatement(connection, *statement, found, std::nullopt, branches));
+    for (size_t i = 0; i < statements.size(); ++i) {
+        tables.push_back(tableOf(*statements[i], found, branches));
+        tables.back().addPeriod(found.period, rows[i]);
+    }
     transaction.commit();
     return tables;
 }

@@ -23,18 +23,15 @@ class Connection;
 
 namespace StatementRun {
 
-// Computes the statement of `statement` for `period` and the branch at
-// `branchIndex` of the branch list (-1 or an index past the list's end
-// selects no branch: the statement then holds only the lines that need no
-// journal line). Throws Error (database) and leaves the database as it was.
-// The table keeps a pointer to `statement`, which must outlive it (the
-// programs' descriptors live as long as the program).
-StatementTable run(Connection& connection, const StatementDescriptor& statement,
-                   const Period& period, int branchIndex);
-// The same for a request: one branch or the whole company, and with the
-// previous year when asked. Both years come from the one transaction, the
-// one preparation and the one reset, so they read the same state of the
-// books.
+// Computes the statement of `statement` for a request: the period and one
+// branch (its index in the branch list; -1 or an index past the list's end
+// selects no branch, and the statement then holds only the lines that need
+// no journal line) or the whole company, and with the previous year when
+// asked. Both years come from the one transaction, the one preparation and
+// the one reset, so they read the same state of the books. Throws Error
+// (database) and leaves the database as it was. The table keeps a pointer
+// to `statement`, which must outlive it (the programs' descriptors live as
+// long as the program).
 StatementTable run(Connection& connection, const StatementDescriptor& statement,
                    const StatementRequest& request);
 

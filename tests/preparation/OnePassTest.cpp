@@ -1,9 +1,9 @@
 // The one-pass form of the statement queries: the journal read once into a
 // table of sums, the unchanged text run over it and over the command's
 // private prepared copy of the account master. The proof that it changes
-// nothing: each statement every way (directly over the shared master
-// prepared in place, as old clients ran it; in one pass over it; in one
-// pass over the private copy of the master at rest) on hand-made and random
+// nothing: each statement both ways (directly over the shared master
+// prepared in place, as old clients ran it; in one pass over the private
+// copy of the master at rest) on hand-made and random
 // journals, on every engine, with identical rows; and the checks that guard
 // it against texts it would misread.
 #include "AccountAttributeHolder.h"
@@ -24,8 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using JournalPass = StatementQuery::JournalPass;
 
 const std::vector<const StatementDescriptor*>& statements() {
     static const std::vector<const StatementDescriptor*> list{&incomeStatement(), &balanceSheet(),
@@ -90,28 +88,24 @@ void writeRandomJournal(FixtureDatabase& db, const RandomJournal& journal) {
     }
 }
 
-// The rows of one statement: the direct text and the one pass over the
-// shared master, in one transaction after one preparation run of it, rolled
-// back at the end; and the one pass over a private copy of the master at
-// rest, in a transaction of its own. Branch -1 is the whole company.
+// The rows of one statement: the direct text over the shared master after
+// one preparation run of it in place, in a transaction rolled back at the
+// end; and the one pass over a private copy of the master at rest, in a
+// transaction of its own. Branch -1 is the whole company.
 struct EveryWay {
     StatementRows direct;
-    StatementRows onePass;
     StatementRows privateCopy;
 };
 
 EveryWay runEveryWay(Connection& connection, const StatementQuery& query, const Period& period,
                      int branch) {
-    using Master = StatementQuery::AccountMaster;
     const std::optional<QString> code =
         branch < 0 ? std::nullopt : std::optional<QString>(branchCode(branch));
     EveryWay rows;
     {
         auto transaction = TransactionGuard::lockingTable(connection, u"TEST_AC_CODE"_s);
         AccountAttributeHolder(connection).pRun_CodeUpdate();
-        rows.direct = query.runDirect(connection, period, code, Master::Shared);
-        rows.onePass = code ? query.run(connection, period, *code, Master::Shared)
-                            : query.runWholeCompany(connection, period, Master::Shared);
+        rows.direct = runInPlace(connection, query, period, code);
     }
     auto transaction = TransactionGuard::reading(connection);
     PrivateAccountMaster copy(connection);
@@ -122,47 +116,38 @@ EveryWay runEveryWay(Connection& connection, const StatementQuery& query, const 
     return rows;
 }
 
-// Every statement with `passes`, for each period of `periods` ("2026-12")
-// and every branch, one of them without lines, and the whole company. Tells the first difference
-// and how many runs showed an amount.
+// Every statement, for each period of `periods` ("2026-12") and every
+// branch, one of them without lines, and the whole company. Tells the
+// first difference and how many runs showed an amount.
 struct Comparison {
     QString difference;
     int withAmounts = 0;
 };
 
-Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods,
-                             const std::vector<JournalPass>& passes = {JournalPass::AccountsRead}) {
+Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods) {
     Comparison result;
-    for (const StatementDescriptor* statement : statements())
-        for (JournalPass pass : passes) {
-            const StatementQuery query(statement->branchSelects, pass);
-            for (const QString& period : periods)
-                for (int branch = -1; branch < 4; ++branch) {
-                    const Period p = Period::parse(period.left(4), period.mid(5, 2));
-                    const EveryWay rows = runEveryWay(db.connection(), query, p, branch);
-                    const QString where =
-                        QStringLiteral("%1, %2, %3, branch %4")
-                            .arg(statement->program)
-                            .arg(pass == JournalPass::AllAccounts ? u"whole pass"_s
-                                                                  : u"pass over accounts read"_s)
-                            .arg(period)
-                            .arg(branch);
-                    if (rows.direct != rows.onePass && result.difference.isEmpty())
-                        result.difference = where + u"\none pass:\n"_s +
-                                            describeRows(rows.onePass) + u"direct:\n"_s +
-                                            describeRows(rows.direct);
-                    if (rows.direct != rows.privateCopy && result.difference.isEmpty())
-                        result.difference = where + u"\nover the private copy:\n"_s +
-                                            describeRows(rows.privateCopy) + u"direct:\n"_s +
-                                            describeRows(rows.direct);
-                    for (const StatementRow& row : rows.direct)
-                        if (row.subtotal.value_or(Amount()) != Amount() ||
-                            row.total.value_or(Amount()) != Amount()) {
-                            ++result.withAmounts;
-                            break;
-                        }
-                }
-        }
+    for (const StatementDescriptor* statement : statements()) {
+        const StatementQuery query(statement->branchSelects);
+        for (const QString& period : periods)
+            for (int branch = -1; branch < 4; ++branch) {
+                const Period p = Period::parse(period.left(4), period.mid(5, 2));
+                const EveryWay rows = runEveryWay(db.connection(), query, p, branch);
+                const QString where = QStringLiteral("%1, %2, branch %3")
+                                          .arg(statement->program)
+                                          .arg(period)
+                                          .arg(branch);
+                if (rows.direct != rows.privateCopy && result.difference.isEmpty())
+                    result.difference = where + u"\none pass over the private copy:\n"_s +
+                                        describeRows(rows.privateCopy) + u"direct:\n"_s +
+                                        describeRows(rows.direct);
+                for (const StatementRow& row : rows.direct)
+                    if (row.subtotal.value_or(Amount()) != Amount() ||
+                        row.total.value_or(Amount()) != Amount()) {
+                        ++result.withAmounts;
+                        break;
+                    }
+            }
+    }
     return result;
 }
 
@@ -200,17 +185,70 @@ private Q_SLOTS:
                              .at(0)
                              .toInt() > 0,
                      column);
-        // The pass over all accounts too on one journal: it is the form the
-        // pass over the accounts read narrows.
-        const auto passes = seed == 13u
-                                ? std::vector{JournalPass::AllAccounts, JournalPass::AccountsRead}
-                                : std::vector{JournalPass::AccountsRead};
-        const Comparison result =
-            compareEverywhere(db, {u"2026-12"_s, u"2027-06"_s, u"2027-01"_s}, passes);
+        const Comparison result = compareEverywhere(db, {u"2026-12"_s, u"2027-06"_s, u"2027-01"_s});
         QVERIFY2(result.difference.isEmpty(), qPrintable(result.difference));
         // A journal that gave every statement nothing but empty lines would
         // prove little.
         QVERIFY2(result.withAmounts > 12, qPrintable(QString::number(result.withAmounts)));
+    }
+
+    // The three statements over one pass (what the reconciliation runs) give
+    // each the rows it gives over its own pass, on a random journal with
+    // NULL keys and amounts, for every branch and the whole company; and
+    // the journal is read once for all of them.
+    void oneTableServesSeveralStatements_data() { backendRows(); }
+    void oneTableServesSeveralStatements() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        db.allowNullJournalCodes();
+        db.addBranches({u"본사/서울"_s, u"부산지점/부산"_s, u"대구지점/대구"_s, u"빈지점/광주"_s});
+        writeRandomJournal(db, {12u, 600});
+        std::vector<StatementQuery> queries;
+        for (const StatementDescriptor* statement : statements())
+            queries.emplace_back(statement->branchSelects);
+        const std::vector<const StatementQuery*> reading{&queries[0], &queries[1], &queries[2]};
+        for (const SqlDialect d :
+             {SqlDialect::SQLite, SqlDialect::PostgreSQL, SqlDialect::TransactSQL}) {
+            const auto steps =
+                StatementQuery::stepsTogether(reading, d, StatementQuery::Scope::OneBranch);
+            QCOMPARE(std::count_if(steps.begin(), steps.end(),
+                                   [](const StatementStep& step) {
+                                       return step.written.contains(u"FROM    ACCOUNT_JEN_AA"_s);
+                                   }),
+                     1);
+            QCOMPARE(std::count_if(steps.begin(), steps.end(),
+                                   [](const StatementStep& step) { return step.returnsRows; }),
+                     3);
+        }
+        int withAmounts = 0;
+        for (const QString& period : {u"2026-12"_s, u"2027-06"_s})
+            for (int branch = -1; branch < 4; ++branch) {
+                const Period p = Period::parse(period.left(4), period.mid(5, 2));
+                const std::optional<QString> code =
+                    branch < 0 ? std::nullopt : std::optional<QString>(branchCode(branch));
+                auto transaction = TransactionGuard::reading(db.connection());
+                PrivateAccountMaster copy(db.connection());
+                const std::vector<StatementRows> together =
+                    StatementQuery::runTogether(db.connection(), reading, p, code);
+                QCOMPARE(together.size(), size_t(3));
+                for (size_t i = 0; i < 3; ++i) {
+                    const StatementRows alone =
+                        code ? queries[i].run(db.connection(), p, *code)
+                             : queries[i].runWholeCompany(db.connection(), p);
+                    QVERIFY2(together[i] == alone,
+                             qPrintable(u"%1, %2, branch %3\ntogether:\n%4alone:\n%5"_s.arg(
+                                 statements()[i]->program, period, QString::number(branch),
+                                 describeRows(together[i]), describeRows(alone))));
+                    for (const StatementRow& row : alone)
+                        if (row.total.value_or(Amount()) != Amount()) {
+                            ++withAmounts;
+                            break;
+                        }
+                }
+                copy.drop();
+                transaction.commit();
+            }
+        QVERIFY2(withAmounts > 10, qPrintable(QString::number(withAmounts)));
     }
 
     // The demo company's journal: every line of every statement, with the
@@ -398,12 +436,6 @@ private Q_SLOTS:
             QCOMPARE(query.steps(SqlDialect::SQLite).front().written, overCopy(SqlDialect::SQLite));
             QCOMPARE(query.steps(SqlDialect::PostgreSQL).back().written,
                      overCopy(SqlDialect::PostgreSQL));
-            QCOMPARE(query
-                         .steps(SqlDialect::SQLite, StatementQuery::Scope::OneBranch,
-                                StatementQuery::AccountMaster::Shared)
-                         .front()
-                         .written,
-                     query.text());
         }
     }
 
@@ -445,10 +477,7 @@ private Q_SLOTS:
         QFETCH(QString, accounts);
         const auto found = JournalReads::accountsRead(select);
         QCOMPARE(found.value_or(QString()), accounts);
-        const QString fill = StatementQuery(select, JournalPass::AccountsRead)
-                                 .steps(SqlDialect::SQLite)
-                                 .at(1)
-                                 .written;
+        const QString fill = StatementQuery(select).steps(SqlDialect::SQLite).at(1).written;
         QCOMPARE(fill.contains(u"AC_JENCODE IN ("_s), !accounts.isEmpty());
     }
 
@@ -458,17 +487,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("steps"); // the first words of each step, in order
         QTest::newRow("sqlite") << int(SqlDialect::SQLite) << u"ACCOUNT_JEN_PASS"_s
-                                << QStringList{u"CREATE TEMP TABLE"_s,
-                                               u"INSERT INTO"_s,
-                                               u"SELECT  CASE"_s,
-                                               u"UPDATE"_s,
-                                               u"SELECT"_s,
-                                               u"DROP TABLE"_s};
+                                << QStringList{
+                                       u"CREATE TEMP TABLE"_s, u"INSERT INTO"_s,  u"INSERT INTO"_s,
+                                       u"DELETE FROM"_s,       u"SELECT  CASE"_s, u"UPDATE"_s,
+                                       u"CREATE INDEX"_s,      u"SELECT"_s,       u"DROP TABLE"_s};
         QTest::newRow("postgresql") << int(SqlDialect::PostgreSQL) << u"ACCOUNT_JEN_PASS"_s
-                                    << QStringList{u"SET LOCAL jit = off"_s,
-                                                   u"SET LOCAL work_mem"_s,
+                                    << QStringList{u"SELECT  set_config('jit', 'off', true)"_s,
                                                    u"CREATE TEMPORARY TABLE"_s,
-                                                   u"INSERT INTO"_s,
                                                    u"CREATE INDEX"_s,
                                                    u"CREATE INDEX"_s,
                                                    u"ANALYZE"_s,
@@ -525,7 +550,8 @@ private Q_SLOTS:
 
     // The pass keeps lines apart by what the text reads of them beyond the
     // period and branch filters, and no finer (Transact-SQL: always by the
-    // whole key); the rows stay those of the direct text on every engine,
+    // whole key; SQLite: by its covering index's order, which needs no
+    // sort); the rows stay those of the direct text on every engine,
     // checked on a journal where a month, a kind and a branch matter.
     void thePassIsAsFineAsTheTextReads_data() {
         QTest::addColumn<QString>("select");
@@ -551,18 +577,23 @@ private Q_SLOTS:
     void thePassIsAsFineAsTheTextReads() {
         QFETCH(QString, select);
         QFETCH(QString, key);
-        const StatementQuery query(select, JournalPass::AllAccounts);
+        const StatementQuery query(select);
         QVERIFY2(query.onePassProblems().isEmpty(),
                  qPrintable(query.onePassProblems().join(u"\n"_s)));
-        const QString create = query.steps(SqlDialect::SQLite).front().written;
-        QVERIFY2(create.contains(u"UNIQUE ("_s + key + u")"_s), qPrintable(create));
         const QString groups = QString(key).remove(u", CR_NULL, DR_NULL"_s);
         const auto fill = [&](SqlDialect d) {
             for (const StatementStep& step : query.steps(d))
-                if (step.bindsPeriod && !step.returnsRows)
+                if (!step.returnsRows && step.written.contains(u"GROUP BY"_s))
                     return step.written;
             return QString();
         };
+        // SQLite groups in the order of the journal's covering index, which
+        // sorts nothing, whatever the text reads.
+        QVERIFY2(fill(SqlDialect::SQLite)
+                     .contains(u"GROUP BY AC_JENCODE COLLATE RTRIM, KUBUN_BON COLLATE RTRIM, "
+                               u"YEAR_CHAR COLLATE RTRIM,\n        MONTH_CHAR COLLATE RTRIM, "
+                               u"KUBUN_AMT COLLATE RTRIM"_s),
+                 qPrintable(fill(SqlDialect::SQLite)));
         QVERIFY2(fill(SqlDialect::PostgreSQL).contains(u"GROUP BY "_s + groups + u",\n"_s),
                  qPrintable(fill(SqlDialect::PostgreSQL)));
         QVERIFY(
@@ -583,7 +614,6 @@ private Q_SLOTS:
             for (int branch = -1; branch < 2; ++branch) {
                 const EveryWay rows = runEveryWay(db.connection(), query, period, branch);
                 QVERIFY(!rows.direct.empty());
-                QCOMPARE(describeRows(rows.onePass), describeRows(rows.direct));
                 QCOMPARE(describeRows(rows.privateCopy), describeRows(rows.direct));
             }
         }

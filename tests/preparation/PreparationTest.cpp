@@ -63,8 +63,8 @@ const StatementDescriptor probe = statementOf(QStringLiteral(
 
 StatementRows runProbe(FixtureDatabase& db, const StatementDescriptor& statement,
                        const QString& month) {
-    return StatementRun::run(db.connection(), statement,
-                             Period::fromSelectorTexts(QStringLiteral("2026"), month), 0)
+    return runOneBranch(db.connection(), statement,
+                        Period::fromSelectorTexts(QStringLiteral("2026"), month), 0)
         .rows();
 }
 
@@ -273,10 +273,10 @@ private Q_SLOTS:
         auto transaction =
             TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
         AccountAttributeHolder(db.connection()).pRun_CodeUpdate();
-        QCOMPARE(describeRows(StatementRun::run(other, probe,
-                                                Period::fromSelectorTexts(QStringLiteral("2026"),
-                                                                          QStringLiteral("12")),
-                                                0)
+        QCOMPARE(describeRows(runOneBranch(other, probe,
+                                           Period::fromSelectorTexts(QStringLiteral("2026"),
+                                                                     QStringLiteral("12")),
+                                           0)
                                   .rows()),
                  alone);
     }

@@ -143,10 +143,13 @@ private Q_SLOTS:
         // The trace saw the commands' statements, and Qt choosing their
         // cursor type.
         QVERIFY2(summary.statementsRun > 100, qPrintable(QString::number(summary.statementsRun)));
-        QVERIFY2(summary.cursorTypesSet >= summary.statementsRun / 2,
-                 qPrintable(QStringLiteral("%1 cursor types set for %2 statements")
+        // Every text given to the driver, prepared or run directly, had its
+        // cursor type chosen first (a prepared text may then run many times,
+        // as acctdb demo's inserts do).
+        QVERIFY2(summary.cursorTypesSet >= summary.textsGiven,
+                 qPrintable(QStringLiteral("%1 cursor types set for %2 texts")
                                 .arg(summary.cursorTypesSet)
-                                .arg(summary.statementsRun)));
+                                .arg(summary.textsGiven)));
         QVERIFY2(summary.scrolling.isEmpty(),
                  qPrintable(QStringLiteral("%1 calls ask for more than a forward-only cursor; "
                                            "the first:\n")

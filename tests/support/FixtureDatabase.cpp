@@ -1,5 +1,6 @@
 #include "FixtureDatabase.h"
 
+#include "BranchFilter.h"
 #include "DemoCompany.h"
 #include "Schema.h"
 #include "StatementRun.h"
@@ -297,11 +298,36 @@ void FixtureDatabase::addEntry(const FixtureEntry& e) {
         QStringLiteral("fixture entry ") + e.code);
 }
 
+StatementTable runOneBranch(Connection& connection, const StatementDescriptor& statement,
+                            const Period& period, int branchIndex) {
+    StatementRequest request;
+    request.period = period;
+    request.branchIndex = branchIndex;
+    return StatementRun::run(connection, statement, request);
+}
+
+StatementRows runInPlace(Connection& connection, const StatementQuery& query, const Period& period,
+                         const std::optional<QString>& branchCode) {
+    const QString text = branchCode ? query.text() : withoutBranchFilter(query.text());
+    const auto withoutTrailingBlanks = [](QString value) {
+        while (!value.isEmpty() && value.back().isSpace())
+            value.chop(1);
+        return value;
+    };
+    StatementRows rows;
+    for (const QVariantList& row : connection.select(text, statementParameters(period, branchCode),
+                                                     QStringLiteral("statement query in place")))
+        rows.push_back({withoutTrailingBlanks(row.at(0).toString()),
+                        withoutTrailingBlanks(row.at(1).toString()), Amount::fromSql(row.at(2)),
+                        Amount::fromSql(row.at(3))});
+    return rows;
+}
+
 StatementRows FixtureDatabase::runStatement(const StatementDescriptor& statement,
                                             const QString& year, const QString& month,
                                             int branchIndex) {
-    return StatementRun::run(*m_connection, statement, Period::fromSelectorTexts(year, month),
-                             branchIndex)
+    return runOneBranch(*m_connection, statement, Period::fromSelectorTexts(year, month),
+                        branchIndex)
         .rows();
 }
 

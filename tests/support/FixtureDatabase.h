@@ -4,8 +4,11 @@
 #pragma once
 
 #include "Connection.h"
+#include "Period.h"
 #include "StatementDescriptor.h"
+#include "StatementQuery.h"
 #include "StatementRow.h"
+#include "StatementTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct FixtureAccount {
     QString code; // 11 digits, may carry trailing blanks
@@ -50,6 +54,16 @@ QString odbcUrlOf(const QString& postgresUrl);
 // manager's, so it shows what Qt's driver asks of any ODBC driver); an
 // empty `traceFile` turns it off. Returns why it could not, or empty.
 QString traceOdbcCalls(const QString& traceFile);
+// The statement of one branch (its index in the branch list) for `period`,
+// as a request of the command line or the window runs it.
+StatementTable runOneBranch(Connection& connection, const StatementDescriptor& statement,
+                            const Period& period, int branchIndex);
+// The statement text of `query` alone over ACCOUNT_JEN_AA and the shared
+// TEST_AC_CODE as it stands (prepared in place by the caller, as clients of
+// the old kind do): what the one pass over the private copy must give
+// back. Without a branch code, the whole company's text.
+StatementRows runInPlace(Connection& connection, const StatementQuery& query, const Period& period,
+                         const std::optional<QString>& branchCode);
 // The data table of a test that runs once per engine: a column "backend"
 // and a row named after each engine, so a failure says which one failed.
 void backendRows();

@@ -68,6 +68,7 @@ OdbcTraceSummary readOdbcTrace(const QString& trace) {
             continue;
         const QString handle = call.pid + u'/' + call.fields.value(QStringLiteral("Statement"));
         if (isFunction(call, "SQLPrepare") || isFunction(call, "SQLExecDirect")) {
+            ++summary.textsGiven;
             const QString sql = call.fields.value(QStringLiteral("SQL"));
             const qsizetype end = sql.indexOf(QLatin1String("][length"));
             // A text of several lines has only its first line here.

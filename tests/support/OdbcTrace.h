@@ -11,6 +11,7 @@
 
 struct OdbcTraceSummary {
     int statementsRun = 0;  // SQLExecDirect and SQLExecute calls
+    int textsGiven = 0;     // SQLPrepare and SQLExecDirect calls: texts, each run once or more
     int cursorTypesSet = 0; // SQL_ATTR_CURSOR_TYPE set on a statement, to any value
     QStringList scrolling;  // one line per call that asks for more than forward-only
 };

@@ -614,11 +614,9 @@ void IncomeStatementTest::withoutHeadingAccounts() {
         QStringLiteral("UPDATE TEST_AC_CODE SET JAN_CHECK = '50' WHERE AC_CODE = '40201001000'"));
     db.addEntries({credit(sales, 1000), debit(salaries, 500), debit(costOfMerchandise, 300),
                    debit(merchandise, 100, "5")});
-    const StatementRows rows =
-        StatementQuery(incomeStatement().branchSelects)
-            .run(db.connection(),
-                 Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("12")),
-                 branchCode(0), StatementQuery::AccountMaster::Shared);
+    const StatementRows rows = runInPlace(
+        db.connection(), StatementQuery(incomeStatement().branchSelects),
+        Period::fromSelectorTexts(QStringLiteral("2026"), QStringLiteral("12")), branchCode(0));
     const std::vector<Line> actual = linesOf(rows);
     const std::vector<Line> expected{{sales, 1000, 0}, {salaries, 500, 0}};
     QVERIFY2(actual == expected, qPrintable(describeMismatch(actual, expected)));

@@ -456,9 +456,8 @@ private Q_SLOTS:
               {entry(RawInventory, 1000, 0, u"0"_s), entry(RawCost, 900, 0), entry(Wages, 500, 0),
                entry(Power, 70, 0), entry(WorkInProcess, 1000, 0, u"0"_s)});
         const StatementQuery query(manufacturingCostStatement().branchSelects);
-        const std::vector<Line> lines =
-            linesOf(query.run(db.connection(), Period::fromSelectorTexts(u"2026"_s, u"12"_s),
-                              branchCode(0), StatementQuery::AccountMaster::Shared));
+        const std::vector<Line> lines = linesOf(runInPlace(
+            db.connection(), query, Period::fromSelectorTexts(u"2026"_s, u"12"_s), branchCode(0)));
         const std::vector<Line> expected{subtotal(Wages, 500), subtotal(Power, 70)};
         QVERIFY2(lines == expected, qPrintable(describeMismatch(lines, expected)));
     }
