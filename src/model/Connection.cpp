@@ -121,8 +121,16 @@ int Connection::configuredLockTimeout() {
     return seconds;
 }
 
+namespace {
+Connection::Options optionsOf(Connection::Mode mode) {
+    Connection::Options options;
+    options.mode = mode;
+    return options;
+}
+} // namespace
+
 Connection::Connection(const DatabaseUrl& url, const QString& source, Mode mode)
-    : Connection(url, source, Options{mode, std::nullopt, 0}) {}
+    : Connection(url, source, optionsOf(mode)) {}
 
 Connection::Connection(const DatabaseUrl& url, const QString& source, const Options& options)
     : m_cancel(std::make_unique<CancelHook>()), m_url(url), m_source(source), m_options(options),
@@ -313,20 +321,9 @@ QString Connection::snapshotStatement(SqlDialect dialect) {
                : QString();
 }
 
-namespace {
-std::function<void(const QString&)>& statementObserver() {
-    static std::function<void(const QString&)> observer;
-    return observer;
-}
-} // namespace
-
-void Connection::setStatementObserver(std::function<void(const QString& written)> observer) {
-    statementObserver() = std::move(observer);
-}
-
 void Connection::observe(const QString& written) const {
-    if (statementObserver())
-        statementObserver()(written);
+    if (m_options.observer)
+        m_options.observer(written);
 }
 
 QSqlQuery Connection::newQuery() const {

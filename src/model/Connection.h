@@ -76,6 +76,9 @@ public:
         // SQLite: open the file for reading only, as a file without write
         // permission is opened; the programs write nothing to it.
         bool readOnly = false;
+        // Called with the written form of every statement before it runs,
+        // so that what runs can be compared with what --print-sql lists.
+        std::function<void(const QString& written)> observer;
     };
 
     static constexpr int defaultLockTimeoutSeconds = 30;
@@ -182,10 +185,6 @@ public:
     void cancel();
     bool cancelRequested() const;
     void clearCancel();
-
-    // Called with the written form of every statement before it runs; for
-    // tests that compare what runs with what --print-sql shows.
-    static void setStatementObserver(std::function<void(const QString& written)> observer);
 
 private:
     void open();

@@ -236,11 +236,12 @@ private Q_SLOTS:
         static const QRegularExpression moreRows(QStringLiteral(R"((, \(\?(, \?)*\))+)"));
         auto normal = [](QString text) { return text.replace(moreRows, QString()); };
         QStringList seen;
-        Connection::setStatementObserver([&](const QString& written) { seen << written; });
         SqlDialect dialect;
         {
-            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"),
-                                  Connection::Mode::MayCreate);
+            Connection::Options watched;
+            watched.mode = Connection::Mode::MayCreate;
+            watched.observer = [&](const QString& written) { seen << written; };
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"), watched);
             dialect = connection.dialect();
             Schema::drop(connection);
             Schema::create(connection);
@@ -251,7 +252,6 @@ private Q_SLOTS:
             DataCheck::run(connection);
             resetAccountAttributes(connection);
         }
-        Connection::setStatementObserver({});
         QSet<QString> listed;
         for (const SqlText& text : AcctdbStatements::texts(dialect))
             listed << normal(text.written);

@@ -115,8 +115,9 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         FixtureDatabase db(backend);
         auto held = TransactionGuard::lockingTable(db.connection(), QStringLiteral("TEST_AC_CODE"));
-        Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"),
-                         Connection::Options{Connection::Mode::ExistingDatabase, std::nullopt, 1});
+        Connection::Options impatient;
+        impatient.lockTimeoutSeconds = 1;
+        Connection other(DatabaseUrl::parse(db.url()), QStringLiteral("second client"), impatient);
         try {
             auto waiting = TransactionGuard::lockingTable(other, QStringLiteral("TEST_AC_CODE"));
             QFAIL("the lock was granted twice");
@@ -197,7 +198,10 @@ private Q_SLOTS:
         try {
             Connection refused(url, QStringLiteral("test"),
                                {Connection::Mode::ExistingDatabase,
-                                Credentials{QStringLiteral("jaemu_login"), wrong}, 0});
+                                Credentials{QStringLiteral("jaemu_login"), wrong},
+                                0,
+                                false,
+                                {}});
             QFAIL("a wrong password was taken");
         } catch (const Error& e) {
             QVERIFY2(e.cause() == Error::Cause::Authentication, qPrintable(e.message()));
@@ -205,7 +209,10 @@ private Q_SLOTS:
         }
         Connection taken(url, QStringLiteral("test"),
                          {Connection::Mode::ExistingDatabase,
-                          Credentials{QStringLiteral("jaemu_login"), secret}, 0});
+                          Credentials{QStringLiteral("jaemu_login"), secret},
+                          0,
+                          false,
+                          {}});
         QCOMPARE(taken.dialect(), SqlDialect::PostgreSQL);
         QCOMPARE(taken.select(QStringLiteral("SELECT current_user")).at(0).at(0).toString(),
                  QStringLiteral("jaemu_login"));

@@ -321,9 +321,10 @@ private Q_SLOTS:
         request.wholeCompany = wholeCompany;
         request.previousYear = previousYear;
         QStringList seen;
-        Connection::setStatementObserver([&](const QString& written) { seen << written; });
         {
-            Connection connection(DatabaseUrl::parse(db.url()), QStringLiteral("test"));
+            Connection::Options watched;
+            watched.observer = [&](const QString& written) { seen << written; };
+            Connection connection(DatabaseUrl::parse(db.url()), QStringLiteral("test"), watched);
             BranchList::load(connection);
             if (details)
                 StatementRun::runDetails(connection, statement, request,
@@ -331,7 +332,6 @@ private Q_SLOTS:
             else
                 StatementRun::run(connection, statement, request);
         }
-        Connection::setStatementObserver({});
         QSet<QString> listed;
         for (const SqlText& text :
              StatementRun::statementTexts(statement, db.connection().dialect(), request, details))
