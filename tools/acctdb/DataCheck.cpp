@@ -87,6 +87,7 @@ private:
     void checkAccounts() {
         const auto rows = m_connection.select(DataCheck::accountsQuery(), {},
                                               QStringLiteral("reading TEST_AC_CODE"));
+        m_result.accounts = rows.size();
         QMap<QString, int> rowsPerCode;
         int headingRows = 0;
         int balanceTypes = 0;
@@ -311,9 +312,12 @@ private:
                 .at(0)
                 .at(0)
                 .toInt();
+        m_result.branches = branches;
         const auto rows = m_connection.select(
             DataCheck::periodsQuery(m_connection.dialect()), {},
             QStringLiteral("reading the periods and branches of ACCOUNT_JEN_AA"));
+        for (const QVariantList& row : rows)
+            m_result.journalLines += row.at(3).toLongLong();
         static const QRegularExpression month(QStringLiteral("^(0[1-9]|1[0-2])$"));
         for (const QVariantList& row : rows) {
             const QString where = journalRows(row.at(4), row.at(3).toLongLong());

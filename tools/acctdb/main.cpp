@@ -5,7 +5,9 @@
 #include "DataCheck.h"
 #include "DemoCompany.h"
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
+#include "PreparationTables.h"
 #include "RegexpJit.h"
 #include "Schema.h"
 #include "StartingConsole.h"
@@ -44,9 +46,10 @@ const Command commands[] = {
      {QStringLiteral("--dialect")},
      {QStringLiteral("--print-sql")}},
     {"demo",
-     "  demo [--seed N] [--entries N] [--from-year Y] [--replace]\n"
+     "  demo [--seed N] [--entries N] [--from-year Y] [--as-of DATE] [--replace]\n"
      "                      fill the tables with a demo company\n",
-     {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year")},
+     {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year"),
+      QStringLiteral("--as-of")},
      {QStringLiteral("--replace")}},
     {"check",
      "  check               report rows that break the data's rules, and journal\n"
@@ -83,6 +86,9 @@ const OptionHelp commandOptions[] = {
                   "                      more), at least 1000 (default 150000)\n"},
     {"--from-year", "  --from-year Y       demo: the first year of the journal (default: three\n"
                     "                      years before this year, %1)\n"},
+    {"--as-of", "  --as-of DATE        demo: the company as it stands on DATE (YYYY-MM-DD):\n"
+                "                      its journal ends with that month, the same on every\n"
+                "                      day it is made (default: today)\n"},
     {"--replace", "  --replace           demo: drop tables that already hold data and make\n"
                   "                      them again (default: refuse them)\n"},
 };
@@ -147,6 +153,7 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("seed")}, true},
         {{QStringLiteral("entries")}, true},
         {{QStringLiteral("from-year")}, true},
+        {{QStringLiteral("as-of")}, true},
         {{QStringLiteral("replace")}, false},
     };
     return list;
@@ -286,6 +293,13 @@ qint64 rowsAlreadyThere(Connection& connection) {
 
 int demo(const Arguments& a) {
     DemoOptions options;
+    if (a.options.contains(QStringLiteral("--as-of"))) {
+        const QString text = a.options.value(QStringLiteral("--as-of"));
+        options.today = QDate::fromString(text, Qt::ISODate);
+        if (!options.today.isValid() || options.today.year() < 1900 || text.size() != 10)
+            throw Error::usage(translated("acctdb", "--as-of %1 is not a date written YYYY-MM-DD")
+                                   .arg(quotedInput(text)));
+    }
     options.seed = quint64(
         numberOption(a, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
     options.entries = numberOption(a, QStringLiteral("--entries"), 0, 0, 100'000'000);
@@ -324,12 +338,26 @@ int check(const Arguments& a) {
     OutputFile::writeStandardOutput(report.toUtf8());
     for (const QString& line : result.warnings)
         printLine(stderr, QStringLiteral("warning: ") + escapedControls(line));
-    return result.violations.isEmpty() ? 0 : 1;
+    if (!result.violations.isEmpty())
+        return 1;
+    // Silence would leave the user to wonder whether anything was read.
+    printLine(stderr, translated("acctdb", "acctdb: checked %1: %2 accounts, %3 branches and %4 "
+                                           "journal lines; nothing breaks the rules the "
+                                           "statements rely on")
+                          .arg(connection->url().redacted())
+                          .arg(result.accounts)
+                          .arg(result.branches)
+                          .arg(result.journalLines));
+    return 0;
 }
 
 int reset(const Arguments& a) {
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     resetAccountAttributes(*connection);
+    printLine(stderr, translated("acctdb", "acctdb: reset TEST_AC_CODE in %1 to its rest form: "
+                                           "no heading rows, JAN_CHECK '99' and every link "
+                                           "column '%2'")
+                          .arg(connection->url().redacted(), linkFiller()));
     return 0;
 }
 
