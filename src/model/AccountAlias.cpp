@@ -1,6 +1,7 @@
 #include "AccountAlias.h"
 
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "Period.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -54,6 +58,35 @@ QString readText(const QString& file) {
     return text;
 }
 
+// Edits (a letter added, left out, changed, or two swapped) that turn
+// `a` into `b`, case aside: "Acount" and "ulr" are one from what was meant.
+int editsBetween(const QString& a, const QString& b) {
+    const QString x = a.toLower(), y = b.toLower();
+    const qsizetype n = x.size(), m = y.size();
+    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[size_t(i)][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            const size_t si = size_t(i), sj = size_t(j);
+            const int change = x.at(i - 1) == y.at(j - 1) ? 0 : 1;
+            d[si][sj] =
+                std::min({d[si - 1][sj] + 1, d[si][sj - 1] + 1, d[si - 1][sj - 1] + change});
+            if (i > 1 && j > 1 && x.at(i - 1) == y.at(j - 2) && x.at(i - 2) == y.at(j - 1))
+                d[si][sj] = std::min(d[si][sj], d[si - 2][sj - 2] + 1);
+        }
+    return d[size_t(n)][size_t(m)];
+}
+
+// A name near one we read, but not it: a misspelling that would otherwise
+// pass unnoticed, since other sections and keys are left to other tools.
+bool looksMisspelt(const QString& written, const QString& meant, int edits) {
+    const int distance = editsBetween(written, meant);
+    return distance > 0 && distance <= edits;
+}
+
 QString unquoted(const QString& value) {
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         return value.mid(1, value.size() - 2);
@@ -86,6 +119,12 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
             if (!trimmed.endsWith(u']') || trimmed.size() < 3)
                 throw refuse(QStringLiteral("a section is written [Name]"));
             section = trimmed.mid(1, trimmed.size() - 2).trimmed();
+            for (const char* known : {name, companySection})
+                if (looksMisspelt(section, QLatin1String(known), 2))
+                    throw refuse(translated("AccountAlias", "section %1 looks like [%2] "
+                                                            "misspelt; write it [%2]")
+                                     .arg(quotedInput(QLatin1Char('[') + section + u']'),
+                                          QLatin1String(known)));
             if (section.compare(QLatin1String(companySection), Qt::CaseInsensitive) == 0) {
                 // Two of them would leave the reader to guess which one the
                 // statement's header shows.
@@ -130,8 +169,12 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
             }
             continue;
         }
-        if (section.compare(QLatin1String(AccountAlias::name), Qt::CaseInsensitive) != 0 ||
-            key.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
+        const bool inAccount =
+            section.compare(QLatin1String(AccountAlias::name), Qt::CaseInsensitive) == 0;
+        if (inAccount && looksMisspelt(key, QStringLiteral("url"), 1))
+            throw refuse(translated("AccountAlias", "[%1] has no key %2; did you mean url?")
+                             .arg(QLatin1String(name), quotedInput(key)));
+        if (!inAccount || key.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
             continue;
         if (urlSeen)
             throw refuse(QStringLiteral("[%1] has a second url").arg(QLatin1String(name)));

@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "MessageLanguage.h"
+
 #include "AccountAlias.h"
 #include "AccountTables.h"
 #include "ClientLibrary.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -139,9 +142,10 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, const Opti
         if (!file.exists()) {
             if (options.mode == Mode::ExistingDatabase)
                 fail(QStringLiteral("opening"),
-                     QStringLiteral(
-                         "the database file does not exist; create it with \"acctdb demo\" "
-                         "(demo company) or \"acctdb create\" (empty tables)"));
+                     translated("Connection",
+                                "the database file does not exist; create it with \"acctdb "
+                                "demo\" (demo company) or \"acctdb create\" (empty tables)") +
+                         urlSourceNote());
             QDir().mkpath(file.absolutePath());
         }
     }
@@ -389,12 +393,54 @@ Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& 
                     {"server closed the connection", "no connection to the server",
                      "terminating connection", "connection dead", "connection not open",
                      "Communication link failure", "could not receive data", "could not send data",
-                     "Connection refused", "connection is bad", "connection lost"}))
+                     "Connection refused", "connection is bad", "connection lost",
+                     // FreeTDS and Microsoft's driver for a server that never answered.
+                     "Adaptive Server is unavailable", "Login timeout expired",
+                     "network-related or instance-specific error"}))
         return Error::Cause::ConnectionLost;
     return Error::Cause::Other;
 }
 
 } // namespace
+
+QString Connection::urlSourceNote() const {
+    if (m_source == AccountAlias::userConfigFile() || m_source == AccountAlias::systemConfigFile())
+        return translated("Connection", " (the URL comes from url in [Account] of the alias "
+                                        "file %1: correct it there)")
+            .arg(m_source);
+    if (m_source == QLatin1String("ACCOUNT_DB"))
+        return translated("Connection",
+                          " (the URL comes from the environment variable ACCOUNT_DB)");
+    return {};
+}
+
+QString Connection::unreachableServer() const {
+    const DatabaseUrl::ServerAddress address = m_url.serverAddress();
+    QString where;
+    if (!address.host.isEmpty() && !address.port.isEmpty())
+        where = translated("Connection", " at %1, port %2").arg(address.host, address.port);
+    else if (!address.host.isEmpty())
+        where = translated("Connection", " at %1, on the driver's default port").arg(address.host);
+    else if (!address.dataSource.isEmpty())
+        where = translated("Connection", " of the ODBC data source %1").arg(address.dataSource);
+    else if (m_url.engine() == DatabaseUrl::Engine::PostgreSQL)
+        where = translated("Connection", " on this machine (libpq's default socket or PGHOST)");
+    return translated("Connection", ": could not connect to the database server%1: nothing "
+                                    "answered; check the host name and port, that the server "
+                                    "runs and accepts TCP/IP connections there, and that no "
+                                    "firewall blocks it%2")
+        .arg(where, urlSourceNote());
+}
+
+QString Connection::unknownHost(const QString& driverText) const {
+    static const QRegularExpression named(QStringLiteral("translate host name \"([^\"]*)\""));
+    const QRegularExpressionMatch match = named.match(driverText);
+    if (!match.hasMatch())
+        return {};
+    return translated("Connection", ": the host name %1 is not known to the network's name "
+                                    "service; check its spelling%2")
+        .arg(quotedInput(match.captured(1)), urlSourceNote());
+}
 
 QString Connection::loginAdvice() const {
     switch (m_url.engine()) {
@@ -532,19 +578,23 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
     case Error::Cause::ConnectionLost:
         m_lost = true;
         // A server that never answered was not lost: say so, and what to check.
-        message += context == QLatin1String("opening")
-                       ? QStringLiteral(": could not connect to the database server")
-                       : QStringLiteral(": the connection to the database server was lost");
+        if (context == QLatin1String("opening")) {
+            message += unreachableServer();
+            break;
+        }
+        message += translated("Connection", ": the connection to the database server was lost");
         if (driverText != QLatin1String("unknown error"))
             message += QStringLiteral(" (") + driverText + u')';
-        if (context == QLatin1String("opening"))
-            message += QStringLiteral("; check that the server runs and accepts connections at "
-                                      "the host and port of the URL");
         break;
     case Error::Cause::Authentication:
         message += QStringLiteral(": ") + driverText + QStringLiteral("; ") + loginAdvice();
         break;
     case Error::Cause::Other:
+        if (const QString host = unknownHost(driverText);
+            !host.isEmpty() && context == QLatin1String("opening")) {
+            message += host;
+            break;
+        }
         message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText) +
                    temporaryTableAdvice(driverText);
         break;

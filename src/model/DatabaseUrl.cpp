@@ -142,6 +142,45 @@ bool DatabaseUrl::holdsPassword() const {
     return false;
 }
 
+DatabaseUrl::ServerAddress DatabaseUrl::serverAddress() const {
+    ServerAddress address;
+    if (m_engine == Engine::PostgreSQL) {
+        address.host = m_host;
+        if (m_port >= 0)
+            address.port = QString::number(m_port);
+        return address;
+    }
+    if (m_engine != Engine::Odbc)
+        return address;
+    auto value = [](QString v) {
+        v = v.trimmed();
+        if (v.startsWith(u'{') && v.endsWith(u'}'))
+            v = v.mid(1, v.size() - 2).replace(QStringLiteral("}}"), QStringLiteral("}"));
+        return v;
+    };
+    for (const auto& [written, raw] : OdbcConnectionString::split(m_odbc)) {
+        const QString keyword = written.trimmed().toLower();
+        // SQL Server's drivers: SERVER=[tcp:]host[\instance][,port]; FreeTDS
+        // and psqlODBC also take the port on its own.
+        if (keyword == u"server" || keyword == u"servername" || keyword == u"address" ||
+            keyword == u"addr" || keyword == u"host") {
+            QString server = value(raw);
+            if (server.startsWith(QLatin1String("tcp:"), Qt::CaseInsensitive))
+                server.remove(0, 4);
+            if (const qsizetype comma = server.indexOf(u','); comma >= 0) {
+                address.port = server.mid(comma + 1).trimmed();
+                server.truncate(comma);
+            }
+            address.host = server.trimmed();
+        } else if (keyword == u"port") {
+            address.port = value(raw);
+        } else if (keyword == u"dsn") {
+            address.dataSource = value(raw);
+        }
+    }
+    return address;
+}
+
 QString DatabaseUrl::redacted() const {
     switch (m_engine) {
     case Engine::SQLite:

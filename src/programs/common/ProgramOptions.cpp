@@ -1,5 +1,7 @@
 #include "ProgramOptions.h"
 
+#include "AccountAlias.h"
+
 #include "CommandLine.h"
 #include "Error.h"
 #include "LineDetail.h"
@@ -374,7 +376,14 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another client's lock\n"
                "                           (default 30)\n"
                "Exit status: 0 success, 1 database or output failure, 2 usage error,\n"
-               "3 --reconcile found figures that differ.\n")
+               "3 --reconcile found figures that differ.\n"
+               "\n"
+               "Files:\n"
+               "  %6\n"
+               "      the alias file: url in [Account] names the database, [Company] the\n"
+               "      company header; else the machine's %7\n"
+               "More in the manual page: man %1\n")
         .arg(program, statementInEnglish(program), title, today.toString(QStringLiteral("yyyy")),
-             QString::number(today.month()));
+             QString::number(today.month()), AccountAlias::userConfigFile(),
+             AccountAlias::systemConfigFile());
 }

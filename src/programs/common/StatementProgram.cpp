@@ -4,6 +4,7 @@
 #include "BranchList.h"
 #include "Connection.h"
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
 #include "ReconciliationWriter.h"
@@ -284,16 +285,42 @@ std::unique_ptr<QCoreApplication> makeCommandLineApplication(int& argc, char* ar
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// Qt aborts when it finds no display; a plain message says what to do
-// instead. Only X11 and Wayland desktops have this question.
-void requireDisplay() {
+// Qt aborts when it finds no display. Only X11 and Wayland desktops have
+// this question.
+bool hasDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw Error::usage(QStringLiteral("there is no display to open the statement window on; "
-                                          "--format writes the statement instead (see --help)"));
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
 #endif
 }
+
+// A first run on a terminal without a display (a server, ssh) still shows
+// the statement: as txt on standard output, with a line that says why and
+// how to ask for another format.
+void writeTextWithoutDisplay(ProgramOptions& options, const QString& program) {
+    if (options.action != ProgramOptions::Action::Window || hasDisplay())
+        return;
+    reportWarning(program, translated("StatementProgram",
+                                      "there is no display for the statement window, so the "
+                                      "statement follows as txt; --format txt, csv, json, xlsx "
+                                      "or pdf (with --output FILE) chooses the format"));
+    options.action = ProgramOptions::Action::Export;
+    options.format = OutputFormat::Txt;
+    options.output.clear();
+}
+
+#ifndef JAEMU_COMMAND_LINE_ONLY
+// The window's own start (the module's), when no display is there after all.
+void requireDisplay() {
+    if (!hasDisplay())
+        throw Error::usage(translated("StatementProgram",
+                                      "there is no display to open the statement window on; "
+                                      "--format writes the statement instead (see --help)"));
+}
+#endif
 
 #ifdef JAEMU_COMMAND_LINE_ONLY
 // The window, and the formats that draw (pdf) or need the workbook library
@@ -330,15 +357,12 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
 int runStatementProgram(int argc, char* argv[], const StatementDescriptor& statement) {
     return runReportingErrors(statement.program, [&] {
         // Read once: every path below takes these options.
-        const ProgramOptions options =
+        ProgramOptions options =
             ProgramOptions::parse(commandLineArguments(argc, argv), QDate::currentDate());
+        writeTextWithoutDisplay(options, statement.program);
 #ifdef JAEMU_COMMAND_LINE_ONLY
-        if (needsGuiModule(options)) {
-            // Said without the module, as the module would say it.
-            if (options.action == ProgramOptions::Action::Window)
-                requireDisplay();
+        if (needsGuiModule(options))
             return GuiModule::runProgram(argc, argv, statement);
-        }
 #else
         if (options.action == ProgramOptions::Action::Window)
             return openWindow(argc, argv, statement, options);
