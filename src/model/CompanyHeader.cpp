@@ -1,4 +1,5 @@
 #include "CompanyHeader.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 #include "Period.h"
@@ -28,8 +29,8 @@ void CompanyHeader::checkYear(const Period& period) const {
     bool ok = false;
     const int year = period.year().toInt(&ok);
     if (ok && year < *firstFiscalYear)
-        throw Error::usage(QStringLiteral("%1: the first fiscal year %2 is after the "
-                                          "statement's year %3")
+        throw Error::usage(translated("CompanyHeader", "%1: the first fiscal year %2 is after the "
+                                                       "statement's year %3")
                                .arg(firstFiscalYearSource)
                                .arg(*firstFiscalYear)
                                .arg(period.year()));

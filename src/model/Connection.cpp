@@ -119,7 +119,7 @@ int Connection::configuredLockTimeout() {
     bool ok = false;
     const int seconds = text.toInt(&ok);
     if (!ok || seconds < 1 || seconds > 3600)
-        throw Error::usage(QStringLiteral("%1 is %2; give whole seconds from 1 to 3600")
+        throw Error::usage(translated("Connection", "%1 is %2; give whole seconds from 1 to 3600")
                                .arg(QLatin1String(lockTimeoutVariable), quotedInput(text)));
     return seconds;
 }
@@ -135,7 +135,8 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, const Opti
         options.lockTimeoutSeconds > 0 ? options.lockTimeoutSeconds : configuredLockTimeout();
     if (!QSqlDatabase::isDriverAvailable(url.driverName()))
         fail(QStringLiteral("opening"),
-             QStringLiteral("the Qt SQL driver %1 is not installed").arg(url.driverName()));
+             translated("Connection", "the Qt SQL driver %1 is not installed")
+                 .arg(url.driverName()));
     m_db = QSqlDatabase::addDatabase(url.driverName(), m_name);
     if (url.engine() == DatabaseUrl::Engine::SQLite) {
         const QFileInfo file(url.sqlitePath());
@@ -254,8 +255,9 @@ void Connection::open() {
         default:
             m_db.close();
             fail(QStringLiteral("opening"),
-                 QStringLiteral("the ODBC driver reached a server that is neither Microsoft SQL "
-                                "Server nor PostgreSQL, the two whose SQL the programs speak"));
+                 translated("Connection",
+                            "the ODBC driver reached a server that is neither Microsoft SQL "
+                            "Server nor PostgreSQL, the two whose SQL the programs speak"));
         }
     }
     for (const QString& statement : sessionSetup(m_dialect, m_lockTimeoutSeconds)) {
@@ -351,7 +353,7 @@ Connection::~Connection() {
 }
 
 QString Connection::describe() const {
-    return QStringLiteral("database alias \"%1\" (%2)")
+    return translated("Connection", "database alias \"%1\" (%2)")
         .arg(QLatin1String(AccountAlias::name), m_url.redacted());
 }
 
@@ -445,16 +447,18 @@ QString Connection::unknownHost(const QString& driverText) const {
 QString Connection::loginAdvice() const {
     switch (m_url.engine()) {
     case DatabaseUrl::Engine::PostgreSQL:
-        return QStringLiteral("give the password in PGPASSWORD or in libpq's password file "
-                              "(~/.pgpass), or open the statement window, which asks for it");
+        return translated("Connection",
+                          "give the password in PGPASSWORD or in libpq's password file "
+                          "(~/.pgpass), or open the statement window, which asks for it");
     case DatabaseUrl::Engine::Odbc:
-        return QStringLiteral("give the user and password as UID={...};PWD={...} in the "
-                              "connection string, or open the statement window, which asks for "
-                              "them");
+        return translated("Connection",
+                          "give the user and password as UID={...};PWD={...} in the "
+                          "connection string, or open the statement window, which asks for "
+                          "them");
     case DatabaseUrl::Engine::SQLite:
         break;
     }
-    return QStringLiteral("check the user and password");
+    return translated("Connection", "check the user and password");
 }
 
 // SQLite keeps a database in write-ahead-log mode with two files beside it
@@ -479,16 +483,18 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
     if (head.size() < 20 || head.at(18) != 2)
         return {};
     if (readOnlyMedium)
-        return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader "
-                              "must write the -wal and -shm files beside it, and its folder %1 "
-                              "is on a read-only medium: copy the file to a writable folder, or "
-                              "have it switched to \"PRAGMA journal_mode=DELETE\" before it is "
-                              "put on that medium)")
+        return translated("Connection",
+                          " (the database is in write-ahead-log mode, where even a reader "
+                          "must write the -wal and -shm files beside it, and its folder %1 "
+                          "is on a read-only medium: copy the file to a writable folder, or "
+                          "have it switched to \"PRAGMA journal_mode=DELETE\" before it is "
+                          "put on that medium)")
             .arg(file.absolutePath());
-    return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader must "
-                          "write the -wal and -shm files beside it, and its folder %1 is not "
-                          "writable for you: ask for write access to the folder, or have its "
-                          "owner run \"PRAGMA journal_mode=DELETE\" on the file)")
+    return translated("Connection",
+                      " (the database is in write-ahead-log mode, where even a reader must "
+                      "write the -wal and -shm files beside it, and its folder %1 is not "
+                      "writable for you: ask for write access to the folder, or have its "
+                      "owner run \"PRAGMA journal_mode=DELETE\" on the file)")
         .arg(file.absolutePath());
 }
 
@@ -499,16 +505,19 @@ QString Connection::temporaryTableAdvice(const QString& driverText) const {
     if (m_dialect != SqlDialect::PostgreSQL)
         return {};
     if (containsAny(driverText, {"permission denied to create temporary tables"}))
-        return QStringLiteral("; a statement makes temporary tables of its own session, and this "
-                              "login may not: have the database's owner run GRANT TEMPORARY ON "
-                              "DATABASE %1 TO %2")
-            .arg(m_url.databaseName(),
-                 m_db.userName().isEmpty() ? QStringLiteral("the login") : m_db.userName());
+        return translated("Connection",
+                          "; a statement makes temporary tables of its own session, and this "
+                          "login may not: have the database's owner run GRANT TEMPORARY ON "
+                          "DATABASE %1 TO %2")
+            .arg(m_url.databaseName(), m_db.userName().isEmpty()
+                                           ? translated("Connection", "the login")
+                                           : m_db.userName());
     if (containsAny(driverText, {"during recovery", "read-only transaction"}))
-        return QStringLiteral("; this login's transactions are read-only on this server (a hot "
-                              "standby, or a server in recovery), and a statement needs one "
-                              "that may write temporary tables of its own session: connect to "
-                              "the primary server, which allows it to a login that may only read");
+        return translated("Connection",
+                          "; this login's transactions are read-only on this server (a hot "
+                          "standby, or a server in recovery), and a statement needs one "
+                          "that may write temporary tables of its own session: connect to "
+                          "the primary server, which allows it to a login that may only read");
     return {};
 }
 
@@ -519,14 +528,14 @@ QString Connection::tableHolders() {
     try {
         for (const QVariantList& row : select(AccountTables::holdersSql(), {},
                                               QStringLiteral("reading who holds the tables"))) {
-            QString holder = QStringLiteral("process %1 of user %2")
+            QString holder = translated("Connection", "process %1 of user %2")
                                  .arg(row.at(0).toString(), row.at(1).toString());
             if (const QString application = row.at(2).toString(); !application.isEmpty())
                 holder += QStringLiteral(" (%1)").arg(application);
             if (const QString address = row.at(3).toString(); !address.isEmpty())
-                holder += QStringLiteral(" from %1").arg(address);
+                holder += translated("Connection", " from %1").arg(address);
             if (const QString since = row.at(4).toString(); !since.isEmpty())
-                holder += QStringLiteral(", since %1").arg(since);
+                holder += translated("Connection", ", since %1").arg(since);
             holders << holder;
         }
     } catch (const Error&) {
@@ -535,7 +544,7 @@ QString Connection::tableHolders() {
     }
     return holders.isEmpty()
                ? QString()
-               : QStringLiteral(" (held by %1)").arg(holders.join(QStringLiteral("; ")));
+               : translated("Connection", " (held by %1)").arg(holders.join(QStringLiteral("; ")));
 }
 
 void Connection::fail(const QString& context, const QSqlError& error) const {
@@ -568,12 +577,13 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
         // Statement runs only read and never wait for each other: what holds
         // the tables is a rewrite (acctdb demo or reset) or a client of the
         // old kind preparing the account master in place.
-        message += QStringLiteral(": another client holds the account tables (a rewrite such as "
-                                  "acctdb demo or reset, or an old program's statement); gave "
-                                  "up after waiting %1 s (%2 sets how long), try again when it "
-                                  "is done")
-                       .arg(m_lockTimeoutSeconds)
-                       .arg(QLatin1String(lockTimeoutVariable));
+        message +=
+            translated("Connection", ": another client holds the account tables (a rewrite such as "
+                                     "acctdb demo or reset, or an old program's statement); gave "
+                                     "up after waiting %1 s (%2 sets how long), try again when it "
+                                     "is done")
+                .arg(m_lockTimeoutSeconds)
+                .arg(QLatin1String(lockTimeoutVariable));
         break;
     case Error::Cause::ConnectionLost:
         m_lost = true;
@@ -898,5 +908,5 @@ void Connection::clearCancel() {
 
 void Connection::throwIfCancelled(const QString& context) const {
     if (m_cancel->requested)
-        fail(context, QStringLiteral("cancelled at the user's request"));
+        fail(context, translated("Connection", "cancelled at the user's request"));
 }

@@ -1,4 +1,5 @@
 #include "AccountMasterCheck.h"
+#include "MessageLanguage.h"
 
 #include "Connection.h"
 #include "DuplicateCodes.h"
@@ -37,7 +38,8 @@ void AccountMasterCheck::require(Connection& connection) {
         codes << code;
     }
     if (codes.isEmpty())
-        throw Error::database(QStringLiteral(
+        throw Error::database(translated(
+            "AccountMasterCheck",
             "TEST_AC_CODE holds no account: every statement would be one of headings without a "
             "figure; fill the account master first (acctdb demo makes a demo company)"));
     const QString duplicates = DuplicateCodes::sentence(

@@ -1,4 +1,5 @@
 #include "ReconciliationWriter.h"
+#include "MessageLanguage.h"
 
 #include "CsvWriter.h"
 #include "Error.h"
@@ -40,5 +41,6 @@ QByteArray ReconciliationWriter::write(OutputFormat format, const StatementsReco
 #endif
     }
     throw Error::usage(
-        QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
+        translated("ReconciliationWriter", "format %1 is not available in this build")
+            .arg(outputFormatName(format)));
 }

@@ -1,4 +1,5 @@
 #include "OutputFile.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -46,7 +47,7 @@ QString reasonOf(const QFileDevice& file, int savedErrno) {
 }
 
 [[noreturn]] void fail(const QString& target, const QString& reason) {
-    throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
+    throw Error::output(translated("OutputFile", "cannot write %1: %2").arg(target, reason));
 }
 
 // Windows' C runtime opens standard output in text mode, which writes

@@ -1,4 +1,5 @@
 #include "ScratchFolder.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -92,7 +93,8 @@ ScratchFolder::ScratchFolder() : m_dir(templateAfterRemovingStale()) {
         if (problem.isEmpty())
             problem = QStringLiteral("no folder can be made in the temporary folder %1 (%2)")
                           .arg(temporaryFolder(), m_dir.errorString());
-        throw Error::output(QStringLiteral("cannot make the Excel workbook: ") + problem);
+        throw Error::output(translated("ScratchFolder", "cannot make the Excel workbook: ") +
+                            problem);
     }
 #ifndef Q_OS_WIN
     // Where locks cannot be taken (some network file systems), the folder

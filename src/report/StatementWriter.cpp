@@ -1,4 +1,5 @@
 #include "StatementWriter.h"
+#include "MessageLanguage.h"
 
 #include "CsvWriter.h"
 #include "Error.h"
@@ -16,8 +17,9 @@ namespace {
 
 // The printed report is the statement's; a journal list has none.
 Error noDetailIn(OutputFormat format) {
-    return Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not %1")
-                            .arg(outputFormatName(format)));
+    return Error::usage(
+        translated("StatementWriter", "--detail writes txt, csv, json or xlsx, not %1")
+            .arg(outputFormatName(format)));
 }
 
 } // namespace
@@ -41,8 +43,8 @@ QByteArray StatementWriter::write(OutputFormat format, const StatementTable& tab
         break;
 #endif
     }
-    throw Error::usage(
-        QStringLiteral("format %1 is not available in this build").arg(outputFormatName(format)));
+    throw Error::usage(translated("StatementWriter", "format %1 is not available in this build")
+                           .arg(outputFormatName(format)));
 }
 
 // A detail already in memory, through the same writers as a streamed one.
@@ -64,7 +66,8 @@ std::unique_ptr<LineDetailSink> StatementWriter::detailWriter(OutputFormat forma
 #ifndef JAEMU_TEXT_OUTPUTS_ONLY
         return XlsxWriter::detailWriter(out);
 #else
-        throw Error::usage(QStringLiteral("format xlsx is not available in this build"));
+        throw Error::usage(
+            translated("StatementWriter", "format xlsx is not available in this build"));
 #endif
     case OutputFormat::Pdf:
         break;

@@ -1248,6 +1248,26 @@ private Q_SLOTS:
                  qPrintable(bad.err));
     }
 
+    // The command line speaks the locale's language, as the window does;
+    // the C locale (the golden files') keeps English.
+    void messagesFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Korean") << "ko_KR.UTF-8"
+                                << "incstmt: 월 \"13\"이(가) 1부터 12 사이가 아닙니다\n";
+        QTest::newRow("C") << "C.UTF-8"
+                           << "incstmt: month \"13\" is not between 1 and 12\n";
+    }
+    void messagesFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, message);
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                    m_database + QStringList{"--month", "13", "--format", "csv"},
+                                    withEnvironment({{"LC_ALL", locale}}));
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, message);
+    }
+
     // A server that does not answer, or a host that is not known, is one
     // line naming where the program looked and what to check, not the
     // driver's text (FreeTDS says "Unable to connect" three times).

@@ -1,4 +1,5 @@
 #include "DataCheck.h"
+#include "MessageLanguage.h"
 
 #include "Amount.h"
 #include "BranchList.h"
@@ -100,23 +101,26 @@ private:
             const bool heading = headingCodes().contains(code);
             const bool permanent = !row.at(6).isNull();
             if (!allDigits(code, 11))
-                violation(QStringLiteral("%1: the account code %2 is not 11 digits (only trailing "
-                                         "blanks may follow them)")
+                violation(translated("DataCheck",
+                                     "%1: the account code %2 is not 11 digits (only trailing "
+                                     "blanks may follow them)")
                               .arg(name, quotedCode(row.at(0))));
             if (heading && permanent)
-                violation(QStringLiteral(
-                              "%1: a permanent account (it has a Serial_No) uses a heading code; "
-                              "heading codes are reserved for the heading lines of the statements")
-                              .arg(name));
+                violation(
+                    translated("DataCheck",
+                               "%1: a permanent account (it has a Serial_No) uses a heading code; "
+                               "heading codes are reserved for the heading lines of the statements")
+                        .arg(name));
             if (heading && !permanent)
                 ++headingRows;
             if (!heading && !permanent)
-                violation(QStringLiteral(
-                              "%1: Serial_No is empty; the attribute reset keeps this row (it "
-                              "deletes rows without Serial_No only on heading codes), but older "
-                              "clients delete every row without one: give the account its "
-                              "Serial_No")
-                              .arg(name));
+                violation(
+                    translated("DataCheck",
+                               "%1: Serial_No is empty; the attribute reset keeps this row (it "
+                               "deletes rows without Serial_No only on heading codes), but older "
+                               "clients delete every row without one: give the account its "
+                               "Serial_No")
+                        .arg(name));
             static const struct {
                 const char* column;
                 int from;
@@ -130,16 +134,16 @@ private:
                 const QVariant& value = row.at(1 + s);
                 const QString expected = code.mid(slices[s].from, slices[s].length);
                 if (value.isNull() || rtrimmed(value.toString()) != expected)
-                    violation(
-                        QStringLiteral("%1: %2 is %3, not \"%5\" as in %4 of the code; the class "
-                                       "columns must repeat the slices of the code")
-                            .arg(name, QLatin1String(slices[s].column), quoted(value),
-                                 slices[s].length == 1
-                                     ? QStringLiteral("character %1").arg(slices[s].from + 1)
-                                     : QStringLiteral("characters %1 to %2")
-                                           .arg(slices[s].from + 1)
-                                           .arg(slices[s].from + slices[s].length),
-                                 expected));
+                    violation(translated("DataCheck",
+                                         "%1: %2 is %3, not \"%5\" as in %4 of the code; the class "
+                                         "columns must repeat the slices of the code")
+                                  .arg(name, QLatin1String(slices[s].column), quoted(value),
+                                       slices[s].length == 1
+                                           ? QStringLiteral("character %1").arg(slices[s].from + 1)
+                                           : QStringLiteral("characters %1 to %2")
+                                                 .arg(slices[s].from + 1)
+                                                 .arg(slices[s].from + slices[s].length),
+                                       expected));
             }
             if (rtrimmed(row.at(7).toString()) != QLatin1String("99"))
                 ++balanceTypes;
@@ -152,28 +156,30 @@ private:
         for (auto it = rowsPerCode.cbegin(); it != rowsPerCode.cend(); ++it)
             if (it.value() > 1)
                 violation(
-                    QStringLiteral(
+                    translated(
+                        "DataCheck",
                         "TEST_AC_CODE %1: %2 rows have this account code (trailing blanks do not "
                         "make codes different); each code may have only one row")
                         .arg(it.key())
                         .arg(it.value()));
         if (headingRows > 0)
             m_result.warnings
-                << QStringLiteral("TEST_AC_CODE is not at rest: %1 heading rows without Serial_No "
-                                  "are left from an old client's statement run; \"acctdb "
-                                  "reset\" removes them")
+                << translated("DataCheck",
+                              "TEST_AC_CODE is not at rest: %1 heading rows without Serial_No "
+                              "are left from an old client's statement run; \"acctdb "
+                              "reset\" removes them")
                        .arg(headingRows);
         if (balanceTypes > 0)
             m_result.warnings
-                << QStringLiteral(
-                       "TEST_AC_CODE is not at rest: %1 rows have a JAN_CHECK other than "
-                       "'99'; \"acctdb reset\" puts it back")
+                << translated("DataCheck",
+                              "TEST_AC_CODE is not at rest: %1 rows have a JAN_CHECK other than "
+                              "'99'; \"acctdb reset\" puts it back")
                        .arg(balanceTypes);
         if (links > 0)
             m_result.warnings
-                << QStringLiteral(
-                       "TEST_AC_CODE is not at rest: %1 rows have a link column other than "
-                       "'%2'; \"acctdb reset\" puts them back")
+                << translated("DataCheck",
+                              "TEST_AC_CODE is not at rest: %1 rows have a link column other than "
+                              "'%2'; \"acctdb reset\" puts them back")
                        .arg(links)
                        .arg(linkFiller());
     }
@@ -200,7 +206,8 @@ private:
                 .at(0)
                 .toLongLong();
         if (found == 0)
-            m_result.warnings << QStringLiteral(
+            m_result.warnings << translated(
+                                     "DataCheck",
                                      "advice: ACCOUNT_JEN_AA has %1 lines and no index that "
                                      "carries the columns the statements read; they read the "
                                      "journal about twice as fast with: %2")
@@ -219,7 +226,8 @@ private:
                                  .at(0)
                                  .toLongLong();
         if (found == 0)
-            m_result.warnings << QStringLiteral(
+            m_result.warnings << translated(
+                                     "DataCheck",
                                      "advice: ACCOUNT_JEN_AA has no index that begins with "
                                      "KUBUN_BON, YEAR_CHAR, MONTH_CHAR, AC_JENCODE, which serves "
                                      "the statements' read of a period on every engine: %1")
@@ -234,7 +242,8 @@ private:
             if (allDigits(rtrimmed(row.at(0).toString()), 11))
                 continue;
             violation(
-                QStringLiteral(
+                translated(
+                    "DataCheck",
                     "%1: the account code AC_JENCODE %2 is not 11 digits (only trailing blanks "
                     "may follow them)")
                     .arg(journalRows(row.at(2), row.at(1).toLongLong()), quotedCode(row.at(0))));
@@ -252,9 +261,10 @@ private:
             const QString code = rtrimmed(row.at(0).toString());
             if (!allDigits(code, 11) || reached.contains(code))
                 continue;
-            violation(QStringLiteral("%1: the account code AC_JENCODE \"%2\" has no row in "
-                                     "TEST_AC_CODE, so every statement leaves these lines out "
-                                     "(their CR_AMT sum to %3, their DR_AMT to %4)")
+            violation(translated("DataCheck",
+                                 "%1: the account code AC_JENCODE \"%2\" has no row in "
+                                 "TEST_AC_CODE, so every statement leaves these lines out "
+                                 "(their CR_AMT sum to %3, their DR_AMT to %4)")
                           .arg(journalRows(row.at(2), row.at(1).toLongLong()), code,
                                sumText(row.at(3)), sumText(row.at(4))));
         }
@@ -276,9 +286,10 @@ private:
                                     QStringLiteral("looking for empty amounts in ") + name);
             if (!nulls.empty() && nulls.front().at(0).toLongLong() > 0)
                 violation(
-                    QStringLiteral("%1: %2 is empty (NULL); a statement leaves the line out "
-                                   "of every sum of CR_AMT - DR_AMT, so its other side "
-                                   "vanishes too: write 0 for no amount")
+                    translated("DataCheck",
+                               "%1: %2 is empty (NULL); a statement leaves the line out "
+                               "of every sum of CR_AMT - DR_AMT, so its other side "
+                               "vanishes too: write 0 for no amount")
                         .arg(journalRows(nulls.front().at(1), nulls.front().at(0).toLongLong()),
                              name));
             if (m_connection.dialect() != SqlDialect::SQLite)
@@ -287,8 +298,9 @@ private:
                 DataCheck::textAmountsQuery(name), {},
                 QStringLiteral("looking for amounts stored as text in ") + name);
             for (const QVariantList& row : texts)
-                violation(QStringLiteral("%1: %2 holds the text %3, which the statements sum as "
-                                         "0; amounts must be numbers")
+                violation(translated("DataCheck",
+                                     "%1: %2 holds the text %3, which the statements sum as "
+                                     "0; amounts must be numbers")
                               .arg(journalRows(row.at(2), row.at(1).toLongLong()), name,
                                    quotedInput(row.at(0).toString())));
         }
@@ -329,26 +341,29 @@ private:
             const QString year = stored(0, 5);
             if (row.at(0).isNull() || !allDigits(year, 4))
                 violation(
-                    QStringLiteral("%1: YEAR_CHAR is %2; the year must be exactly four digits")
+                    translated("DataCheck",
+                               "%1: YEAR_CHAR is %2; the year must be exactly four digits")
                         .arg(where, row.at(0).isNull() ? quoted(row.at(0)) : u'"' + year + u'"'));
             const QString monthText = stored(1, 6);
             if (row.at(1).isNull() || !month.match(monthText).hasMatch())
-                violation(QStringLiteral(
-                              "%1: MONTH_CHAR is %2; the month must be two characters from \"01\" "
-                              "to \"12\", with a leading zero")
-                              .arg(where, row.at(1).isNull() ? quoted(row.at(1))
-                                                             : u'"' + monthText + u'"'));
+                violation(
+                    translated("DataCheck",
+                               "%1: MONTH_CHAR is %2; the month must be two characters from \"01\" "
+                               "to \"12\", with a leading zero")
+                        .arg(where,
+                             row.at(1).isNull() ? quoted(row.at(1)) : u'"' + monthText + u'"'));
             const QString branch = stored(2, 7);
             if (row.at(2).isNull() || !allDigits(branch, 5))
                 violation(
-                    QStringLiteral("%1: KUBUN_BON is %2; the branch must be five digits")
+                    translated("DataCheck", "%1: KUBUN_BON is %2; the branch must be five digits")
                         .arg(where, row.at(2).isNull() ? quoted(row.at(2)) : u'"' + branch + u'"'));
             else if (branch.toInt() >= branches)
-                violation(QStringLiteral(
-                              "%1: KUBUN_BON \"%2\" names no branch; Kubun_Table has %3 branches, "
-                              "numbered from \"00000\" in Kubun_Code order")
-                              .arg(where, branch)
-                              .arg(branches));
+                violation(
+                    translated("DataCheck",
+                               "%1: KUBUN_BON \"%2\" names no branch; Kubun_Table has %3 branches, "
+                               "numbered from \"00000\" in Kubun_Code order")
+                        .arg(where, branch)
+                        .arg(branches));
         }
     }
 

@@ -177,13 +177,13 @@ Arguments split(const QStringList& arguments) {
     if (line.isSet(QStringLiteral("database"))) {
         a.databaseUrl = line.value(QStringLiteral("database"));
         if (a.databaseUrl.trimmed().isEmpty())
-            throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+            throw Error::usage(translated("acctdb", "--database needs a URL, not an empty text"));
     }
     if (!line.positional().isEmpty())
         a.command = line.positional().front();
     if (line.positional().size() > 1)
-        throw Error::usage(
-            QStringLiteral("unexpected argument %1").arg(quotedInput(line.positional().at(1))));
+        throw Error::usage(translated("acctdb", "unexpected argument %1")
+                               .arg(quotedInput(line.positional().at(1))));
     for (const CommandLine::Option& option : optionList()) {
         const QString& name = option.names.front();
         if (name != QLatin1String("database") && line.isSet(name))
@@ -197,7 +197,7 @@ void checkOptions(const Arguments& a, const Command& command) {
     for (auto it = a.options.cbegin(); it != a.options.cend(); ++it)
         if (!command.valueOptions.contains(it.key()) && !command.flags.contains(it.key()))
             throw Error::usage(
-                QStringLiteral("unexpected argument %1 (%2 takes %3)")
+                translated("acctdb", "unexpected argument %1 (%2 takes %3)")
                     .arg(quotedInput(it.key()), QLatin1String(command.name),
                          command.valueOptions.isEmpty() && command.flags.isEmpty()
                              ? QStringLiteral("no options")
@@ -212,8 +212,10 @@ qint64 numberOption(const Arguments& a, const QString& name, qint64 fallback, qi
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < low || value > high)
-        throw Error::usage(
-            QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
+        throw Error::usage(translated("acctdb", "%1 must be a whole number from %2 to %3")
+                               .arg(name)
+                               .arg(low)
+                               .arg(high));
     return value;
 }
 
@@ -221,8 +223,9 @@ SqlDialect dialectOption(const Arguments& a) {
     const QString name = a.options.value(QStringLiteral("--dialect"), QStringLiteral("tsql"));
     const std::optional<SqlDialect> dialect = dialectFromName(name);
     if (!dialect)
-        throw Error::usage(QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
-                               .arg(quotedInput(name)));
+        throw Error::usage(
+            translated("acctdb", "dialect %1 is unknown; use sqlite, postgresql or tsql")
+                .arg(quotedInput(name)));
     return *dialect;
 }
 
@@ -256,13 +259,14 @@ int create(const Arguments& a) {
         return 0;
     }
     if (a.options.contains(QStringLiteral("--dialect")))
-        throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
+        throw Error::usage(translated("acctdb", "--dialect goes with --print-sql"));
     auto connection = open(a, Connection::Mode::MayCreate);
     const QStringList existing = tablesThere(*connection);
     if (!existing.isEmpty())
         throw Error::database(
-            QStringLiteral("%1 already has the table%2 %3; nothing was created (\"acctdb demo "
-                           "--replace\" replaces them with the demo company)")
+            translated("acctdb",
+                       "%1 already has the table%2 %3; nothing was created (\"acctdb demo "
+                       "--replace\" replaces them with the demo company)")
                 .arg(connection->url().redacted(),
                      existing.size() > 1 ? QStringLiteral("s") : QString(),
                      existing.join(QStringLiteral(", "))));
@@ -306,15 +310,15 @@ int demo(const Arguments& a) {
     options.fromYear = int(numberOption(a, QStringLiteral("--from-year"), options.today.year() - 3,
                                         1900, options.today.year()));
     if (options.entries > 0 && options.entries < 1000)
-        throw Error::usage(QStringLiteral("--entries must be at least 1000"));
+        throw Error::usage(translated("acctdb", "--entries must be at least 1000"));
     const bool replace = a.options.contains(QStringLiteral("--replace"));
     auto connection = open(a, Connection::Mode::MayCreate);
     // The alias may name the company's real books: never drop them unasked.
     const qint64 existing = rowsAlreadyThere(*connection);
     if (existing > 0 && !replace)
         throw Error::usage(
-            QStringLiteral("%1 already holds %2 rows; add --replace to drop them for the "
-                           "demo company")
+            translated("acctdb", "%1 already holds %2 rows; add --replace to drop them for the "
+                                 "demo company")
                 .arg(connection->url().redacted())
                 .arg(existing));
     const qint64 lines = DemoCompany(options).replace(*connection);
@@ -380,9 +384,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (a.command.isEmpty())
-            throw Error::usage(QStringLiteral("no command; see acctdb --help"));
+            throw Error::usage(translated("acctdb", "no command; see acctdb --help"));
         if (!command)
-            throw Error::usage(QStringLiteral("unknown command %1; see acctdb --help")
+            throw Error::usage(translated("acctdb", "unknown command %1; see acctdb --help")
                                    .arg(quotedInput(a.command)));
         checkOptions(a, *command);
         if (a.command == QLatin1String("create"))

@@ -1,4 +1,5 @@
 #include "GuiModule.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 #include "GuiModuleInterface.h"
@@ -53,11 +54,12 @@ QString GuiModule::path() {
 int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& statement) {
     const QString file = path();
     if (file.isEmpty())
-        throw Error::input(QStringLiteral("cannot find the program's own file, beside which %1 "
-                                          "is installed")
+        throw Error::input(translated("GuiModule",
+                                      "cannot find the program's own file, beside which %1 "
+                                      "is installed")
                                .arg(moduleDescription));
     if (!QFileInfo::exists(file))
-        throw Error::input(QStringLiteral("%1 (%2) is missing; install the program again")
+        throw Error::input(translated("GuiModule", "%1 (%2) is missing; install the program again")
                                .arg(moduleDescription, quotedInput(file)));
     ModuleFile library(file, moduleDescription);
     library.load();
@@ -66,15 +68,15 @@ int GuiModule::runProgram(int argc, char* argv[], const StatementDescriptor& sta
     const auto run = reinterpret_cast<GuiModuleInterface::RunFunction>(
         library.resolve(GuiModuleInterface::runSymbol));
     if (!build || !run)
-        throw Error::input(QStringLiteral("%1 is not %2; install the program again")
+        throw Error::input(translated("GuiModule", "%1 is not %2; install the program again")
                                .arg(quotedInput(file), moduleDescription));
     const QByteArray expected = GuiModuleInterface::buildIdentity();
     if (expected != build())
-        throw Error::input(QStringLiteral("%1 (%2) is of build %3, not of this program's %4; "
-                                          "install the program again")
-                               .arg(moduleDescription, quotedInput(file),
-                                    quotedInput(QString::fromUtf8(build())),
-                                    QString::fromUtf8(expected)));
+        throw Error::input(
+            translated("GuiModule", "%1 (%2) is of build %3, not of this program's %4; "
+                                    "install the program again")
+                .arg(moduleDescription, quotedInput(file), quotedInput(QString::fromUtf8(build())),
+                     QString::fromUtf8(expected)));
     // The module stays loaded to the end of the process (ModuleFile does
     // not unload it when the object goes), as its objects live to the end.
     return run(argc, argv, &statement);

@@ -70,12 +70,14 @@ void refuseOutputOverDatabase(const QString& output, const Connection& connectio
         return;
     if (a == b)
         throw Error::usage(
-            QStringLiteral("--output %1 names the database being read").arg(quotedInput(output)));
+            translated("StatementProgram", "--output %1 names the database being read")
+                .arg(quotedInput(output)));
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         if (a == b + QLatin1String(suffix))
-            throw Error::usage(QStringLiteral("--output %1 names the %2 file of the database "
-                                              "being read; SQLite keeps the database's state "
-                                              "in it")
+            throw Error::usage(translated("StatementProgram",
+                                          "--output %1 names the %2 file of the database "
+                                          "being read; SQLite keeps the database's state "
+                                          "in it")
                                    .arg(quotedInput(output), QLatin1String(suffix)));
 }
 
@@ -134,10 +136,11 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         if (holdsNoAmount(reconciled.income.rows) && holdsNoAmount(reconciled.balance.rows) &&
             holdsNoAmount(reconciled.manufacturing.rows))
             reportWarning(statement.program,
-                          QStringLiteral("the statements of %1-%2 for %3 hold no amount: no "
-                                         "journal line of that period and branch gives one, so "
-                                         "every link agrees (is it the year and branch you "
-                                         "meant?)")
+                          translated("StatementProgram",
+                                     "the statements of %1-%2 for %3 hold no amount: no "
+                                     "journal line of that period and branch gives one, so "
+                                     "every link agrees (is it the year and branch you "
+                                     "meant?)")
                               .arg(reconciled.income.period.year(),
                                    reconciled.income.period.month(),
                                    escapedControls(reconciled.income.branchText)));
@@ -152,9 +155,10 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
     if (holdsNoAmount(table.rows) && (!table.previousPeriod || holdsNoAmount(table.previousRows)))
         reportWarning(
             statement.program,
-            QStringLiteral("the statement of %1-%2 for %3 holds no amount: no journal "
-                           "line of that period and branch gives one (is it the year "
-                           "and branch you meant?)")
+            translated("StatementProgram",
+                       "the statement of %1-%2 for %3 holds no amount: no journal "
+                       "line of that period and branch gives one (is it the year "
+                       "and branch you meant?)")
                 .arg(table.period.year(), table.period.month(), escapedControls(table.branchText)));
     return 0;
 }
@@ -246,8 +250,9 @@ QStringList commandLineArguments(int argc, char* argv[]) {
         const QByteArray bytes(argv[i]);
         const QString text = QString::fromLocal8Bit(bytes);
         if (text.toLocal8Bit() != bytes)
-            throw Error::usage(QStringLiteral("argument %1 (%2) is not text in the locale's "
-                                              "encoding; give names in UTF-8")
+            throw Error::usage(translated("StatementProgram",
+                                          "argument %1 (%2) is not text in the locale's "
+                                          "encoding; give names in UTF-8")
                                    .arg(i)
                                    .arg(quotedInput(text)));
         arguments << text;
@@ -337,7 +342,7 @@ int openWindow(int argc, char* argv[], const StatementDescriptor& statement,
     QApplication app(argc, argv);
     ShippedFonts::add();
     nameApplication(statement);
-    // Korean dialogs under a Korean locale; the command line stays as it is.
+    // Korean dialogs and messages under a Korean locale.
     WindowLanguage::install();
     StatementWindowStart start;
     start.databaseUrl = options.databaseUrl.value_or(QString());
