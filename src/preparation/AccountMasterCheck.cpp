@@ -44,8 +44,9 @@ void AccountMasterCheck::require(Connection& connection) {
             "figure; fill the account master first (acctdb demo makes a demo company)"));
     const QString duplicates = DuplicateCodes::sentence(
         QStringLiteral("TEST_AC_CODE"), QStringLiteral("account"), DuplicateCodes::find(codes),
-        QStringLiteral("a statement counts a journal line once for each row of its account, so "
-                       "those lines would count as often"));
+        translated("AccountMasterCheck",
+                   "a statement counts a journal line once for each row of its account, so "
+                   "those lines would count as often"));
     if (!duplicates.isEmpty())
         throw Error::database(duplicates);
 }

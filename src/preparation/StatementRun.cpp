@@ -87,13 +87,14 @@ StatementRequest withBranchFound(StatementRequest request, const QStringList& br
     }
     if (request.branchMustExist &&
         (request.branchIndex < 0 || request.branchIndex >= branches.size()))
-        throw Error::usage(branches.isEmpty()
-                               ? QStringLiteral("branch %1 is not in the branch list, which is "
-                                                "empty")
-                                     .arg(request.branchIndex)
-                               : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
-                                     .arg(request.branchIndex)
-                                     .arg(branches.size() - 1));
+        throw Error::usage(
+            branches.isEmpty()
+                ? translated("StatementRun", "branch %1 is not in the branch list, which is "
+                                             "empty")
+                      .arg(request.branchIndex)
+                : translated("StatementRun", "branch %1 is not in the branch list (0 to %2)")
+                      .arg(request.branchIndex)
+                      .arg(branches.size() - 1));
     return request;
 }
 

@@ -105,6 +105,10 @@
             <source>TEST_AC_CODE holds no account: every statement would be one of headings without a figure; fill the account master first (acctdb demo makes a demo company)</source>
             <translation>TEST_AC_CODE에 계정이 없습니다. 어느 재무제표든 금액 없는 제목 줄뿐입니다. 먼저 계정 과목을 채우세요(acctdb demo로 예제 회사를 만들 수 있습니다)</translation>
         </message>
+        <message>
+            <source>a statement counts a journal line once for each row of its account, so those lines would count as often</source>
+            <translation>재무제표는 분개 한 줄을 그 계정의 행마다 한 번씩 세므로, 그 분개들이 그만큼 여러 번 세어집니다</translation>
+        </message>
     </context>
     <context>
         <name>Amount</name>
@@ -122,6 +126,13 @@
         </message>
     </context>
     <context>
+        <name>BranchList</name>
+        <message>
+            <source>a branch is its place in the list ordered by code, so every branch after them would show another branch's figures</source>
+            <translation>지점은 코드 순서 목록에서의 자리로 정해지므로, 그 뒤의 모든 지점이 다른 지점의 금액을 보이게 됩니다</translation>
+        </message>
+    </context>
+    <context>
         <name>BusyIndicator</name>
         <message>
             <source>Computing the statement on the database server...</source>
@@ -130,6 +141,29 @@
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
+        </message>
+    </context>
+    <context>
+        <name>CodeColumns</name>
+        <message>
+            <source>%1.%2 is %3, which compares trailing blanks: "10101041000 " and "10101041000" would be two codes and the statement wrong; %4</source>
+            <translation>%1.%2이(가) %3이라 뒤 공백까지 비교합니다: "10101041000 "과 "10101041000"이 다른 코드가 되어 재무제표가 틀립니다. %4</translation>
+        </message>
+        <message>
+            <source>declared without COLLATE RTRIM</source>
+            <translation>COLLATE RTRIM 없이 선언됨</translation>
+        </message>
+        <message>
+            <source>declare it TEXT COLLATE RTRIM (SQLite cannot change a column in place: copy the table into one made as "acctdb create --print-sql --dialect sqlite" shows)</source>
+            <translation>TEXT COLLATE RTRIM으로 선언하세요(SQLite는 열을 그 자리에서 바꿀 수 없으니 "acctdb create --print-sql --dialect sqlite"가 보여 주는 대로 만든 테이블로 복사하세요)</translation>
+        </message>
+        <message>
+            <source>change it to character(%3): ALTER TABLE %1 ALTER COLUMN %2 TYPE character(%3)</source>
+            <translation>character(%3)로 바꾸세요: ALTER TABLE %1 ALTER COLUMN %2 TYPE character(%3)</translation>
+        </message>
+        <message>
+            <source> (and %1 more code columns; "acctdb check" lists them)</source>
+            <translation> (코드 열 %1개 더. "acctdb check"가 모두 보여 줍니다)</translation>
         </message>
     </context>
     <context>
@@ -377,6 +411,13 @@
         <message>
             <source>database URL must begin with sqlite:, postgresql:// or odbc:</source>
             <translation>데이터베이스 URL은 sqlite:, postgresql:// 또는 odbc:로 시작해야 합니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>DuplicateCodes</name>
+        <message>
+            <source>%1 holds the %2 codes %3 (codes compare without trailing blanks): %4; give each row a code of its own</source>
+            <translation>%1에 %2 코드 %3이(가) 있습니다(코드는 뒤 공백 없이 비교합니다): %4. 행마다 고유한 코드를 주세요</translation>
         </message>
     </context>
     <context>
@@ -706,6 +747,14 @@
         <message>
             <source>%1 is not a line of the %2 for %3-%4 (%5)</source>
             <translation>%1은(는) %3-%4(%5) %2의 줄이 아닙니다</translation>
+        </message>
+        <message>
+            <source>branch %1 is not in the branch list, which is empty</source>
+            <translation>지점 %1이(가) 지점 목록에 없습니다. 목록이 비어 있습니다</translation>
+        </message>
+        <message>
+            <source>branch %1 is not in the branch list (0 to %2)</source>
+            <translation>지점 %1이(가) 지점 목록(0부터 %2까지)에 없습니다</translation>
         </message>
     </context>
     <context>
