@@ -24,8 +24,9 @@ QString BranchList::duplicates(const QStringList& codes) {
 QStringList BranchList::load(Connection& connection) {
     QStringList branches;
     QStringList codes;
-    for (const QVariantList& row :
-         connection.select(sql(), {}, QStringLiteral("reading the branch list"))) {
+    for (const QVariantList& row : connection.select(
+             sql(), {},
+             QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the branch list")))) {
         codes << row.at(0).toString();
         branches << row.at(1).toString();
     }

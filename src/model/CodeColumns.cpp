@@ -106,8 +106,9 @@ std::vector<CodeColumns::Problem> CodeColumns::find(Connection& connection) {
     const QString text = sql(connection.dialect());
     if (text.isEmpty())
         return {};
-    const auto rows =
-        connection.select(text, {}, QStringLiteral("reading the types of the code columns"));
+    const auto rows = connection.select(
+        text, {},
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the types of the code columns")));
     std::vector<Problem> problems;
     if (connection.dialect() == SqlDialect::SQLite) {
         for (const QVariantList& row : rows) {

@@ -134,7 +134,7 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, const Opti
     m_lockTimeoutSeconds =
         options.lockTimeoutSeconds > 0 ? options.lockTimeoutSeconds : configuredLockTimeout();
     if (!QSqlDatabase::isDriverAvailable(url.driverName()))
-        fail(QStringLiteral("opening"),
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")),
              translated("Connection", "the Qt SQL driver %1 is not installed")
                  .arg(url.driverName()));
     m_db = QSqlDatabase::addDatabase(url.driverName(), m_name);
@@ -142,7 +142,7 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, const Opti
         const QFileInfo file(url.sqlitePath());
         if (!file.exists()) {
             if (options.mode == Mode::ExistingDatabase)
-                fail(QStringLiteral("opening"),
+                fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")),
                      translated("Connection",
                                 "the database file does not exist; create it with \"acctdb "
                                 "demo\" (demo company) or \"acctdb create\" (empty tables)") +
@@ -239,7 +239,7 @@ void Connection::open() {
         break;
     }
     if (!m_db.open())
-        fail(QStringLiteral("opening"), m_db.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")), m_db.lastError());
     m_lost = false;
     armCancel();
     if (url.engine() == DatabaseUrl::Engine::PostgreSQL)
@@ -254,7 +254,7 @@ void Connection::open() {
             break;
         default:
             m_db.close();
-            fail(QStringLiteral("opening"),
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")),
                  translated("Connection",
                             "the ODBC driver reached a server that is neither Microsoft SQL "
                             "Server nor PostgreSQL, the two whose SQL the programs speak"));
@@ -264,7 +264,8 @@ void Connection::open() {
         observe(statement);
         QSqlQuery setup = newQuery();
         if (!setup.exec(renderSql(statement, m_dialect)))
-            fail(QStringLiteral("setting up the session"), setup.lastError());
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "setting up the session")),
+                 setup.lastError());
     }
 }
 
@@ -360,7 +361,7 @@ QString Connection::describe() const {
 void Connection::fail(const QString& context, const QString& driverMessage) const {
     QString message = describe();
     if (!context.isEmpty())
-        message += QStringLiteral(", ") + context;
+        message += QStringLiteral(", ") + translated("Connection", context.toUtf8().constData());
     // Our own part names the URL redacted already; a driver may echo the
     // connection string it was given.
     message += QStringLiteral(": ") + maskSecrets(driverMessage);
@@ -526,8 +527,9 @@ QString Connection::tableHolders() {
         return {};
     QStringList holders;
     try {
-        for (const QVariantList& row : select(AccountTables::holdersSql(), {},
-                                              QStringLiteral("reading who holds the tables"))) {
+        for (const QVariantList& row : select(
+                 AccountTables::holdersSql(), {},
+                 QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading who holds the tables")))) {
             QString holder = translated("Connection", "process %1 of user %2")
                                  .arg(row.at(0).toString(), row.at(1).toString());
             if (const QString application = row.at(2).toString(); !application.isEmpty())
@@ -571,7 +573,7 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
     }
     QString message = describe();
     if (!context.isEmpty())
-        message += QStringLiteral(", ") + context;
+        message += QStringLiteral(", ") + translated("Connection", context.toUtf8().constData());
     switch (cause) {
     case Error::Cause::LockTimeout:
         // Statement runs only read and never wait for each other: what holds
@@ -672,9 +674,11 @@ void Connection::begin() {
         observe(QStringLiteral("BEGIN IMMEDIATE"));
         QSqlQuery q = newQuery();
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            fail(QStringLiteral("starting a transaction"), q.lastError());
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "starting a transaction")),
+                 q.lastError());
     } else if (!m_db.transaction()) {
-        fail(QStringLiteral("starting a transaction"), m_db.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "starting a transaction")),
+             m_db.lastError());
     }
     m_inTransaction = true;
 }
@@ -687,7 +691,8 @@ void Connection::beginReading() {
         // with their rows.
         const QList<std::pair<QString, QString>> steps{
             {snapshotStatement(dialect()),
-             QStringLiteral("asking for one snapshot, read-write for the temporary tables")},
+             QStringLiteral(QT_TRANSLATE_NOOP(
+                 "Connection", "asking for one snapshot, read-write for the temporary tables"))},
             {AccountTables::lockStatement(dialect(), AccountTables::Lock::Reading),
              QStringLiteral("locking %1 against a rewrite")
                  .arg(AccountTables::inLockOrder().join(QStringLiteral(", ")))}};
@@ -713,7 +718,8 @@ void Connection::beginReading() {
     observe(QStringLiteral("BEGIN"));
     QSqlQuery q = newQuery();
     if (!q.exec(QStringLiteral("BEGIN")))
-        fail(QStringLiteral("starting a transaction"), q.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "starting a transaction")),
+             q.lastError());
     m_inTransaction = true;
 }
 
@@ -726,7 +732,8 @@ void Connection::beginLocking(const QString& table, bool oneSnapshot) {
         // The isolation level must come before any other statement; the
         // lock takes no snapshot, so the first read after it does.
         if (!snapshot.isEmpty())
-            execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
+            execute(snapshot, {},
+                    QStringLiteral(QT_TRANSLATE_NOOP("Connection", "asking for one snapshot")));
         if (!lock.isEmpty())
             execute(lock, {}, QStringLiteral("locking %1").arg(table));
     } catch (...) {
@@ -739,9 +746,9 @@ void Connection::commit() {
     if (dialect() == SqlDialect::SQLite) {
         QSqlQuery q = newQuery();
         if (!q.exec(QStringLiteral("COMMIT")))
-            fail(QStringLiteral("committing"), q.lastError());
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "committing")), q.lastError());
     } else if (!m_db.commit()) {
-        fail(QStringLiteral("committing"), m_db.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "committing")), m_db.lastError());
     }
     m_inTransaction = false;
 }

@@ -254,7 +254,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         return steps;
     }
     const QString table = passTable(dialect);
-    const QString fill = QStringLiteral("reading the period's journal lines");
+    const QString fill =
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the period's journal lines"));
     switch (dialect) {
     case SqlDialect::SQLite: {
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
@@ -294,7 +295,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            "        UNIQUE (%2, CR_NULL, DR_NULL)\n"
                                            ")")
                                 .arg(table, key.join(QStringLiteral(", "))),
-                            QStringLiteral("creating the period's journal table")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "creating the period's journal table"))));
         // The period's texts without trailing blanks, as in passSelect.
         const QString period = grain.period
                                    ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
@@ -333,7 +335,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                                    "SET     CR_AMT = CR_AMT / :tbDivisor,\n"
                                                    "        DR_AMT = DR_AMT / :tbDivisor")
                                         .arg(table),
-                         .purpose = QStringLiteral("counting the amounts in that unit"),
+                         .purpose = QStringLiteral(
+                             QT_TRANSLATE_NOOP("Connection", "counting the amounts in that unit")),
                          .bindsDivisor = true});
         break;
     }
@@ -347,7 +350,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                            "FROM    ACCOUNT_JEN_AA\n"
                                            "WITH NO DATA")
                                 .arg(table, keyColumns),
-                            QStringLiteral("creating the period's journal table")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "creating the period's journal table"))));
         steps.push_back(
             {.written =
                  QStringLiteral("INSERT INTO %1 (%2, CR_AMT, DR_AMT)\n").arg(table, keyColumns) +
@@ -375,7 +379,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                                "        DR_AMT      DECIMAL(38, 10)\n"
                                ")")
                     .arg(table),
-                QStringLiteral("creating the period's journal table")));
+                QStringLiteral(
+                    QT_TRANSLATE_NOOP("Connection", "creating the period's journal table"))));
         steps.push_back(
             {.written = QStringLiteral("INSERT INTO %1 WITH (TABLOCK) (%2, CR_AMT, DR_AMT)\n")
                             .arg(table, keyColumns) +
@@ -406,8 +411,9 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                      .purpose = statement.purpose,
                      .bindsPeriod = true,
                      .returnsRows = true});
-    steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
-                        QStringLiteral("dropping the period's journal table")));
+    steps.push_back(ddl(
+        QStringLiteral("DROP TABLE %1").arg(table),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "dropping the period's journal table"))));
     return steps;
 }
 

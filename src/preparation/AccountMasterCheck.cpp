@@ -29,8 +29,9 @@ QString AccountMasterCheck::sql() {
 
 void AccountMasterCheck::require(Connection& connection) {
     QStringList codes;
-    for (const QVariantList& row :
-         connection.select(sql(), {}, QStringLiteral("reading the account codes"))) {
+    for (const QVariantList& row : connection.select(
+             sql(), {},
+             QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the account codes")))) {
         const QString code = row.at(0).toString();
         // The reset of the private copy deletes these first.
         if (row.at(1).isNull() && isHeadingCode(code))

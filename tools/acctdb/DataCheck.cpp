@@ -86,8 +86,9 @@ private:
     void violation(const QString& line) { m_result.violations << line; }
 
     void checkAccounts() {
-        const auto rows = m_connection.select(DataCheck::accountsQuery(), {},
-                                              QStringLiteral("reading TEST_AC_CODE"));
+        const auto rows = m_connection.select(
+            DataCheck::accountsQuery(), {},
+            QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading TEST_AC_CODE")));
         m_result.accounts = rows.size();
         QMap<QString, int> rowsPerCode;
         int headingRows = 0;
@@ -191,7 +192,8 @@ private:
             return;
         const qint64 lines = m_connection
                                  .select(DataCheck::journalLinesQuery(), {},
-                                         QStringLiteral("counting the lines of ACCOUNT_JEN_AA"))
+                                         QStringLiteral(QT_TRANSLATE_NOOP(
+                                             "Connection", "counting the lines of ACCOUNT_JEN_AA")))
                                  .at(0)
                                  .at(0)
                                  .toLongLong();
@@ -201,7 +203,8 @@ private:
             m_connection
                 .select(DataCheck::coveringIndexQuery(),
                         {{QStringLiteral("name"), QLatin1String(Schema::journalCoveringIndexName)}},
-                        QStringLiteral("looking for the covering journal index"))
+                        QStringLiteral(QT_TRANSLATE_NOOP("Connection",
+                                                         "looking for the covering journal index")))
                 .at(0)
                 .at(0)
                 .toLongLong();
@@ -219,12 +222,14 @@ private:
     // account or the whole journal. A database made before the computed
     // column PERIOD_CHAR went has its indexes over that column instead.
     void advisePeriodIndex() {
-        const qint64 found = m_connection
-                                 .select(DataCheck::periodIndexQuery(m_connection.dialect()), {},
-                                         QStringLiteral("looking for the journal's period index"))
-                                 .at(0)
-                                 .at(0)
-                                 .toLongLong();
+        const qint64 found =
+            m_connection
+                .select(DataCheck::periodIndexQuery(m_connection.dialect()), {},
+                        QStringLiteral(QT_TRANSLATE_NOOP("Connection",
+                                                         "looking for the journal's period index")))
+                .at(0)
+                .at(0)
+                .toLongLong();
         if (found == 0)
             m_result.warnings << translated(
                                      "DataCheck",
@@ -237,7 +242,8 @@ private:
     void checkJournalCodes() {
         const auto rows =
             m_connection.select(DataCheck::journalCodesQuery(m_connection.dialect()), {},
-                                QStringLiteral("reading the account codes of ACCOUNT_JEN_AA"));
+                                QStringLiteral(QT_TRANSLATE_NOOP(
+                                    "Connection", "reading the account codes of ACCOUNT_JEN_AA")));
         for (const QVariantList& row : rows) {
             if (allDigits(rtrimmed(row.at(0).toString()), 11))
                 continue;
@@ -256,7 +262,8 @@ private:
             reached << rtrimmed(link.moveCode) << rtrimmed(link.twoMove);
         const auto orphans = m_connection.select(
             DataCheck::journalWithoutAccountQuery(), {},
-            QStringLiteral("looking for journal lines whose code has no account"));
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "Connection", "looking for journal lines whose code has no account")));
         for (const QVariantList& row : orphans) {
             const QString code = rtrimmed(row.at(0).toString());
             if (!allDigits(code, 11) || reached.contains(code))
@@ -311,7 +318,8 @@ private:
     void checkBranchCodes() {
         QStringList codes;
         for (const QVariantList& row : m_connection.select(
-                 branchCodesQuery(), {}, QStringLiteral("reading the branch codes")))
+                 branchCodesQuery(), {},
+                 QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the branch codes"))))
             codes << row.at(0).toString();
         if (const QString problem = BranchList::duplicates(codes); !problem.isEmpty())
             violation(problem);
@@ -320,14 +328,16 @@ private:
     void checkJournalPeriodsAndBranches() {
         const int branches =
             m_connection
-                .select(DataCheck::branchCountQuery(), {}, QStringLiteral("counting the branches"))
+                .select(DataCheck::branchCountQuery(), {},
+                        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "counting the branches")))
                 .at(0)
                 .at(0)
                 .toInt();
         m_result.branches = branches;
         const auto rows = m_connection.select(
             DataCheck::periodsQuery(m_connection.dialect()), {},
-            QStringLiteral("reading the periods and branches of ACCOUNT_JEN_AA"));
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "Connection", "reading the periods and branches of ACCOUNT_JEN_AA")));
         for (const QVariantList& row : rows)
             m_result.journalLines += row.at(3).toLongLong();
         static const QRegularExpression month(QStringLiteral("^(0[1-9]|1[0-2])$"));

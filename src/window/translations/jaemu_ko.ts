@@ -306,6 +306,150 @@
             <source>cancelled at the user's request</source>
             <translation>사용자의 요청으로 취소했습니다</translation>
         </message>
+        <message>
+            <source>reading the branch list</source>
+            <translation>지점 목록을 읽는 중</translation>
+        </message>
+        <message>
+            <source>reading the types of the code columns</source>
+            <translation>코드 열의 형식을 읽는 중</translation>
+        </message>
+        <message>
+            <source>opening</source>
+            <translation>여는 중</translation>
+        </message>
+        <message>
+            <source>setting up the session</source>
+            <translation>세션을 설정하는 중</translation>
+        </message>
+        <message>
+            <source>reading who holds the tables</source>
+            <translation>테이블을 잡고 있는 쪽을 읽는 중</translation>
+        </message>
+        <message>
+            <source>starting a transaction</source>
+            <translation>트랜잭션을 시작하는 중</translation>
+        </message>
+        <message>
+            <source>asking for one snapshot, read-write for the temporary tables</source>
+            <translation>하나의 스냅숏을 요청하는 중(임시 테이블은 읽기-쓰기)</translation>
+        </message>
+        <message>
+            <source>asking for one snapshot</source>
+            <translation>하나의 스냅숏을 요청하는 중</translation>
+        </message>
+        <message>
+            <source>committing</source>
+            <translation>커밋하는 중</translation>
+        </message>
+        <message>
+            <source>reading the period's journal lines</source>
+            <translation>기간의 분개를 읽는 중</translation>
+        </message>
+        <message>
+            <source>creating the period's journal table</source>
+            <translation>기간의 분개 테이블을 만드는 중</translation>
+        </message>
+        <message>
+            <source>counting the amounts in that unit</source>
+            <translation>그 단위의 금액을 세는 중</translation>
+        </message>
+        <message>
+            <source>dropping the period's journal table</source>
+            <translation>기간의 분개 테이블을 지우는 중</translation>
+        </message>
+        <message>
+            <source>preparing the statement attributes</source>
+            <translation>재무제표 속성을 준비하는 중</translation>
+        </message>
+        <message>
+            <source>attribute reset, deleting heading accounts</source>
+            <translation>속성 복원 중, 제목 계정 삭제</translation>
+        </message>
+        <message>
+            <source>attribute reset, resetting balance types and links</source>
+            <translation>속성 복원 중, 잔액 구분과 연결 복원</translation>
+        </message>
+        <message>
+            <source>inserting heading accounts</source>
+            <translation>제목 계정을 넣는 중</translation>
+        </message>
+        <message>
+            <source>setting balance types by class</source>
+            <translation>분류별 잔액 구분을 정하는 중</translation>
+        </message>
+        <message>
+            <source>setting linked account codes</source>
+            <translation>연결 계정 코드를 정하는 중</translation>
+        </message>
+        <message>
+            <source>looking for attributes left by another client</source>
+            <translation>다른 클라이언트가 남긴 속성을 찾는 중</translation>
+        </message>
+        <message>
+            <source>reading the account codes</source>
+            <translation>계정 코드를 읽는 중</translation>
+        </message>
+        <message>
+            <source>dropping the private copy of TEST_AC_CODE</source>
+            <translation>TEST_AC_CODE의 개인 사본을 지우는 중</translation>
+        </message>
+        <message>
+            <source>reading TEST_AC_CODE</source>
+            <translation>TEST_AC_CODE를 읽는 중</translation>
+        </message>
+        <message>
+            <source>counting the lines of ACCOUNT_JEN_AA</source>
+            <translation>ACCOUNT_JEN_AA의 줄을 세는 중</translation>
+        </message>
+        <message>
+            <source>looking for the covering journal index</source>
+            <translation>분개장의 포함 색인을 찾는 중</translation>
+        </message>
+        <message>
+            <source>looking for the journal's period index</source>
+            <translation>분개장의 기간 색인을 찾는 중</translation>
+        </message>
+        <message>
+            <source>reading the account codes of ACCOUNT_JEN_AA</source>
+            <translation>ACCOUNT_JEN_AA의 계정 코드를 읽는 중</translation>
+        </message>
+        <message>
+            <source>looking for journal lines whose code has no account</source>
+            <translation>계정이 없는 코드의 분개를 찾는 중</translation>
+        </message>
+        <message>
+            <source>reading the branch codes</source>
+            <translation>지점 코드를 읽는 중</translation>
+        </message>
+        <message>
+            <source>counting the branches</source>
+            <translation>지점을 세는 중</translation>
+        </message>
+        <message>
+            <source>reading the periods and branches of ACCOUNT_JEN_AA</source>
+            <translation>ACCOUNT_JEN_AA의 기간과 지점을 읽는 중</translation>
+        </message>
+        <message>
+            <source>setting the memory for the indexes</source>
+            <translation>색인용 메모리를 정하는 중</translation>
+        </message>
+        <message>
+            <source>creating the tables</source>
+            <translation>테이블을 만드는 중</translation>
+        </message>
+        <message>
+            <source>creating the indexes</source>
+            <translation>색인을 만드는 중</translation>
+        </message>
+        <message>
+            <source>locking the tables to drop</source>
+            <translation>지울 테이블을 잠그는 중</translation>
+        </message>
+        <message>
+            <source>dropping the tables</source>
+            <translation>테이블을 지우는 중</translation>
+        </message>
     </context>
     <context>
         <name>DataCheck</name>
