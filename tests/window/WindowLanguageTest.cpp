@@ -2,12 +2,17 @@
 // window's own messages are Korean; under any other its messages stay
 // English. What the translators give is read from the dialogs themselves.
 #include "WindowLanguage.h"
+#include "BalanceSheet.h"
 #include "BusyIndicator.h"
 #include "Error.h"
+#include "IncomeStatement.h"
 #include "LoginDialog.h"
+#include "ManufacturingCostStatement.h"
 #include "MessageLanguage.h"
 #include "Period.h"
+#include "ReconciliationDialog.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -96,6 +101,23 @@ private Q_SLOTS:
             QCoreApplication::translate("ReconciliationDialog", "Close"),
             coreMessage};
         QCOMPARE(shown, texts);
+    }
+
+    // Where Qt's own Korean is not installed, the reconciliation list's
+    // button is Korean all the same: the window's translation gives it.
+    void closeIsKoreanWithoutQtsTranslation() {
+        QTranslator ours;
+        QVERIFY(ours.load(QStringLiteral(":/i18n/jaemu_ko.qm")));
+        QCoreApplication::installTranslator(&ours);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&ours); });
+        StatementsReconciled none; // three statements without lines
+        none.income.statement = &incomeStatement();
+        none.balance.statement = &balanceSheet();
+        none.manufacturing.statement = &manufacturingCostStatement();
+        ReconciliationDialog list(none, incomeStatement());
+        const auto* buttons = list.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Close)->text(), QStringLiteral("닫기"));
     }
 };
 
