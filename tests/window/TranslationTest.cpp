@@ -153,10 +153,10 @@ private Q_SLOTS:
         QStringList stale = (inTranslation - inSources).values();
         missing.sort();
         stale.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the translation:\n") +
-                                               missing.join(u'\n')));
-        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer in the sources:\n") +
-                                             stale.join(u'\n')));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("not in the translation:\n") + missing.join(u'\n')));
+        QVERIFY2(stale.isEmpty(),
+                 qPrintable(QStringLiteral("no longer in the sources:\n") + stale.join(u'\n')));
     }
 };
 
