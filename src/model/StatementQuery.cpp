@@ -228,26 +228,29 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     const std::optional<QString> accounts =
         m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect, master))
                    : std::nullopt;
-    const StatementStep statement{.written = text,
-                                  .purpose =
-                                      scope == Scope::WholeCompany
-                                          ? QStringLiteral("statement query of the whole company")
-                                          : QStringLiteral("statement query"),
-                                  .bindsPeriod = true,
-                                  .returnsRows = true};
+    const StatementStep statement{
+        .written = text,
+        .purpose = scope == Scope::WholeCompany
+                       ? QStringLiteral(QT_TRANSLATE_NOOP("Connection",
+                                                          "statement query of the whole company"))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("Connection", "statement query")),
+        .bindsPeriod = true,
+        .returnsRows = true};
     std::vector<StatementStep> steps;
     if (dialect == SqlDialect::PostgreSQL) {
         // Compiling the large statement query just in time costs far more
         // than it saves, and how much varies from run to run.
         steps.push_back(ddl(QStringLiteral("SET LOCAL jit = off"),
-                            QStringLiteral("turning off just-in-time compilation")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "turning off just-in-time compilation"))));
         // The planner guesses the pass's groups from the journal columns one
         // by one (tens of thousands at a few million lines, where a company
         // has a few hundred accounts in use) and, with the default 4 MB,
         // sorts every line of the period to disk instead of hashing them.
         // The hash stays as small as the real groups; this transaction only.
         steps.push_back(ddl(QStringLiteral("SET LOCAL work_mem = '64MB'"),
-                            QStringLiteral("room for hashing the period's journal lines")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "room for hashing the period's journal lines"))));
     }
     if (!m_problems.isEmpty()) {
         steps.push_back(statement);
@@ -329,7 +332,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                           .arg(place);
         steps.push_back({.written = QStringLiteral("SELECT  CASE\n") + places.join(QString()) +
                                     QStringLiteral("        ELSE 0 END"),
-                         .purpose = QStringLiteral("finding the smallest unit of the amounts"),
+                         .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
+                             "Connection", "finding the smallest unit of the amounts")),
                          .returnsPlaces = true});
         steps.push_back({.written = QStringLiteral("UPDATE  %1\n"
                                                    "SET     CR_AMT = CR_AMT / :tbDivisor,\n"
@@ -393,7 +397,8 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     if (dialect != SqlDialect::SQLite)
         steps.push_back(
             ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
-                QStringLiteral("indexing the period's journal table")));
+                QStringLiteral(
+                    QT_TRANSLATE_NOOP("Connection", "indexing the period's journal table"))));
     if (dialect == SqlDialect::PostgreSQL) {
         // Without statistics on the period expression the planner takes its
         // filter to keep a few rows of the table, when it keeps them all, and
@@ -402,10 +407,12 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         steps.push_back(ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS_PERIOD ON %1 "
                                            "((YEAR_CHAR || MONTH_CHAR))")
                                 .arg(table),
-                            QStringLiteral("indexing the period's journal table by period")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "indexing the period's journal table by period"))));
         steps.push_back(
             ddl(QStringLiteral("ANALYZE %1").arg(table),
-                QStringLiteral("gathering the statistics of the period's journal table")));
+                QStringLiteral(QT_TRANSLATE_NOOP(
+                    "Connection", "gathering the statistics of the period's journal table"))));
     }
     steps.push_back({.written = renameTable(text, journal, table),
                      .purpose = statement.purpose,
@@ -507,6 +514,7 @@ StatementRows StatementQuery::runDirect(Connection& connection, const Period& pe
     return readRows(connection.select(
         overMaster(branchCode ? m_text : withoutBranchFilter(m_text), connection.dialect(), master),
         statementParameters(period, branchCode),
-        branchCode ? QStringLiteral("statement query")
-                   : QStringLiteral("statement query of the whole company")));
+        branchCode ? QStringLiteral(QT_TRANSLATE_NOOP("Connection", "statement query"))
+                   : QStringLiteral(
+                         QT_TRANSLATE_NOOP("Connection", "statement query of the whole company"))));
 }

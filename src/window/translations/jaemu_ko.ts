@@ -191,6 +191,22 @@
             <source>%1: the first fiscal year %2 is after the statement's year %3</source>
             <translation>%1: 첫 회계연도 %2이(가) 재무제표의 연도 %3보다 뒤입니다</translation>
         </message>
+        <message>
+            <source>the company name is empty</source>
+            <translation>회사 이름이 비어 있습니다</translation>
+        </message>
+        <message>
+            <source>the company name is longer than %1 characters</source>
+            <translation>회사 이름이 %1자보다 깁니다</translation>
+        </message>
+        <message>
+            <source>the company name holds a control character</source>
+            <translation>회사 이름에 제어 문자가 있습니다</translation>
+        </message>
+        <message>
+            <source>the company name holds an invisible or direction-changing character (U+%1)</source>
+            <translation>회사 이름에 보이지 않거나 쓰기 방향을 바꾸는 문자(U+%1)가 있습니다</translation>
+        </message>
     </context>
     <context>
         <name>Connection</name>
@@ -450,6 +466,38 @@
             <source>dropping the tables</source>
             <translation>테이블을 지우는 중</translation>
         </message>
+        <message>
+            <source>statement query of the whole company</source>
+            <translation>회사 전체의 재무제표 쿼리를 실행하는 중</translation>
+        </message>
+        <message>
+            <source>statement query</source>
+            <translation>재무제표 쿼리를 실행하는 중</translation>
+        </message>
+        <message>
+            <source>turning off just-in-time compilation</source>
+            <translation>JIT 컴파일을 끄는 중</translation>
+        </message>
+        <message>
+            <source>room for hashing the period's journal lines</source>
+            <translation>기간 분개의 해시용 메모리를 정하는 중</translation>
+        </message>
+        <message>
+            <source>finding the smallest unit of the amounts</source>
+            <translation>금액의 가장 작은 단위를 찾는 중</translation>
+        </message>
+        <message>
+            <source>indexing the period's journal table</source>
+            <translation>기간의 분개 테이블에 색인을 만드는 중</translation>
+        </message>
+        <message>
+            <source>indexing the period's journal table by period</source>
+            <translation>기간의 분개 테이블에 기간별 색인을 만드는 중</translation>
+        </message>
+        <message>
+            <source>gathering the statistics of the period's journal table</source>
+            <translation>기간의 분개 테이블 통계를 모으는 중</translation>
+        </message>
     </context>
     <context>
         <name>DataCheck</name>
@@ -654,6 +702,10 @@
             <source>cannot write %1: %2</source>
             <translation>%1을(를) 쓸 수 없습니다: %2</translation>
         </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1) in the shared folder %2; give another name, or have the link removed</source>
+            <translation>공유 폴더 %2에 있는 다른 사용자(uid %1)의 심볼릭 링크입니다. 다른 이름을 주거나 그 링크를 지우게 하세요</translation>
+        </message>
     </context>
     <context>
         <name>PdfReportWriter</name>
@@ -834,6 +886,14 @@
         <message>
             <source>cannot make the Excel workbook: </source>
             <translation>엑셀 통합 문서를 만들 수 없습니다: </translation>
+        </message>
+        <message>
+            <source>no space left in the temporary folder %1; make room there, or set TMPDIR to a folder with room</source>
+            <translation>임시 폴더 %1에 공간이 없습니다. 그곳에 공간을 만들거나 TMPDIR을 공간이 있는 폴더로 정하세요</translation>
+        </message>
+        <message>
+            <source>no folder can be made in the temporary folder %1 (%2)</source>
+            <translation>임시 폴더 %1에 폴더를 만들 수 없습니다(%2)</translation>
         </message>
     </context>
     <context>
