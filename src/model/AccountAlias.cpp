@@ -164,7 +164,7 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
                         translated("AccountAlias", "first_fiscal_year %1 %2")
                             .arg(quotedInput(value), translated("Period", Period::notAYear)));
                 content.company.firstFiscalYearSource =
-                    QStringLiteral("alias file %1, line %2").arg(file).arg(n + 1);
+                    translated("AccountAlias", "alias file %1, line %2").arg(file).arg(n + 1);
             } else {
                 // A misspelt key would otherwise leave the header without
                 // what the user meant it to show.

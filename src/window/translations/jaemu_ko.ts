@@ -91,6 +91,10 @@
             <source>alias file %1: </source>
             <translation>별칭 파일 %1: </translation>
         </message>
+        <message>
+            <source>alias file %1, line %2</source>
+            <translation>별칭 파일 %1, %2번째 줄</translation>
+        </message>
     </context>
     <context>
         <name>AccountConnection</name>
