@@ -152,18 +152,25 @@ private Q_SLOTS:
             const auto counts = connection.select(QStringLiteral(
                 "SELECT (SELECT COUNT(*) FROM TEST_AC_CODE), (SELECT COUNT(*) FROM Kubun_Table), "
                 "(SELECT COUNT(*) FROM ACCOUNT_JEN_AA)"));
-            QCOMPARE(clean.err, QStringLiteral("acctdb: checked %1: %2 accounts, %3 branches and "
-                                               "%4 journal lines; nothing breaks the rules the "
-                                               "statements rely on\n")
-                                    .arg(url, counts[0][0].toString(), counts[0][1].toString(),
-                                         counts[0][2].toString()));
+            // One line (Windows ends it with CR LF) naming the database and
+            // what it holds.
+            QCOMPARE(clean.err.count(u'\n'), 1);
+            const QString said = clean.err.trimmed();
+            QVERIFY2(said.startsWith(QStringLiteral("acctdb: checked sqlite:")) &&
+                         said.contains(QStringLiteral("demo.db")),
+                     qPrintable(said));
+            QVERIFY2(said.endsWith(QStringLiteral(": %1 accounts, %2 branches and %3 journal "
+                                                  "lines; nothing breaks the rules the statements "
+                                                  "rely on")
+                                       .arg(counts[0][0].toString(), counts[0][1].toString(),
+                                            counts[0][2].toString())),
+                     qPrintable(said));
         }
         const Result reset = acctdb(database + QStringList{"reset"});
         QCOMPARE(reset.exitCode, 0);
         QCOMPARE(reset.out, QString());
-        QVERIFY2(reset.err.startsWith(QStringLiteral("acctdb: reset TEST_AC_CODE in %1 to its "
-                                                     "rest form")
-                                          .arg(url)),
+        QVERIFY2(reset.err.startsWith(QStringLiteral("acctdb: reset TEST_AC_CODE in sqlite:")) &&
+                     reset.err.contains(QStringLiteral("demo.db to its rest form")),
                  qPrintable(reset.err));
         QCOMPARE(reset.err.count(u'\n'), 1);
 
