@@ -32,7 +32,7 @@ _jaemu_acctdb() {
             compopt -o nospace
             COMPREPLY=($(compgen -W 'sqlite: postgresql:// odbc:' -- "$cur"))
             return ;;
-        --seed | --entries | --from-year) return ;;
+        --seed | --entries | --from-year | --as-of) return ;;
     esac
     [[ $was_split ]] && return
     local command="" i
@@ -44,7 +44,7 @@ _jaemu_acctdb() {
     local choices
     case "$command" in
         create) choices='--print-sql --dialect' ;;
-        demo) choices='--seed --entries --from-year --replace' ;;
+        demo) choices='--seed --entries --from-year --as-of --replace' ;;
         print-sql) choices='--dialect' ;;
         check | reset) choices='' ;;
         *) choices='create demo check reset print-sql --database --help --version' ;;

@@ -1,6 +1,7 @@
 #include "AccountAlias.h"
 
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "Period.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -31,27 +35,57 @@ constexpr qint64 largestAliasFile = 64 * 1024;
 QString readText(const QString& file) {
     const QFileInfo info(file);
     if (info.isDir())
-        throw Error::input(QStringLiteral("alias file %1 is a folder").arg(file));
+        throw Error::input(translated("AccountAlias", "alias file %1 is a folder").arg(file));
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        throw Error::input(
-            QStringLiteral("alias file %1 cannot be read: %2").arg(file, in.errorString()));
+        throw Error::input(translated("AccountAlias", "alias file %1 cannot be read: %2")
+                               .arg(file, in.errorString()));
     const QByteArray bytes = in.read(largestAliasFile + 1);
     if (in.error() != QFileDevice::NoError)
-        throw Error::input(
-            QStringLiteral("alias file %1 cannot be read: %2").arg(file, in.errorString()));
+        throw Error::input(translated("AccountAlias", "alias file %1 cannot be read: %2")
+                               .arg(file, in.errorString()));
     if (bytes.size() > largestAliasFile)
-        throw Error::input(QStringLiteral("alias file %1 is larger than %2 KiB; it cannot be an "
-                                          "alias file")
+        throw Error::input(translated("AccountAlias",
+                                      "alias file %1 is larger than %2 KiB; it cannot be an "
+                                      "alias file")
                                .arg(file)
                                .arg(largestAliasFile / 1024));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        throw Error::input(QStringLiteral("alias file %1 is not UTF-8 text").arg(file));
+        throw Error::input(translated("AccountAlias", "alias file %1 is not UTF-8 text").arg(file));
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
     return text;
+}
+
+// Edits (a letter added, left out, changed, or two swapped) that turn
+// `a` into `b`, case aside: "Acount" and "ulr" are one from what was meant.
+int editsBetween(const QString& a, const QString& b) {
+    const QString x = a.toLower(), y = b.toLower();
+    const qsizetype n = x.size(), m = y.size();
+    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[size_t(i)][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            const size_t si = size_t(i), sj = size_t(j);
+            const int change = x.at(i - 1) == y.at(j - 1) ? 0 : 1;
+            d[si][sj] =
+                std::min({d[si - 1][sj] + 1, d[si][sj - 1] + 1, d[si - 1][sj - 1] + change});
+            if (i > 1 && j > 1 && x.at(i - 1) == y.at(j - 2) && x.at(i - 2) == y.at(j - 1))
+                d[si][sj] = std::min(d[si][sj], d[si - 2][sj - 2] + 1);
+        }
+    return d[size_t(n)][size_t(m)];
+}
+
+// A name near one we read, but not it: a misspelling that would otherwise
+// pass unnoticed, since other sections and keys are left to other tools.
+bool looksMisspelt(const QString& written, const QString& meant, int edits) {
+    const int distance = editsBetween(written, meant);
+    return distance > 0 && distance <= edits;
 }
 
 QString unquoted(const QString& value) {
@@ -79,18 +113,26 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
         if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
             continue;
         auto refuse = [&](const QString& why) {
-            return Error::input(
-                QStringLiteral("alias file %1, line %2: %3").arg(file).arg(n + 1).arg(why));
+            return Error::input(translated("AccountAlias", "alias file %1, line %2: %3")
+                                    .arg(file)
+                                    .arg(n + 1)
+                                    .arg(why));
         };
         if (trimmed.startsWith(u'[')) {
             if (!trimmed.endsWith(u']') || trimmed.size() < 3)
-                throw refuse(QStringLiteral("a section is written [Name]"));
+                throw refuse(translated("AccountAlias", "a section is written [Name]"));
             section = trimmed.mid(1, trimmed.size() - 2).trimmed();
+            for (const char* known : {name, companySection})
+                if (looksMisspelt(section, QLatin1String(known), 2))
+                    throw refuse(translated("AccountAlias", "section %1 looks like [%2] "
+                                                            "misspelt; write it [%2]")
+                                     .arg(quotedInput(QLatin1Char('[') + section + u']'),
+                                          QLatin1String(known)));
             if (section.compare(QLatin1String(companySection), Qt::CaseInsensitive) == 0) {
                 // Two of them would leave the reader to guess which one the
                 // statement's header shows.
                 if (companySeen)
-                    throw refuse(QStringLiteral("a second [%1] section; give it once")
+                    throw refuse(translated("AccountAlias", "a second [%1] section; give it once")
                                      .arg(QLatin1String(companySection)));
                 companySeen = true;
             }
@@ -98,13 +140,14 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
         }
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0 || line.left(equals).trimmed().isEmpty())
-            throw refuse(QStringLiteral("expected [Section], key = value or a comment"));
+            throw refuse(
+                translated("AccountAlias", "expected [Section], key = value or a comment"));
         const QString key = line.left(equals).trimmed();
         const QString value = unquoted(line.mid(equals + 1).trimmed());
         if (section.compare(QLatin1String(companySection), Qt::CaseInsensitive) == 0) {
             const auto once = [&](bool& seen) {
                 if (seen)
-                    throw refuse(QStringLiteral("[%1] has a second %2")
+                    throw refuse(translated("AccountAlias", "[%1] has a second %2")
                                      .arg(QLatin1String(companySection), escapedControls(key)));
                 seen = true;
             };
@@ -117,31 +160,37 @@ AccountAlias::FileContent AccountAlias::readFile(const QString& file) {
                 once(firstYearSeen);
                 content.company.firstFiscalYear = CompanyHeader::parseYear(value);
                 if (!content.company.firstFiscalYear)
-                    throw refuse(QStringLiteral("first_fiscal_year %1 %2")
-                                     .arg(quotedInput(value), QLatin1String(Period::notAYear)));
+                    throw refuse(
+                        translated("AccountAlias", "first_fiscal_year %1 %2")
+                            .arg(quotedInput(value), translated("Period", Period::notAYear)));
                 content.company.firstFiscalYearSource =
-                    QStringLiteral("alias file %1, line %2").arg(file).arg(n + 1);
+                    translated("AccountAlias", "alias file %1, line %2").arg(file).arg(n + 1);
             } else {
                 // A misspelt key would otherwise leave the header without
                 // what the user meant it to show.
-                throw refuse(QStringLiteral("[%1] has no key %2; its keys are name and "
-                                            "first_fiscal_year")
+                throw refuse(translated("AccountAlias", "[%1] has no key %2; its keys are name and "
+                                                        "first_fiscal_year")
                                  .arg(QLatin1String(companySection), quotedInput(key)));
             }
             continue;
         }
-        if (section.compare(QLatin1String(AccountAlias::name), Qt::CaseInsensitive) != 0 ||
-            key.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
+        const bool inAccount =
+            section.compare(QLatin1String(AccountAlias::name), Qt::CaseInsensitive) == 0;
+        if (inAccount && looksMisspelt(key, QStringLiteral("url"), 1))
+            throw refuse(translated("AccountAlias", "[%1] has no key %2; did you mean url?")
+                             .arg(QLatin1String(name), quotedInput(key)));
+        if (!inAccount || key.compare(QLatin1String("url"), Qt::CaseInsensitive) != 0)
             continue;
         if (urlSeen)
-            throw refuse(QStringLiteral("[%1] has a second url").arg(QLatin1String(name)));
+            throw refuse(
+                translated("AccountAlias", "[%1] has a second url").arg(QLatin1String(name)));
         urlSeen = true;
         content.url = value;
         if (content.url.isEmpty())
-            throw refuse(QStringLiteral("url is empty"));
+            throw refuse(translated("AccountAlias", "url is empty"));
     }
     if (!urlSeen)
-        throw Error::input(QStringLiteral("alias file %1 has no url in section [%2]")
+        throw Error::input(translated("AccountAlias", "alias file %1 has no url in section [%2]")
                                .arg(file, QLatin1String(name)));
     return content;
 }
@@ -203,32 +252,37 @@ AliasResolution AccountAlias::resolve(const QString& commandLineUrl) {
 QStringList AccountAlias::fileWarnings(const QString& file, bool systemWide, bool holdsPassword) {
     QStringList warnings;
     const QFileInfo info(file);
-    const QString leaveItOut = QStringLiteral(
+    const QString leaveItOut = translated(
+        "AccountAlias",
         "leave the password out and let the login dialog ask for it (PostgreSQL also takes it "
         "from PGPASSWORD or the password file ~/.pgpass)");
     if (holdsPassword && systemWide)
         // Every user who runs the programs must read the machine's file, so
         // it cannot keep a password from any of them.
-        warnings << QStringLiteral("alias file %1 holds a password, which a file for every user "
-                                   "of the machine cannot keep secret; %2")
+        warnings << translated("AccountAlias",
+                               "alias file %1 holds a password, which a file for every user "
+                               "of the machine cannot keep secret; %2")
                         .arg(file, leaveItOut);
     else if (holdsPassword &&
              (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
-        warnings << QStringLiteral("alias file %1 holds a password and other users can read "
-                                   "it; make it readable by you only (chmod 600 %1), or %2")
+        warnings << translated("AccountAlias",
+                               "alias file %1 holds a password and other users can read "
+                               "it; make it readable by you only (chmod 600 %1), or %2")
                         .arg(file, leaveItOut);
 #ifndef Q_OS_WIN
     // Whoever may change the file chooses the database whose figures the
     // statements show. (Windows reports no owner or group bits that tell.)
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
-        warnings << QStringLiteral("alias file %1 may be changed by other users; make it "
-                                   "writable by its owner only (chmod go-w %1)")
+        warnings << translated("AccountAlias",
+                               "alias file %1 may be changed by other users; make it "
+                               "writable by its owner only (chmod go-w %1)")
                         .arg(file);
     const uint owner = info.ownerId();
     if (owner != 0 && owner != uint(::geteuid()))
-        warnings << QStringLiteral("alias file %1 belongs to another user (uid %2), who chooses "
-                                   "the database it names; use a file of your own or the "
-                                   "system's")
+        warnings << translated("AccountAlias",
+                               "alias file %1 belongs to another user (uid %2), who chooses "
+                               "the database it names; use a file of your own or the "
+                               "system's")
                         .arg(file)
                         .arg(owner);
 #endif
@@ -243,6 +297,6 @@ DatabaseUrl AliasResolution::parsed() const {
             throw;
         if (source == QLatin1String("ACCOUNT_DB"))
             throw Error::usage(QStringLiteral("ACCOUNT_DB: ") + e.message());
-        throw Error::input(QStringLiteral("alias file %1: ").arg(source) + e.message());
+        throw Error::input(translated("AccountAlias", "alias file %1: ").arg(source) + e.message());
     }
 }

@@ -1,4 +1,5 @@
 #include "Amount.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -57,7 +58,7 @@ Amount::Amount(const QString& canonicalInteger) {
 
 Amount::Amount(double value) {
     if (!std::isfinite(value))
-        throw Error::database(QStringLiteral("an amount is not a finite number"));
+        throw Error::database(translated("Amount", "an amount is not a finite number"));
     *this = *parse(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
@@ -116,9 +117,10 @@ std::optional<Amount> Amount::fromSql(const QVariant& value) {
         const double number = value.toDouble();
         if (std::fabs(number) >= 9007199254740992.0)
             throw Error::database(
-                QStringLiteral("a sum of about %1 is past 2^53, where the database's sums are "
-                               "binary floating point and no longer exact; the statement is not "
-                               "shown rather than shown wrong")
+                translated("Amount",
+                           "a sum of about %1 is past 2^53, where the database's sums are "
+                           "binary floating point and no longer exact; the statement is not "
+                           "shown rather than shown wrong")
                     .arg(QString::number(number, 'g', 6)));
         return Amount(number);
     }
@@ -139,7 +141,8 @@ std::optional<Amount> Amount::fromSql(const QVariant& value) {
     const QString text = value.toString();
     if (std::optional<Amount> a = parse(text))
         return a;
-    throw Error::database(QStringLiteral("the value %1 is not an amount").arg(quotedInput(text)));
+    throw Error::database(
+        translated("Amount", "the value %1 is not an amount").arg(quotedInput(text)));
 }
 
 void Amount::normalise() {

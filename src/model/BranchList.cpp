@@ -1,4 +1,5 @@
 #include "BranchList.h"
+#include "MessageLanguage.h"
 
 #include "Connection.h"
 #include "DuplicateCodes.h"
@@ -13,18 +14,19 @@ const QString& BranchList::sql() {
 }
 
 QString BranchList::duplicates(const QStringList& codes) {
-    return DuplicateCodes::sentence(QStringLiteral("Kubun_Table"), QStringLiteral("branch"),
-                                    DuplicateCodes::find(codes),
-                                    QStringLiteral("a branch is its place in the list ordered by "
-                                                   "code, so every branch after them would show "
-                                                   "another branch's figures"));
+    return DuplicateCodes::sentence(
+        QStringLiteral("Kubun_Table"), QStringLiteral("branch"), DuplicateCodes::find(codes),
+        translated("BranchList", "a branch is its place in the list ordered by "
+                                 "code, so every branch after them would show "
+                                 "another branch's figures"));
 }
 
 QStringList BranchList::load(Connection& connection) {
     QStringList branches;
     QStringList codes;
-    for (const QVariantList& row :
-         connection.select(sql(), {}, QStringLiteral("reading the branch list"))) {
+    for (const QVariantList& row : connection.select(
+             sql(), {},
+             QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the branch list")))) {
         codes << row.at(0).toString();
         branches << row.at(1).toString();
     }

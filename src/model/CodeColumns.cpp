@@ -1,4 +1,5 @@
 #include "CodeColumns.h"
+#include "MessageLanguage.h"
 
 #include "Connection.h"
 #include "Error.h"
@@ -83,8 +84,9 @@ const CodeColumn* findColumn(const QString& table, const QString& column) {
 } // namespace
 
 QString CodeColumns::Problem::sentence() const {
-    return QStringLiteral("%1.%2 is %3, which compares trailing blanks: \"10101041000 \" and "
-                          "\"10101041000\" would be two codes and the statement wrong; %4")
+    return translated("CodeColumns",
+                      "%1.%2 is %3, which compares trailing blanks: \"10101041000 \" and "
+                      "\"10101041000\" would be two codes and the statement wrong; %4")
         .arg(table, column, found, change);
 }
 
@@ -104,8 +106,9 @@ std::vector<CodeColumns::Problem> CodeColumns::find(Connection& connection) {
     const QString text = sql(connection.dialect());
     if (text.isEmpty())
         return {};
-    const auto rows =
-        connection.select(text, {}, QStringLiteral("reading the types of the code columns"));
+    const auto rows = connection.select(
+        text, {},
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the types of the code columns")));
     std::vector<Problem> problems;
     if (connection.dialect() == SqlDialect::SQLite) {
         for (const QVariantList& row : rows) {
@@ -113,10 +116,11 @@ std::vector<CodeColumns::Problem> CodeColumns::find(Connection& connection) {
                 continue;
             problems.push_back(
                 {row.at(0).toString(), row.at(1).toString(),
-                 QStringLiteral("declared without COLLATE RTRIM"),
-                 QStringLiteral("declare it TEXT COLLATE RTRIM (SQLite cannot change a column in "
-                                "place: copy the table into one made as \"acctdb create "
-                                "--print-sql --dialect sqlite\" shows)")});
+                 translated("CodeColumns", "declared without COLLATE RTRIM"),
+                 translated("CodeColumns",
+                            "declare it TEXT COLLATE RTRIM (SQLite cannot change a column in "
+                            "place: copy the table into one made as \"acctdb create "
+                            "--print-sql --dialect sqlite\" shows)")});
         }
         return problems;
     }
@@ -138,8 +142,9 @@ std::vector<CodeColumns::Problem> CodeColumns::find(Connection& connection) {
                 width = qMax(width, base.mid(open + 1, base.indexOf(u')') - open - 1).toInt());
             problems.push_back(
                 {QLatin1String(c.table), QLatin1String(c.column), type,
-                 QStringLiteral("change it to character(%3): ALTER TABLE %1 ALTER COLUMN %2 TYPE "
-                                "character(%3)")
+                 translated("CodeColumns",
+                            "change it to character(%3): ALTER TABLE %1 ALTER COLUMN %2 TYPE "
+                            "character(%3)")
                      .arg(QLatin1String(c.table), QLatin1String(c.column))
                      .arg(width)});
         }
@@ -152,7 +157,8 @@ void CodeColumns::require(Connection& connection) {
         return;
     QString message = problems.front().sentence();
     if (problems.size() > 1)
-        message += QStringLiteral(" (and %1 more code columns; \"acctdb check\" lists them)")
-                       .arg(problems.size() - 1);
+        message +=
+            translated("CodeColumns", " (and %1 more code columns; \"acctdb check\" lists them)")
+                .arg(problems.size() - 1);
     throw Error::database(message);
 }

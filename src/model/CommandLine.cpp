@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -60,12 +61,12 @@ CommandLine::CommandLine(const QStringList& arguments, const std::vector<Option>
         const bool inlineValue = argument.contains(u'=');
         if (option->takesValue && !inlineValue) {
             if (i + 1 >= arguments.size())
-                throw Error::usage(QStringLiteral("option %1 needs %2")
+                throw Error::usage(translated("CommandLine", "option %1 needs %2")
                                        .arg(dashed(optionName(argument)), option->valueName));
             ++i; // the value, whatever it looks like
         } else if (!option->takesValue && inlineValue) {
             throw Error::usage(
-                QStringLiteral("%1 takes no value").arg(dashed(optionName(argument))));
+                translated("CommandLine", "%1 takes no value").arg(dashed(optionName(argument))));
         }
     }
 
@@ -88,7 +89,7 @@ CommandLine::CommandLine(const QStringList& arguments, const std::vector<Option>
                     break;
                 }
             throw Error::usage(
-                QStringLiteral("unknown option %1; see --help").arg(quotedInput(typed)));
+                translated("CommandLine", "unknown option %1; see --help").arg(quotedInput(typed)));
         }
         throw Error::usage(oneLine(parser.errorText()));
     }
@@ -97,7 +98,7 @@ CommandLine::CommandLine(const QStringList& arguments, const std::vector<Option>
         for (const QString& name : parser.optionNames())
             given += option.names.contains(name);
         if (given > 1)
-            throw Error::usage(QStringLiteral("%1 is given twice; give it once")
+            throw Error::usage(translated("CommandLine", "%1 is given twice; give it once")
                                    .arg(dashed(option.names.front())));
         if (given == 1)
             m_values[option.names.front()] =

@@ -1,4 +1,5 @@
 #include "CompanyHeader.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 #include "Period.h"
@@ -28,8 +29,8 @@ void CompanyHeader::checkYear(const Period& period) const {
     bool ok = false;
     const int year = period.year().toInt(&ok);
     if (ok && year < *firstFiscalYear)
-        throw Error::usage(QStringLiteral("%1: the first fiscal year %2 is after the "
-                                          "statement's year %3")
+        throw Error::usage(translated("CompanyHeader", "%1: the first fiscal year %2 is after the "
+                                                       "statement's year %3")
                                .arg(firstFiscalYearSource)
                                .arg(*firstFiscalYear)
                                .arg(period.year()));
@@ -37,19 +38,21 @@ void CompanyHeader::checkYear(const Period& period) const {
 
 QString CompanyHeader::nameProblem(const QString& name) {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("the company name is empty");
+        return translated("CompanyHeader", "the company name is empty");
     if (name.toUcs4().size() > longestName)
-        return QStringLiteral("the company name is longer than %1 characters").arg(longestName);
+        return translated("CompanyHeader", "the company name is longer than %1 characters")
+            .arg(longestName);
     for (const char32_t c : name.toUcs4()) {
         if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029)
-            return QStringLiteral("the company name holds a control character");
+            return translated("CompanyHeader", "the company name holds a control character");
         // Format characters: those that turn the text's direction (U+202E
         // shows "abc" as "cba" in the header) and those that show nothing
         // (U+200B, U+2060, U+FEFF), so that the name printed is not the name
         // read.
         if (QChar::category(c) == QChar::Other_Format)
-            return QStringLiteral("the company name holds an invisible or direction-changing "
-                                  "character (U+%1)")
+            return translated("CompanyHeader",
+                              "the company name holds an invisible or direction-changing "
+                              "character (U+%1)")
                 .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
     }
     return {};

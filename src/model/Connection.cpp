@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "MessageLanguage.h"
+
 #include "AccountAlias.h"
 #include "AccountTables.h"
 #include "ClientLibrary.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -116,7 +119,7 @@ int Connection::configuredLockTimeout() {
     bool ok = false;
     const int seconds = text.toInt(&ok);
     if (!ok || seconds < 1 || seconds > 3600)
-        throw Error::usage(QStringLiteral("%1 is %2; give whole seconds from 1 to 3600")
+        throw Error::usage(translated("Connection", "%1 is %2; give whole seconds from 1 to 3600")
                                .arg(QLatin1String(lockTimeoutVariable), quotedInput(text)));
     return seconds;
 }
@@ -139,17 +142,19 @@ Connection::Connection(const DatabaseUrl& url, const QString& source, const Opti
     m_lockTimeoutSeconds =
         options.lockTimeoutSeconds > 0 ? options.lockTimeoutSeconds : configuredLockTimeout();
     if (!QSqlDatabase::isDriverAvailable(url.driverName()))
-        fail(QStringLiteral("opening"),
-             QStringLiteral("the Qt SQL driver %1 is not installed").arg(url.driverName()));
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")),
+             translated("Connection", "the Qt SQL driver %1 is not installed")
+                 .arg(url.driverName()));
     m_db = QSqlDatabase::addDatabase(url.driverName(), m_name);
     if (url.engine() == DatabaseUrl::Engine::SQLite) {
         const QFileInfo file(url.sqlitePath());
         if (!file.exists()) {
             if (options.mode == Mode::ExistingDatabase)
-                fail(QStringLiteral("opening"),
-                     QStringLiteral(
-                         "the database file does not exist; create it with \"acctdb demo\" "
-                         "(demo company) or \"acctdb create\" (empty tables)"));
+                fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")),
+                     translated("Connection",
+                                "the database file does not exist; create it with \"acctdb "
+                                "demo\" (demo company) or \"acctdb create\" (empty tables)") +
+                         urlSourceNote());
             QDir().mkpath(file.absolutePath());
         }
     }
@@ -242,7 +247,7 @@ void Connection::open() {
         break;
     }
     if (!m_db.open())
-        fail(QStringLiteral("opening"), m_db.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")), m_db.lastError());
     m_lost = false;
     armCancel();
     if (url.engine() == DatabaseUrl::Engine::PostgreSQL)
@@ -257,16 +262,18 @@ void Connection::open() {
             break;
         default:
             m_db.close();
-            fail(QStringLiteral("opening"),
-                 QStringLiteral("the ODBC driver reached a server that is neither Microsoft SQL "
-                                "Server nor PostgreSQL, the two whose SQL the programs speak"));
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "opening")),
+                 translated("Connection",
+                            "the ODBC driver reached a server that is neither Microsoft SQL "
+                            "Server nor PostgreSQL, the two whose SQL the programs speak"));
         }
     }
     for (const QString& statement : sessionSetup(m_dialect, m_lockTimeoutSeconds)) {
         observe(statement);
         QSqlQuery setup = newQuery();
         if (!setup.exec(renderSql(statement, m_dialect)))
-            fail(QStringLiteral("setting up the session"), setup.lastError());
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "setting up the session")),
+                 setup.lastError());
     }
 }
 
@@ -344,14 +351,14 @@ Connection::~Connection() {
 }
 
 QString Connection::describe() const {
-    return QStringLiteral("database alias \"%1\" (%2)")
+    return translated("Connection", "database alias \"%1\" (%2)")
         .arg(QLatin1String(AccountAlias::name), m_url.redacted());
 }
 
 void Connection::fail(const QString& context, const QString& driverMessage) const {
     QString message = describe();
     if (!context.isEmpty())
-        message += QStringLiteral(", ") + context;
+        message += QStringLiteral(", ") + translated("Connection", context.toUtf8().constData());
     // Our own part names the URL redacted already; a driver may echo the
     // connection string it was given.
     message += QStringLiteral(": ") + maskSecrets(driverMessage);
@@ -386,26 +393,70 @@ Error::Cause causeOf(const QSqlError& error, SqlDialect dialect, const QString& 
                     {"server closed the connection", "no connection to the server",
                      "terminating connection", "connection dead", "connection not open",
                      "Communication link failure", "could not receive data", "could not send data",
-                     "Connection refused", "connection is bad", "connection lost"}))
+                     "Connection refused", "connection is bad", "connection lost",
+                     // FreeTDS and Microsoft's driver for a server that never answered.
+                     "Adaptive Server is unavailable", "Login timeout expired",
+                     "network-related or instance-specific error"}))
         return Error::Cause::ConnectionLost;
     return Error::Cause::Other;
 }
 
 } // namespace
 
+QString Connection::urlSourceNote() const {
+    if (m_source == AccountAlias::userConfigFile() || m_source == AccountAlias::systemConfigFile())
+        return translated("Connection", " (the URL comes from url in [Account] of the alias "
+                                        "file %1: correct it there)")
+            .arg(m_source);
+    if (m_source == QLatin1String("ACCOUNT_DB"))
+        return translated("Connection",
+                          " (the URL comes from the environment variable ACCOUNT_DB)");
+    return {};
+}
+
+QString Connection::unreachableServer() const {
+    const DatabaseUrl::ServerAddress address = m_url.serverAddress();
+    QString where;
+    if (!address.host.isEmpty() && !address.port.isEmpty())
+        where = translated("Connection", " at %1, port %2").arg(address.host, address.port);
+    else if (!address.host.isEmpty())
+        where = translated("Connection", " at %1, on the driver's default port").arg(address.host);
+    else if (!address.dataSource.isEmpty())
+        where = translated("Connection", " of the ODBC data source %1").arg(address.dataSource);
+    else if (m_url.engine() == DatabaseUrl::Engine::PostgreSQL)
+        where = translated("Connection", " on this machine (libpq's default socket or PGHOST)");
+    return translated("Connection", ": could not connect to the database server%1: nothing "
+                                    "answered; check the host name and port, that the server "
+                                    "runs and accepts TCP/IP connections there, and that no "
+                                    "firewall blocks it%2")
+        .arg(where, urlSourceNote());
+}
+
+QString Connection::unknownHost(const QString& driverText) const {
+    static const QRegularExpression named(QStringLiteral("translate host name \"([^\"]*)\""));
+    const QRegularExpressionMatch match = named.match(driverText);
+    if (!match.hasMatch())
+        return {};
+    return translated("Connection", ": the host name %1 is not known to the network's name "
+                                    "service; check its spelling%2")
+        .arg(quotedInput(match.captured(1)), urlSourceNote());
+}
+
 QString Connection::loginAdvice() const {
     switch (m_url.engine()) {
     case DatabaseUrl::Engine::PostgreSQL:
-        return QStringLiteral("give the password in PGPASSWORD or in libpq's password file "
-                              "(~/.pgpass), or open the statement window, which asks for it");
+        return translated("Connection",
+                          "give the password in PGPASSWORD or in libpq's password file "
+                          "(~/.pgpass), or open the statement window, which asks for it");
     case DatabaseUrl::Engine::Odbc:
-        return QStringLiteral("give the user and password as UID={...};PWD={...} in the "
-                              "connection string, or open the statement window, which asks for "
-                              "them");
+        return translated("Connection",
+                          "give the user and password as UID={...};PWD={...} in the "
+                          "connection string, or open the statement window, which asks for "
+                          "them");
     case DatabaseUrl::Engine::SQLite:
         break;
     }
-    return QStringLiteral("check the user and password");
+    return translated("Connection", "check the user and password");
 }
 
 // SQLite keeps a database in write-ahead-log mode with two files beside it
@@ -430,16 +481,18 @@ QString Connection::readOnlyFolderAdvice(const QString& driverText) const {
     if (head.size() < 20 || head.at(18) != 2)
         return {};
     if (readOnlyMedium)
-        return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader "
-                              "must write the -wal and -shm files beside it, and its folder %1 "
-                              "is on a read-only medium: copy the file to a writable folder, or "
-                              "have it switched to \"PRAGMA journal_mode=DELETE\" before it is "
-                              "put on that medium)")
+        return translated("Connection",
+                          " (the database is in write-ahead-log mode, where even a reader "
+                          "must write the -wal and -shm files beside it, and its folder %1 "
+                          "is on a read-only medium: copy the file to a writable folder, or "
+                          "have it switched to \"PRAGMA journal_mode=DELETE\" before it is "
+                          "put on that medium)")
             .arg(file.absolutePath());
-    return QStringLiteral(" (the database is in write-ahead-log mode, where even a reader must "
-                          "write the -wal and -shm files beside it, and its folder %1 is not "
-                          "writable for you: ask for write access to the folder, or have its "
-                          "owner run \"PRAGMA journal_mode=DELETE\" on the file)")
+    return translated("Connection",
+                      " (the database is in write-ahead-log mode, where even a reader must "
+                      "write the -wal and -shm files beside it, and its folder %1 is not "
+                      "writable for you: ask for write access to the folder, or have its "
+                      "owner run \"PRAGMA journal_mode=DELETE\" on the file)")
         .arg(file.absolutePath());
 }
 
@@ -450,16 +503,19 @@ QString Connection::temporaryTableAdvice(const QString& driverText) const {
     if (m_dialect != SqlDialect::PostgreSQL)
         return {};
     if (containsAny(driverText, {"permission denied to create temporary tables"}))
-        return QStringLiteral("; a statement makes temporary tables of its own session, and this "
-                              "login may not: have the database's owner run GRANT TEMPORARY ON "
-                              "DATABASE %1 TO %2")
-            .arg(m_url.databaseName(),
-                 m_db.userName().isEmpty() ? QStringLiteral("the login") : m_db.userName());
+        return translated("Connection",
+                          "; a statement makes temporary tables of its own session, and this "
+                          "login may not: have the database's owner run GRANT TEMPORARY ON "
+                          "DATABASE %1 TO %2")
+            .arg(m_url.databaseName(), m_db.userName().isEmpty()
+                                           ? translated("Connection", "the login")
+                                           : m_db.userName());
     if (containsAny(driverText, {"during recovery", "read-only transaction"}))
-        return QStringLiteral("; this login's transactions are read-only on this server (a hot "
-                              "standby, or a server in recovery), and a statement needs one "
-                              "that may write temporary tables of its own session: connect to "
-                              "the primary server, which allows it to a login that may only read");
+        return translated("Connection",
+                          "; this login's transactions are read-only on this server (a hot "
+                          "standby, or a server in recovery), and a statement needs one "
+                          "that may write temporary tables of its own session: connect to "
+                          "the primary server, which allows it to a login that may only read");
     return {};
 }
 
@@ -468,16 +524,17 @@ QString Connection::tableHolders() {
         return {};
     QStringList holders;
     try {
-        for (const QVariantList& row : select(AccountTables::holdersSql(), {},
-                                              QStringLiteral("reading who holds the tables"))) {
-            QString holder = QStringLiteral("process %1 of user %2")
+        for (const QVariantList& row : select(
+                 AccountTables::holdersSql(), {},
+                 QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading who holds the tables")))) {
+            QString holder = translated("Connection", "process %1 of user %2")
                                  .arg(row.at(0).toString(), row.at(1).toString());
             if (const QString application = row.at(2).toString(); !application.isEmpty())
                 holder += QStringLiteral(" (%1)").arg(application);
             if (const QString address = row.at(3).toString(); !address.isEmpty())
-                holder += QStringLiteral(" from %1").arg(address);
+                holder += translated("Connection", " from %1").arg(address);
             if (const QString since = row.at(4).toString(); !since.isEmpty())
-                holder += QStringLiteral(", since %1").arg(since);
+                holder += translated("Connection", ", since %1").arg(since);
             holders << holder;
         }
     } catch (const Error&) {
@@ -486,7 +543,7 @@ QString Connection::tableHolders() {
     }
     return holders.isEmpty()
                ? QString()
-               : QStringLiteral(" (held by %1)").arg(holders.join(QStringLiteral("; ")));
+               : translated("Connection", " (held by %1)").arg(holders.join(QStringLiteral("; ")));
 }
 
 void Connection::fail(const QString& context, const QSqlError& error) const {
@@ -513,35 +570,40 @@ void Connection::fail(const QString& context, const QSqlError& error) const {
     }
     QString message = describe();
     if (!context.isEmpty())
-        message += QStringLiteral(", ") + context;
+        message += QStringLiteral(", ") + translated("Connection", context.toUtf8().constData());
     switch (cause) {
     case Error::Cause::LockTimeout:
         // Statement runs only read and never wait for each other: what holds
         // the tables is a rewrite (acctdb demo or reset) or a client of the
         // old kind preparing the account master in place.
-        message += QStringLiteral(": another client holds the account tables (a rewrite such as "
-                                  "acctdb demo or reset, or an old program's statement); gave "
-                                  "up after waiting %1 s (%2 sets how long), try again when it "
-                                  "is done")
-                       .arg(m_lockTimeoutSeconds)
-                       .arg(QLatin1String(lockTimeoutVariable));
+        message +=
+            translated("Connection", ": another client holds the account tables (a rewrite such as "
+                                     "acctdb demo or reset, or an old program's statement); gave "
+                                     "up after waiting %1 s (%2 sets how long), try again when it "
+                                     "is done")
+                .arg(m_lockTimeoutSeconds)
+                .arg(QLatin1String(lockTimeoutVariable));
         break;
     case Error::Cause::ConnectionLost:
         m_lost = true;
         // A server that never answered was not lost: say so, and what to check.
-        message += context == QLatin1String("opening")
-                       ? QStringLiteral(": could not connect to the database server")
-                       : QStringLiteral(": the connection to the database server was lost");
+        if (context == QLatin1String("opening")) {
+            message += unreachableServer();
+            break;
+        }
+        message += translated("Connection", ": the connection to the database server was lost");
         if (driverText != QLatin1String("unknown error"))
             message += QStringLiteral(" (") + driverText + u')';
-        if (context == QLatin1String("opening"))
-            message += QStringLiteral("; check that the server runs and accepts connections at "
-                                      "the host and port of the URL");
         break;
     case Error::Cause::Authentication:
         message += QStringLiteral(": ") + driverText + QStringLiteral("; ") + loginAdvice();
         break;
     case Error::Cause::Other:
+        if (const QString host = unknownHost(driverText);
+            !host.isEmpty() && context == QLatin1String("opening")) {
+            message += host;
+            break;
+        }
         message += QStringLiteral(": ") + driverText + readOnlyFolderAdvice(driverText) +
                    temporaryTableAdvice(driverText);
         break;
@@ -609,9 +671,11 @@ void Connection::begin() {
         observe(QStringLiteral("BEGIN IMMEDIATE"));
         QSqlQuery q = newQuery();
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            fail(QStringLiteral("starting a transaction"), q.lastError());
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "starting a transaction")),
+                 q.lastError());
     } else if (!m_db.transaction()) {
-        fail(QStringLiteral("starting a transaction"), m_db.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "starting a transaction")),
+             m_db.lastError());
     }
     m_inTransaction = true;
 }
@@ -624,7 +688,8 @@ void Connection::beginReading() {
         // with their rows.
         const QList<std::pair<QString, QString>> steps{
             {snapshotStatement(dialect()),
-             QStringLiteral("asking for one snapshot, read-write for the temporary tables")},
+             QStringLiteral(QT_TRANSLATE_NOOP(
+                 "Connection", "asking for one snapshot, read-write for the temporary tables"))},
             {AccountTables::lockStatement(dialect(), AccountTables::Lock::Reading),
              QStringLiteral("locking %1 against a rewrite")
                  .arg(AccountTables::inLockOrder().join(QStringLiteral(", ")))}};
@@ -650,7 +715,8 @@ void Connection::beginReading() {
     observe(QStringLiteral("BEGIN"));
     QSqlQuery q = newQuery();
     if (!q.exec(QStringLiteral("BEGIN")))
-        fail(QStringLiteral("starting a transaction"), q.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "starting a transaction")),
+             q.lastError());
     m_inTransaction = true;
 }
 
@@ -663,7 +729,8 @@ void Connection::beginLocking(const QString& table, bool oneSnapshot) {
         // The isolation level must come before any other statement; the
         // lock takes no snapshot, so the first read after it does.
         if (!snapshot.isEmpty())
-            execute(snapshot, {}, QStringLiteral("asking for one snapshot"));
+            execute(snapshot, {},
+                    QStringLiteral(QT_TRANSLATE_NOOP("Connection", "asking for one snapshot")));
         if (!lock.isEmpty())
             execute(lock, {}, QStringLiteral("locking %1").arg(table));
     } catch (...) {
@@ -676,9 +743,9 @@ void Connection::commit() {
     if (dialect() == SqlDialect::SQLite) {
         QSqlQuery q = newQuery();
         if (!q.exec(QStringLiteral("COMMIT")))
-            fail(QStringLiteral("committing"), q.lastError());
+            fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "committing")), q.lastError());
     } else if (!m_db.commit()) {
-        fail(QStringLiteral("committing"), m_db.lastError());
+        fail(QStringLiteral(QT_TRANSLATE_NOOP("Connection", "committing")), m_db.lastError());
     }
     m_inTransaction = false;
 }
@@ -845,5 +912,5 @@ void Connection::clearCancel() {
 
 void Connection::throwIfCancelled(const QString& context) const {
     if (m_cancel->requested)
-        fail(context, QStringLiteral("cancelled at the user's request"));
+        fail(context, translated("Connection", "cancelled at the user's request"));
 }

@@ -198,6 +198,16 @@ private:
     std::unique_ptr<CancelHook> m_cancel;
     // What to do after a refused login, for this URL's engine.
     QString loginAdvice() const;
+    // A server that could not be reached when opening: where it was looked
+    // for and what to check, in place of the driver's text, which names
+    // neither (FreeTDS repeats "Unable to connect" three times).
+    QString unreachableServer() const;
+    // libpq's "could not translate host name": the host named, and where
+    // the name came from.
+    QString unknownHost(const QString& driverText) const;
+    // Where the URL came from when it is not the command line's: a wrong
+    // path or host is mended there.
+    QString urlSourceNote() const;
     // Why a SQLite read failed for want of a writable folder, or empty.
     QString readOnlyFolderAdvice(const QString& driverText) const;
     // What a PostgreSQL login lacks when its session may not make the

@@ -1,4 +1,5 @@
 #include "DatabaseUrl.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -30,7 +31,7 @@ QList<DatabaseUrl::Option> optionsFromQuery(const QUrl& url) {
     for (const auto& [keyword, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (!keywordForm.match(keyword).hasMatch())
             throw Error::usage(
-                QStringLiteral("database URL option %1 is not a libpq connection option")
+                translated("DatabaseUrl", "database URL option %1 is not a libpq connection option")
                     .arg(quotedInput(keyword)));
         if (keywordsOfTheUrlItself.contains(keyword))
             throw Error::usage(
@@ -44,13 +45,15 @@ QList<DatabaseUrl::Option> optionsFromQuery(const QUrl& url) {
         for (const DatabaseUrl::Option& earlier : options)
             if (earlier.first == keyword)
                 throw Error::usage(
-                    QStringLiteral("database URL option \"%1\" is given twice").arg(keyword));
+                    translated("DatabaseUrl", "database URL option \"%1\" is given twice")
+                        .arg(keyword));
         // Qt hands the options to libpq as one text in which it turns every
         // ';' into a blank: such a value cannot arrive as written.
         if (value.contains(u';'))
             throw Error::usage(
-                QStringLiteral("database URL option \"%1\" has a ';' in its value, which the "
-                               "PostgreSQL driver cannot pass on")
+                translated("DatabaseUrl",
+                           "database URL option \"%1\" has a ';' in its value, which the "
+                           "PostgreSQL driver cannot pass on")
                     .arg(keyword));
         options.append({keyword, value});
     }
@@ -67,14 +70,15 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         if (url.m_path.startsWith(QLatin1String("//")))
             url.m_path = url.m_path.mid(2);
         if (url.m_path.isEmpty())
-            throw Error::usage(QStringLiteral("database URL \"sqlite:\" names no file"));
+            throw Error::usage(translated("DatabaseUrl", "database URL \"sqlite:\" names no file"));
         return url;
     }
     if (text.startsWith(QLatin1String("odbc:"))) {
         url.m_engine = Engine::Odbc;
         url.m_odbc = text.mid(5);
         if (url.m_odbc.trimmed().isEmpty())
-            throw Error::usage(QStringLiteral("database URL \"odbc:\" has no connection string"));
+            throw Error::usage(
+                translated("DatabaseUrl", "database URL \"odbc:\" has no connection string"));
         return url;
     }
     if (text.startsWith(QLatin1String("postgresql://")) ||
@@ -85,7 +89,7 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         if (!parsed.isValid() || parsed.host().isEmpty() || database.isEmpty() ||
             database.contains(u'/') || parsed.hasFragment())
             throw Error::usage(
-                QStringLiteral("database URL is not of the form %1").arg(postgresForm));
+                translated("DatabaseUrl", "database URL is not of the form %1").arg(postgresForm));
         url.m_host = parsed.host();
         url.m_port = parsed.port(-1);
         url.m_user = parsed.userName(QUrl::FullyDecoded);
@@ -95,7 +99,7 @@ DatabaseUrl DatabaseUrl::parse(const QString& text) {
         return url;
     }
     throw Error::usage(
-        QStringLiteral("database URL must begin with sqlite:, postgresql:// or odbc:"));
+        translated("DatabaseUrl", "database URL must begin with sqlite:, postgresql:// or odbc:"));
 }
 
 std::optional<SqlDialect> DatabaseUrl::dialectFromScheme() const {
@@ -140,6 +144,45 @@ bool DatabaseUrl::holdsPassword() const {
         return false;
     }
     return false;
+}
+
+DatabaseUrl::ServerAddress DatabaseUrl::serverAddress() const {
+    ServerAddress address;
+    if (m_engine == Engine::PostgreSQL) {
+        address.host = m_host;
+        if (m_port >= 0)
+            address.port = QString::number(m_port);
+        return address;
+    }
+    if (m_engine != Engine::Odbc)
+        return address;
+    auto value = [](QString v) {
+        v = v.trimmed();
+        if (v.startsWith(u'{') && v.endsWith(u'}'))
+            v = v.mid(1, v.size() - 2).replace(QStringLiteral("}}"), QStringLiteral("}"));
+        return v;
+    };
+    for (const auto& [written, raw] : OdbcConnectionString::split(m_odbc)) {
+        const QString keyword = written.trimmed().toLower();
+        // SQL Server's drivers: SERVER=[tcp:]host[\instance][,port]; FreeTDS
+        // and psqlODBC also take the port on its own.
+        if (keyword == u"server" || keyword == u"servername" || keyword == u"address" ||
+            keyword == u"addr" || keyword == u"host") {
+            QString server = value(raw);
+            if (server.startsWith(QLatin1String("tcp:"), Qt::CaseInsensitive))
+                server.remove(0, 4);
+            if (const qsizetype comma = server.indexOf(u','); comma >= 0) {
+                address.port = server.mid(comma + 1).trimmed();
+                server.truncate(comma);
+            }
+            address.host = server.trimmed();
+        } else if (keyword == u"port") {
+            address.port = value(raw);
+        } else if (keyword == u"dsn") {
+            address.dataSource = value(raw);
+        }
+    }
+    return address;
 }
 
 QString DatabaseUrl::redacted() const {

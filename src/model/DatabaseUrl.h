@@ -49,6 +49,17 @@ public:
     // sslpassword option, PWD= or Password=).
     bool holdsPassword() const;
 
+    // Where the server is, for a message that says it did not answer: the
+    // host and port as the URL gives them ("db1", "1433"), the port empty
+    // when the URL leaves it to the driver, or for ODBC the data source
+    // (DSN) that names the server. SQLite has none.
+    struct ServerAddress {
+        QString host;
+        QString port;
+        QString dataSource;
+    };
+    ServerAddress serverAddress() const;
+
     // The URL as it may appear in messages, titles and logs: any password
     // (user:secret@, sslpassword=, PWD=... or Password=...) is "***".
     QString redacted() const;

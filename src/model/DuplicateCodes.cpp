@@ -1,4 +1,5 @@
 #include "DuplicateCodes.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -53,7 +54,8 @@ QString DuplicateCodes::sentence(const QString& table, const QString& kind,
     QString list = duplicates.mid(0, namedAtMost).join(QStringLiteral(", "));
     if (duplicates.size() > namedAtMost)
         list += QStringLiteral(" and %1 more").arg(duplicates.size() - namedAtMost);
-    return QStringLiteral("%1 holds the %2 codes %3 (codes compare without trailing blanks): "
-                          "%4; give each row a code of its own")
+    return translated("DuplicateCodes",
+                      "%1 holds the %2 codes %3 (codes compare without trailing blanks): "
+                      "%4; give each row a code of its own")
         .arg(table, kind, list, consequence);
 }

@@ -1,4 +1,5 @@
 #include "Period.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -21,12 +22,12 @@ bool Period::isYearText(const QString& text) {
 
 Period Period::parse(const QString& year, const QString& month) {
     if (!isYearText(year))
-        throw Error::usage(
-            QStringLiteral("year %1 %2").arg(quotedInput(year), QLatin1String(notAYear)));
+        throw Error::usage(translated("Period", "year %1 %2")
+                               .arg(quotedInput(year), translated("Period", notAYear)));
     const int m = month.toInt();
     if (!allDigits(month, 1, 2) || m < 1 || m > 12)
         throw Error::usage(
-            QStringLiteral("month %1 is not between 1 and 12").arg(quotedInput(month)));
+            translated("Period", "month %1 is not between 1 and 12").arg(quotedInput(month)));
     return Period(year, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
 }
 
@@ -37,7 +38,8 @@ Period Period::fromSelectorTexts(const QString& yearText, const QString& monthTe
 Period Period::previousYear() const {
     const int y = m_year.toInt();
     if (!allDigits(m_year, 4, 4) || y < 2)
-        throw Error::usage(QStringLiteral("year %1 has no previous year").arg(quotedInput(m_year)));
+        throw Error::usage(
+            translated("Period", "year %1 has no previous year").arg(quotedInput(m_year)));
     return Period(QStringLiteral("%1").arg(y - 1, 4, 10, QLatin1Char('0')), m_month);
 }
 

@@ -14,7 +14,8 @@ public:
     // 9999 (there is no year 0, and its header would have no period).
     static bool isYearText(const QString& text);
     // The words that refuse any other, after the text quoted.
-    static constexpr const char* notAYear = "is not a year of four digits from 0001 to 9999";
+    static constexpr const char* notAYear =
+        QT_TRANSLATE_NOOP("Period", "is not a year of four digits from 0001 to 9999");
 
     // The selectors' texts as they stand, unchecked: the window's own
     // checks are the guard there, and a shortened text is sent as it is.

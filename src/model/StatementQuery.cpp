@@ -282,7 +282,7 @@ const QStringList sessionSettings{QStringLiteral("set_config('jit', 'off', true)
 
 StatementStep settingsStep() {
     return ddl(QStringLiteral("SELECT  ") + sessionSettings.join(QStringLiteral(",\n        ")),
-               QStringLiteral("the transaction's settings"));
+               QStringLiteral(QT_TRANSLATE_NOOP("Connection", "the transaction's settings")));
 }
 
 // The steps that make and fill the pass table for the texts `read` (one
@@ -291,7 +291,8 @@ StatementStep settingsStep() {
 void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, StatementQuery::Scope scope,
                 const std::optional<QString>& accounts, const QString& read) {
     const QString table = passTable(dialect);
-    const QString fill = QStringLiteral("reading the period's journal lines");
+    const QString fill =
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the period's journal lines"));
     switch (dialect) {
     case SqlDialect::SQLite: {
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
@@ -311,7 +312,8 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                                            "        DR_LINES    INTEGER\n"
                                            ")")
                                 .arg(table),
-                            QStringLiteral("creating the period's journal table")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "creating the period's journal table"))));
         // SQLite groups by sorting, which costs as much again as reading the
         // lines, unless the lines come in the order of the groups: grouped
         // by the journal's covering index's own order (account, branch,
@@ -391,12 +393,14 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                               .trimmed()
                               .replace(u'\n', QStringLiteral("\n         ")),
                           same.join(QStringLiteral("\nAND     "))),
-             .purpose = QStringLiteral("summing apart the lines with a NULL amount"),
+             .purpose = QStringLiteral(
+                 QT_TRANSLATE_NOOP("Connection", "summing apart the lines with a NULL amount")),
              .bindsPeriod = true});
         steps.push_back({.written = QStringLiteral("DELETE FROM %1\n"
                                                    "WHERE   LINES > CR_LINES OR LINES > DR_LINES")
                                         .arg(table),
-                         .purpose = QStringLiteral("taking out the sums they were part of")});
+                         .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
+                             "Connection", "taking out the sums they were part of"))});
         QStringList places;
         for (const int place : {4, 3, 2, 1})
             places << QStringLiteral("        WHEN EXISTS (SELECT 1 FROM %1 WHERE CR_AMT % %2 <> 0 "
@@ -406,13 +410,15 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                           .arg(place);
         steps.push_back({.written = QStringLiteral("SELECT  CASE\n") + places.join(QString()) +
                                     QStringLiteral("        ELSE 0 END"),
-                         .purpose = QStringLiteral("finding the smallest unit of the amounts"),
+                         .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
+                             "Connection", "finding the smallest unit of the amounts")),
                          .returnsPlaces = true});
         steps.push_back({.written = QStringLiteral("UPDATE  %1\n"
                                                    "SET     CR_AMT = CR_AMT / :tbDivisor,\n"
                                                    "        DR_AMT = DR_AMT / :tbDivisor")
                                         .arg(table),
-                         .purpose = QStringLiteral("counting the amounts in that unit"),
+                         .purpose = QStringLiteral(
+                             QT_TRANSLATE_NOOP("Connection", "counting the amounts in that unit")),
                          .bindsDivisor = true});
         break;
     }
@@ -425,10 +431,11 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // settings go in the one round trip that gives the pass its period
         // and branch.
         const QString pass = passSelect(dialect, accounts, scope, grainOf(read));
-        steps.back() = {.written = passSettings(pass, sessionSettings),
-                        .purpose = QStringLiteral("the transaction's settings and the period's "
-                                                  "parameters"),
-                        .bindsPeriod = true};
+        steps.back() = {
+            .written = passSettings(pass, sessionSettings),
+            .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
+                "Connection", "the transaction's settings and the period's parameters")),
+            .bindsPeriod = true};
         steps.push_back(
             ddl(QStringLiteral("CREATE TEMPORARY TABLE %1 ON COMMIT DROP AS\n").arg(table) +
                     withSettings(pass),
@@ -455,7 +462,8 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                                "        DR_AMT      DECIMAL(38, 10)\n"
                                ")")
                     .arg(table),
-                QStringLiteral("creating the period's journal table")));
+                QStringLiteral(
+                    QT_TRANSLATE_NOOP("Connection", "creating the period's journal table"))));
         steps.push_back(
             {.written = QStringLiteral("INSERT INTO %1 WITH (TABLOCK) (%2, CR_AMT, DR_AMT)\n")
                             .arg(table, keyColumns) +
@@ -464,9 +472,9 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
              .bindsPeriod = true});
         break;
     }
-    steps.push_back(
-        ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
-            QStringLiteral("indexing the period's journal table")));
+    steps.push_back(ddl(
+        QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "indexing the period's journal table"))));
     if (dialect == SqlDialect::PostgreSQL) {
         // Without statistics on the period expression the planner takes its
         // filter to keep a few rows of the table, when it keeps them all, and
@@ -475,10 +483,12 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         steps.push_back(ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS_PERIOD ON %1 "
                                            "((YEAR_CHAR || MONTH_CHAR))")
                                 .arg(table),
-                            QStringLiteral("indexing the period's journal table by period")));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "indexing the period's journal table by period"))));
         steps.push_back(
             ddl(QStringLiteral("ANALYZE %1").arg(table),
-                QStringLiteral("gathering the statistics of the period's journal table")));
+                QStringLiteral(QT_TRANSLATE_NOOP(
+                    "Connection", "gathering the statistics of the period's journal table"))));
     }
 }
 
@@ -493,13 +503,14 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
     // and links only where the text finds them.
     const std::optional<QString> accounts =
         m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect)) : std::nullopt;
-    const StatementStep statement{.written = text,
-                                  .purpose =
-                                      scope == Scope::WholeCompany
-                                          ? QStringLiteral("statement query of the whole company")
-                                          : QStringLiteral("statement query"),
-                                  .bindsPeriod = true,
-                                  .returnsRows = true};
+    const StatementStep statement{
+        .written = text,
+        .purpose = scope == Scope::WholeCompany
+                       ? QStringLiteral(QT_TRANSLATE_NOOP("Connection",
+                                                          "statement query of the whole company"))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("Connection", "statement query")),
+        .bindsPeriod = true,
+        .returnsRows = true};
     std::vector<StatementStep> steps;
     if (dialect == SqlDialect::PostgreSQL)
         steps.push_back(settingsStep());
@@ -513,8 +524,9 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
                      .purpose = statement.purpose,
                      .bindsPeriod = true,
                      .returnsRows = true});
-    steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
-                        QStringLiteral("dropping the period's journal table")));
+    steps.push_back(ddl(
+        QStringLiteral("DROP TABLE %1").arg(table),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "dropping the period's journal table"))));
     return steps;
 }
 
@@ -547,11 +559,13 @@ StatementQuery::stepsTogether(const std::vector<const StatementQuery*>& queries,
     const QString table = passTable(dialect);
     for (const QString& text : texts)
         steps.push_back({.written = renameTable(text, journal, table),
-                         .purpose = QStringLiteral("statement query over the shared pass"),
+                         .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
+                             "Connection", "statement query over the shared pass")),
                          .bindsPeriod = true,
                          .returnsRows = true});
-    steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
-                        QStringLiteral("dropping the period's journal table")));
+    steps.push_back(ddl(
+        QStringLiteral("DROP TABLE %1").arg(table),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "dropping the period's journal table"))));
     return steps;
 }
 

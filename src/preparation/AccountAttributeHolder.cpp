@@ -244,7 +244,8 @@ QStringList fewStatements(SqlDialect dialect) {
 void AccountAttributeHolder::runInFewStatements() {
     const SqlDialect dialect = m_connection.dialect();
     const QStringList statements = fewStatements(dialect);
-    const QString context = QStringLiteral("preparing the statement attributes");
+    const QString context =
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "preparing the statement attributes"));
     // A server takes the whole run in one round trip; Qt's SQLite driver
     // runs only the first statement of a text, so there they go one by one.
     if (dialect == SqlDialect::SQLite) {
@@ -265,7 +266,8 @@ void AccountAttributeHolder::pRun_CodeUpdateItemByItem() {
 
 void AccountAttributeHolder::pDelete_Update() {
     PreparedStatement remove(m_connection, onTable(deleteHeadingRows()),
-                             QStringLiteral("attribute reset, deleting heading accounts"));
+                             QStringLiteral(QT_TRANSLATE_NOOP(
+                                 "Connection", "attribute reset, deleting heading accounts")));
     bindHeadingCodes(remove);
     remove.execute();
     remove.finish();
@@ -276,15 +278,17 @@ void AccountAttributeHolder::pDelete_Update() {
                           {QStringLiteral("tbCode_MoveCode"), linkFiller()},
                           {QStringLiteral("tbCode_TwoMove"), linkFiller()},
                           {QStringLiteral("tbCode_ThreeMove"), linkFiller()}},
-                         QStringLiteral("attribute reset, resetting balance types and links"));
+                         QStringLiteral(QT_TRANSLATE_NOOP(
+                             "Connection", "attribute reset, resetting balance types and links")));
 }
 
 void AccountAttributeHolder::pKubun_SSSSS(int count) {
     if (count <= 0)
         return;
     const auto& table = headingAccounts();
-    PreparedStatement insert(m_connection, onTable(insertHeading),
-                             QStringLiteral("inserting heading accounts"));
+    PreparedStatement insert(
+        m_connection, onTable(insertHeading),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "inserting heading accounts")));
     for (int i = 0; i < count && i < int(table.size()); ++i) {
         const HeadingAccount& row = table[size_t(i)];
         insert.bind(QStringLiteral("tbA_Kubun"), row.code.mid(0, 1));
@@ -303,9 +307,10 @@ void AccountAttributeHolder::pKubun_SSSSS(int count) {
 
 void AccountAttributeHolder::pJan_Kubun_Update() {
     for (const ClassUpdate& update : classUpdates)
-        m_connection.execute(onTable(classUpdateHead + update.conditions + classUpdateTail),
-                             {{QStringLiteral("tbJan_Check"), update.balanceType}},
-                             QStringLiteral("setting balance types by class"));
+        m_connection.execute(
+            onTable(classUpdateHead + update.conditions + classUpdateTail),
+            {{QStringLiteral("tbJan_Check"), update.balanceType}},
+            QStringLiteral(QT_TRANSLATE_NOOP("Connection", "setting balance types by class")));
 }
 
 void AccountAttributeHolder::pJaSan_Kubun(const BalanceTypeList& list, int count,
@@ -327,8 +332,9 @@ void AccountAttributeHolder::pCode_Mode(int count) {
     if (count <= 0)
         return;
     const auto& table = linkedAccounts();
-    PreparedStatement update(m_connection, onTable(linkUpdate),
-                             QStringLiteral("setting linked account codes"));
+    PreparedStatement update(
+        m_connection, onTable(linkUpdate),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "setting linked account codes")));
     for (int i = 0; i < count && i < int(table.size()); ++i) {
         const LinkedAccount& row = table[size_t(i)];
         update.bind(QStringLiteral("tbAc_Code"), row.code);
@@ -359,7 +365,8 @@ QString restFormCheck() {
 
 bool AccountAttributeHolder::isAtRest() {
     PreparedStatement count(m_connection, onTable(restFormCheck()),
-                            QStringLiteral("looking for attributes left by another client"));
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "looking for attributes left by another client")));
     bindHeadingCodes(count);
     count.bind(QStringLiteral("tbJan_Check"), QStringLiteral("99"));
     count.bind(QStringLiteral("tbFiller"), linkFiller());

@@ -1,4 +1,5 @@
 #include "AccountMasterCheck.h"
+#include "MessageLanguage.h"
 
 #include "Connection.h"
 #include "DuplicateCodes.h"
@@ -28,8 +29,9 @@ QString AccountMasterCheck::sql() {
 
 void AccountMasterCheck::require(Connection& connection) {
     QStringList codes;
-    for (const QVariantList& row :
-         connection.select(sql(), {}, QStringLiteral("reading the account codes"))) {
+    for (const QVariantList& row : connection.select(
+             sql(), {},
+             QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the account codes")))) {
         const QString code = row.at(0).toString();
         // The reset of the private copy deletes these first.
         if (row.at(1).isNull() && isHeadingCode(code))
@@ -37,13 +39,15 @@ void AccountMasterCheck::require(Connection& connection) {
         codes << code;
     }
     if (codes.isEmpty())
-        throw Error::database(QStringLiteral(
+        throw Error::database(translated(
+            "AccountMasterCheck",
             "TEST_AC_CODE holds no account: every statement would be one of headings without a "
             "figure; fill the account master first (acctdb demo makes a demo company)"));
     const QString duplicates = DuplicateCodes::sentence(
         QStringLiteral("TEST_AC_CODE"), QStringLiteral("account"), DuplicateCodes::find(codes),
-        QStringLiteral("a statement counts a journal line once for each row of its account, so "
-                       "those lines would count as often"));
+        translated("AccountMasterCheck",
+                   "a statement counts a journal line once for each row of its account, so "
+                   "those lines would count as often"));
     if (!duplicates.isEmpty())
         throw Error::database(duplicates);
 }

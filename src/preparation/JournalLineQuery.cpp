@@ -1,4 +1,5 @@
 #include "JournalLineQuery.h"
+#include "MessageLanguage.h"
 
 #include "BranchFilter.h"
 #include "Connection.h"
@@ -83,10 +84,11 @@ qint64 JournalLineQuery::forEach(Connection& connection, const QString& code,
             if (row[column].metaType().id() != QMetaType::QString)
                 throw;
             throw Error::database(
-                QStringLiteral("reading the journal lines of account %1: ACCOUNT_JEN_AA "
-                               "JEN_NO %2 (%3-%4, branch %5): %6 holds %7, which is not an "
-                               "amount (the statement sums it as 0; \"acctdb check\" lists "
-                               "such lines)")
+                translated("JournalLineQuery",
+                           "reading the journal lines of account %1: ACCOUNT_JEN_AA "
+                           "JEN_NO %2 (%3-%4, branch %5): %6 holds %7, which is not an "
+                           "amount (the statement sums it as 0; \"acctdb check\" lists "
+                           "such lines)")
                     .arg(code, trimmed(row[3]), trimmed(row[0]), trimmed(row[1]), trimmed(row[2]),
                          QLatin1String(name), quotedInput(row[column].toString())));
         }

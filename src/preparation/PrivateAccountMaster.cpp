@@ -155,7 +155,8 @@ QString PrivateAccountMaster::table() const {
 
 void PrivateAccountMaster::drop() {
     m_connection.execute(dropStatement(m_connection.dialect()), {},
-                         QStringLiteral("dropping the private copy of TEST_AC_CODE"));
+                         QStringLiteral(QT_TRANSLATE_NOOP(
+                             "Connection", "dropping the private copy of TEST_AC_CODE")));
 }
 
 QList<SqlText> PrivateAccountMaster::statementTexts(SqlDialect dialect) {

@@ -1,4 +1,5 @@
 #include "StatementRun.h"
+#include "MessageLanguage.h"
 
 #include "AccountAttributeHolder.h"
 #include "AccountMasterCheck.h"
@@ -83,25 +84,28 @@ StatementRequest withBranchFound(StatementRequest request, const QStringList& br
             if (branches.at(i) == name || branches.at(i).section(u'/', 0, 0) == name)
                 found << QString::number(i);
         if (found.isEmpty())
-            throw Error::usage(QStringLiteral("branch %1 is not an index, nor the name of a "
-                                              "branch in the branch list; --list-branches shows "
-                                              "each with its index")
+            throw Error::usage(translated("StatementRun",
+                                          "branch %1 is not an index, nor the name of a "
+                                          "branch in the branch list; --list-branches shows "
+                                          "each with its index")
                                    .arg(quotedInput(name)));
         if (found.size() > 1)
-            throw Error::usage(QStringLiteral("branches %1 are all named %2; give the index")
-                                   .arg(found.join(QStringLiteral(", ")), quotedInput(name)));
+            throw Error::usage(
+                translated("StatementRun", "branches %1 are all named %2; give the index")
+                    .arg(found.join(QStringLiteral(", ")), quotedInput(name)));
         request.branchIndex = found.front().toInt();
         request.branchName.reset();
     }
     if (request.branchMustExist &&
         (request.branchIndex < 0 || request.branchIndex >= branches.size()))
-        throw Error::usage(branches.isEmpty()
-                               ? QStringLiteral("branch %1 is not in the branch list, which is "
-                                                "empty")
-                                     .arg(request.branchIndex)
-                               : QStringLiteral("branch %1 is not in the branch list (0 to %2)")
-                                     .arg(request.branchIndex)
-                                     .arg(branches.size() - 1));
+        throw Error::usage(
+            branches.isEmpty()
+                ? translated("StatementRun", "branch %1 is not in the branch list, which is "
+                                             "empty")
+                      .arg(request.branchIndex)
+                : translated("StatementRun", "branch %1 is not in the branch list (0 to %2)")
+                      .arg(request.branchIndex)
+                      .arg(branches.size() - 1));
     return request;
 }
 
@@ -119,7 +123,7 @@ LineDetail detailHead(const StatementTable& table, const QString& code) {
     const auto found = std::find_if(rows.begin(), rows.end(),
                                     [&code](const StatementRow& row) { return row.code == code; });
     if (found == rows.end())
-        throw Error::usage(QStringLiteral("%1 is not a line of the %2 for %3-%4 (%5)")
+        throw Error::usage(translated("StatementRun", "%1 is not a line of the %2 for %3-%4 (%5)")
                                .arg(quotedInput(code), table.title(), table.period().year(),
                                     table.period().month(), table.branchText));
     LineDetail detail;

@@ -1,4 +1,5 @@
 #include "OutputFile.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -46,7 +47,7 @@ QString reasonOf(const QFileDevice& file, int savedErrno) {
 }
 
 [[noreturn]] void fail(const QString& target, const QString& reason) {
-    throw Error::output(QStringLiteral("cannot write %1: %2").arg(target, reason));
+    throw Error::output(translated("OutputFile", "cannot write %1: %2").arg(target, reason));
 }
 
 // Windows' C runtime opens standard output in text mode, which writes
@@ -100,8 +101,9 @@ QString linkOfAnotherUser(const QString& path) {
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (!shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid)
         return {};
-    return QStringLiteral("it is a symbolic link of another user (uid %1) in the shared folder "
-                          "%2; give another name, or have the link removed")
+    return translated("OutputFile",
+                      "it is a symbolic link of another user (uid %1) in the shared folder "
+                      "%2; give another name, or have the link removed")
         .arg(link.st_uid)
         .arg(folderPath);
 #endif

@@ -1,4 +1,5 @@
 #include "ScratchFolder.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -53,8 +54,9 @@ QString ScratchFolder::noSpaceProblem(int savedErrno) {
                       || (storage.isValid() && storage.bytesAvailable() < 64 * 1024);
     if (!full)
         return {};
-    return QStringLiteral("no space left in the temporary folder %1; make room there, or set "
-                          "TMPDIR to a folder with room")
+    return translated("ScratchFolder",
+                      "no space left in the temporary folder %1; make room there, or set "
+                      "TMPDIR to a folder with room")
         .arg(temporaryFolder());
 }
 
@@ -90,9 +92,11 @@ ScratchFolder::ScratchFolder() : m_dir(templateAfterRemovingStale()) {
         const int saved = errno;
         QString problem = noSpaceProblem(saved);
         if (problem.isEmpty())
-            problem = QStringLiteral("no folder can be made in the temporary folder %1 (%2)")
-                          .arg(temporaryFolder(), m_dir.errorString());
-        throw Error::output(QStringLiteral("cannot make the Excel workbook: ") + problem);
+            problem =
+                translated("ScratchFolder", "no folder can be made in the temporary folder %1 (%2)")
+                    .arg(temporaryFolder(), m_dir.errorString());
+        throw Error::output(translated("ScratchFolder", "cannot make the Excel workbook: ") +
+                            problem);
     }
 #ifndef Q_OS_WIN
     // Where locks cannot be taken (some network file systems), the folder

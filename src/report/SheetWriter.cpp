@@ -1,6 +1,7 @@
 #include "SheetWriter.h"
 
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
 
 void SheetWriters::add(OutputFormat format, std::unique_ptr<SheetWriter> writer) {
@@ -10,7 +11,7 @@ void SheetWriters::add(OutputFormat format, std::unique_ptr<SheetWriter> writer)
 const SheetWriter& SheetWriters::of(OutputFormat format) const {
     const auto found = m_writers.find(format);
     if (found == m_writers.end() || !found->second)
-        throw Error::usage(QStringLiteral("format %1 is not available in this build")
+        throw Error::usage(translated("StatementWriter", "format %1 is not available in this build")
                                .arg(outputFormatName(format)));
     return *found->second;
 }
@@ -31,6 +32,7 @@ std::unique_ptr<LineDetailSink> SheetWriters::detailWriter(OutputFormat format,
 }
 
 Error noDetailIn(OutputFormat format) {
-    return Error::usage(QStringLiteral("--detail writes txt, csv, json or xlsx, not %1")
-                            .arg(outputFormatName(format)));
+    return Error::usage(
+        translated("StatementWriter", "--detail writes txt, csv, json or xlsx, not %1")
+            .arg(outputFormatName(format)));
 }

@@ -1,4 +1,5 @@
 #include "XlsxWriter.h"
+#include "MessageLanguage.h"
 
 #include "DetailNotes.h"
 #include "Error.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr lxw_color_t aqua = 0x00FFFF;
 
 [[noreturn]] void fail(const QString& step, lxw_error error) {
-    throw Error::output(QStringLiteral("cannot make the Excel workbook (%1): %2")
+    throw Error::output(translated("XlsxWriter", "cannot make the Excel workbook (%1): %2")
                             .arg(step, QString::fromUtf8(lxw_strerror(error))));
 }
 
@@ -102,7 +103,8 @@ public:
         options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
         m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
         if (!m_workbook)
-            throw Error::output(QStringLiteral("cannot make the Excel workbook: out of memory"));
+            throw Error::output(
+                translated("XlsxWriter", "cannot make the Excel workbook: out of memory"));
     }
     ~Workbook() {
         if (m_workbook) {
@@ -129,7 +131,8 @@ public:
             return;
         // The file is made in the temporary folder first: a full one says so.
         if (const QString full = ScratchFolder::noSpaceProblem(saved); !full.isEmpty())
-            throw Error::output(QStringLiteral("cannot make the Excel workbook: ") + full);
+            throw Error::output(translated("XlsxWriter", "cannot make the Excel workbook: ") +
+                                full);
         fail(QStringLiteral("writing the file"), error);
     }
 
@@ -405,7 +408,8 @@ public:
         m_worksheet =
             workbook_add_worksheet(m_workbook->get(), nameFits ? name.constData() : nullptr);
         if (!m_worksheet)
-            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+            throw Error::output(
+                translated("XlsxWriter", "cannot make the Excel workbook: no sheet"));
     }
 
     lxw_worksheet* worksheet() { return m_worksheet; }
@@ -420,7 +424,8 @@ public:
         lxw_worksheet* worksheet =
             workbook_add_worksheet(m_workbook->get(), nameFits ? name.constData() : nullptr);
         if (!worksheet)
-            throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+            throw Error::output(
+                translated("XlsxWriter", "cannot make the Excel workbook: no sheet"));
         return worksheet;
     }
 
@@ -430,14 +435,15 @@ public:
         m_workbook->close();
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly))
-            throw Error::output(
-                QStringLiteral("cannot read the Excel workbook back: %1").arg(file.errorString()));
+            throw Error::output(translated("XlsxWriter", "cannot read the Excel workbook back: %1")
+                                    .arg(file.errorString()));
         QByteArray piece(256 * 1024, Qt::Uninitialized);
         for (;;) {
             const qint64 read = file.read(piece.data(), piece.size());
             if (read < 0)
-                throw Error::output(QStringLiteral("cannot read the Excel workbook back: %1")
-                                        .arg(file.errorString()));
+                throw Error::output(
+                    translated("XlsxWriter", "cannot read the Excel workbook back: %1")
+                        .arg(file.errorString()));
             if (read == 0)
                 break;
             out.write(QByteArrayView(piece.constData(), read));
@@ -531,10 +537,12 @@ public:
             if (std::fflush(rows) != 0 || std::ferror(rows)) {
                 const int saved = errno ? errno : EIO;
                 if (const QString full = ScratchFolder::noSpaceProblem(saved); !full.isEmpty())
-                    throw Error::output(QStringLiteral("cannot make the Excel workbook: ") + full);
+                    throw Error::output(
+                        translated("XlsxWriter", "cannot make the Excel workbook: ") + full);
                 throw Error::output(
-                    QStringLiteral("cannot make the Excel workbook: its rows could not be "
-                                   "written to the temporary folder (%1)")
+                    translated("XlsxWriter",
+                               "cannot make the Excel workbook: its rows could not be "
+                               "written to the temporary folder (%1)")
                         .arg(QString::fromLocal8Bit(std::strerror(saved))));
             }
         }
@@ -580,7 +588,7 @@ QByteArray XlsxWriter::write(const StatementSheet& sheet) {
 
 QByteArray XlsxWriter::write(const std::vector<StatementSheet>& sheets) {
     if (sheets.empty())
-        throw Error::output(QStringLiteral("cannot make the Excel workbook: no sheet"));
+        throw Error::output(translated("XlsxWriter", "cannot make the Excel workbook: no sheet"));
     WorkbookFile book(sheets.front().title, false);
     fill(book.worksheet(), book.formats(), sheets.front());
     for (size_t i = 1; i < sheets.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "AccountAlias.h"
 #include "Error.h"
+#include "MessageLanguage.h"
 
 AccountConnection::AccountConnection(QString commandLineUrl, LoginPrompt prompt, Opener opener)
     : m_commandLineUrl(std::move(commandLineUrl)), m_prompt(std::move(prompt)),
@@ -88,8 +89,14 @@ Connection& AccountConnection::get() {
             const std::optional<Login> login =
                 m_prompt(serverOf(given), userOf(url),
                          passwordGiven ? LoginReason::Refused : LoginReason::PasswordWanted);
+            // The refusal's advice is the command line's (PGPASSWORD, the
+            // connection string); here the window itself asks again.
             if (!login)
-                throw;
+                throw Error::database(translated("AccountConnection",
+                                                 "the login to %1 was cancelled; press 실행 to "
+                                                 "give the user name and password again")
+                                          .arg(serverOf(given)),
+                                      refusal.cause());
             url = withLogin(given, *login);
             passwordGiven = true;
         }

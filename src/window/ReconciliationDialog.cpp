@@ -3,10 +3,12 @@
 #include "ReconciliationSheet.h"
 #include "WindowFont.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -83,6 +85,9 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Qt's own Korean may not be installed; the window's is always there.
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("ReconciliationDialog", "Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -14,7 +14,8 @@
 #include <QMessageBox>
 
 void StandardDialogs::warning(QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, QStringLiteral("Warning"), message);
+    QMessageBox::warning(parent, QCoreApplication::translate("StandardDialogs", "Warning"),
+                         message);
 }
 
 void StandardDialogs::message(QWidget* parent, const QString& message) {

@@ -1,5 +1,7 @@
 #include "WindowLanguage.h"
 
+#include "MessageLanguage.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -23,6 +25,8 @@ std::vector<std::unique_ptr<QTranslator>> WindowLanguage::translatorsFor(const Q
 }
 
 void WindowLanguage::install(const QLocale& locale) {
+    // The command core's messages in the window's language.
+    MessageLanguage::use(locale);
     for (std::unique_ptr<QTranslator>& translator : translatorsFor(locale)) {
         translator->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(translator.release());

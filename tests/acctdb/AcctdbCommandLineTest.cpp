@@ -35,6 +35,8 @@ private Q_SLOTS:
             << QStringList{"demo", "--entries"} << "--entries needs a value";
         QTest::newRow("year after this year")
             << QStringList{"demo", "--from-year", "9999"} << "--from-year";
+        QTest::newRow("as-of not a date") << QStringList{"demo", "--as-of", "2025-13-01"}
+                                          << "--as-of \"2025-13-01\" is not a date";
         QTest::newRow("unknown option of demo")
             << QStringList{"demo", "--colour"} << "unknown option \"--colour\"";
         QTest::newRow("extra argument of check")
@@ -141,10 +143,36 @@ private Q_SLOTS:
         QCOMPARE(demo.exitCode, 0);
         QVERIFY(demo.out.isEmpty());
         QVERIFY2(demo.err.contains(QLatin1String("demo company")), qPrintable(demo.err));
+        // All well: one line saying what was read.
         const Result clean = acctdb(database + QStringList{"check"});
         QCOMPARE(clean.exitCode, 0);
         QCOMPARE(clean.out, QString());
-        QCOMPARE(clean.err, QString());
+        {
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"));
+            const auto counts = connection.select(QStringLiteral(
+                "SELECT (SELECT COUNT(*) FROM TEST_AC_CODE), (SELECT COUNT(*) FROM Kubun_Table), "
+                "(SELECT COUNT(*) FROM ACCOUNT_JEN_AA)"));
+            // One line (Windows ends it with CR LF) naming the database and
+            // what it holds.
+            QCOMPARE(clean.err.count(u'\n'), 1);
+            const QString said = clean.err.trimmed();
+            QVERIFY2(said.startsWith(QStringLiteral("acctdb: checked sqlite:")) &&
+                         said.contains(QStringLiteral("demo.db")),
+                     qPrintable(said));
+            QVERIFY2(said.endsWith(QStringLiteral(": %1 accounts, %2 branches and %3 journal "
+                                                  "lines; nothing breaks the rules the statements "
+                                                  "rely on")
+                                       .arg(counts[0][0].toString(), counts[0][1].toString(),
+                                            counts[0][2].toString())),
+                     qPrintable(said));
+        }
+        const Result reset = acctdb(database + QStringList{"reset"});
+        QCOMPARE(reset.exitCode, 0);
+        QCOMPARE(reset.out, QString());
+        QVERIFY2(reset.err.startsWith(QStringLiteral("acctdb: reset TEST_AC_CODE in sqlite:")) &&
+                     reset.err.contains(QStringLiteral("demo.db to its rest form")),
+                 qPrintable(reset.err));
+        QCOMPARE(reset.err.count(u'\n'), 1);
 
         // A second demo refuses to drop the tables unasked, and with
         // --replace replaces the first rather than adding to it.
@@ -191,6 +219,29 @@ private Q_SLOTS:
         QVERIFY2(controls.out.contains(QLatin1String("MONTH_CHAR is \"\\x1b]0;x\\x07\"")),
                  qPrintable(controls.out));
         QVERIFY(!controls.out.contains(QChar(27)));
+    }
+
+    // A demo as of a date is the same company whenever it is made, and its
+    // journal ends with that date's month.
+    void demoAsOfADate() {
+        QStringList journals;
+        for (const char* file : {"asof1.db", "asof2.db"}) {
+            const QString url = QStringLiteral("sqlite:") + m_dir.filePath(QLatin1String(file));
+            const Result demo =
+                acctdb({"--database", url, "demo", "--entries", "3000", "--as-of", "2024-02-10"});
+            QCOMPARE(demo.exitCode, 0);
+            QVERIFY2(demo.err.contains(QLatin1String("2021 to 2024-02")), qPrintable(demo.err));
+            Connection connection(DatabaseUrl::parse(url), QStringLiteral("test"));
+            const auto rows = connection.select(QStringLiteral(
+                "SELECT MAX(YEAR_CHAR || MONTH_CHAR), COUNT(*), SUM(CR_AMT), SUM(DR_AMT), "
+                "GROUP_CONCAT(AC_JENCODE, ',') FROM ACCOUNT_JEN_AA"));
+            QCOMPARE(rows[0][0].toString(), QStringLiteral("202402"));
+            QStringList values;
+            for (const QVariant& value : rows[0])
+                values << value.toString();
+            journals << values.join(u'|');
+        }
+        QCOMPARE(journals[0], journals[1]);
     }
 
     void versionAndHelpAlike() {

@@ -13,12 +13,15 @@ name=$(basename "$program")
 failures=0
 fail() { echo "FAIL: $name: $*" >&2; failures=$((failures + 1)); }
 
+# --help in English, as the manual is written.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 help=$("$program" --help) || { echo "FAIL: $name --help exits $?" >&2; exit 1; }
 options_in() { grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u; }
 help_options=$(options_in <<<"$help")
 [ -n "$help_options" ] || fail "--help names no option"
 
-export LC_ALL=C.UTF-8 MANWIDTH=200 MANPAGER=cat
+export MANWIDTH=200 MANPAGER=cat
 
 # --help a person can act on: it starts with a line saying what the program
 # does, fits 80 columns (a Hangul syllable takes two), lists every option

@@ -207,6 +207,46 @@ private Q_SLOTS:
         qunsetenv("ACCOUNT_DB");
     }
 
+    // Where a message that the server did not answer says it looked.
+    void serverAddressAsTheUrlGivesIt_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("dataSource");
+        QTest::newRow("postgresql") << "postgresql://kim@db1:5433/books"
+                                    << "db1"
+                                    << "5433"
+                                    << "";
+        QTest::newRow("postgresql, default port") << "postgresql://db1/books"
+                                                  << "db1"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("SQL Server, comma")
+            << "odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=tcp:db1\\BOOKS,1433;UID=a"
+            << "db1\\BOOKS"
+            << "1433"
+            << "";
+        QTest::newRow("FreeTDS, PORT") << "odbc:DRIVER={FreeTDS};Server={db1};Port=1444;UID=a"
+                                       << "db1"
+                                       << "1444"
+                                       << "";
+        QTest::newRow("data source") << "odbc:DSN=books;UID=a"
+                                     << ""
+                                     << ""
+                                     << "books";
+        QTest::newRow("sqlite") << "sqlite:/a.db"
+                                << ""
+                                << ""
+                                << "";
+    }
+    void serverAddressAsTheUrlGivesIt() {
+        QFETCH(QString, url);
+        const DatabaseUrl::ServerAddress address = DatabaseUrl::parse(url).serverAddress();
+        QTEST(address.host, "host");
+        QTEST(address.port, "port");
+        QTEST(address.dataSource, "dataSource");
+    }
+
     // The url is read whole, as written: a SQL Server URL's ';' and ','
     // are data, not a comment and a list.
     void aliasFileValuesAreReadAsWritten_data() {
@@ -249,6 +289,15 @@ private Q_SLOTS:
         QTest::newRow("two urls") << QByteArray("[Account]\nurl=sqlite:/a.db\nurl=sqlite:/b.db\n")
                                   << "line 3: [Account] has a second url";
         QTest::newRow("empty url") << QByteArray("[Account]\nurl=\n") << "url is empty";
+        // A misspelt section or key names itself and its line, as [Company]'s keys do.
+        QTest::newRow("misspelt section")
+            << QByteArray("; the books\n[Acount]\nurl=sqlite:/a.db\n")
+            << "line 2: section \"[Acount]\" looks like [Account] misspelt";
+        QTest::newRow("misspelt url") << QByteArray("[Account]\nulr = sqlite:/a.db\n")
+                                      << "line 2: [Account] has no key \"ulr\"; did you mean url?";
+        QTest::newRow("misspelt company section")
+            << QByteArray("[Account]\nurl=sqlite:/a.db\n[Compnay]\nname=x\n")
+            << "line 3: section \"[Compnay]\" looks like [Company] misspelt";
         QTest::newRow("not UTF-8")
             << QByteArray("[Account]\nurl=sqlite:/\xc0\xc1.db\n") << "not UTF-8";
     }

@@ -773,16 +773,27 @@ private Q_SLOTS:
     }
 
     // Without an action the program opens its window, which needs a
-    // display; without one it says so instead of aborting.
-    void theWindowWithoutADisplayIsAUsageError() {
+    // display; without one it writes the statement as txt, as --format txt
+    // would, and says on one line why and how to choose a format.
+    void theWindowWithoutADisplayWritesText() {
         ProgramRunOptions options;
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             options.environment.insert(QString::fromLatin1(variable), QString());
-        const Result r = runProgram(QStringLiteral(INCSTMT_PATH), m_database, options);
-        QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(QStringLiteral("no display")), qPrintable(r.err));
-        QVERIFY(r.err.contains(QStringLiteral("--format")));
-        QCOMPARE(r.err.count(u'\n'), 1);
+        const QStringList period{"--year", "2026", "--month", "7"};
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH), m_database + period, options);
+        QCOMPARE(r.exitCode, 0);
+        const qsizetype firstLine = r.err.indexOf(u'\n') + 1;
+        const QString said = r.err.left(firstLine);
+        QVERIFY2(said.startsWith(QStringLiteral("incstmt: warning: there is no display")),
+                 qPrintable(r.err));
+        QVERIFY(said.contains(QStringLiteral("--format")));
+        // Then the same as --format txt, its warning of a period without
+        // amounts included.
+        const Result text = incstmt(m_database + period + QStringList{"--format", "txt"});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY(!text.out.isEmpty());
+        QCOMPARE(r.out, text.out);
+        QCOMPARE(r.err.mid(firstLine), text.err);
     }
 
     void exportsAWorkbook() {
@@ -1320,10 +1331,96 @@ private Q_SLOTS:
                  qPrintable(bad.err));
     }
 
+    // The command line speaks the locale's language, as the window does;
+    // the C locale (the golden files') keeps English.
+    void messagesFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Korean") << "ko_KR.UTF-8"
+                                << "incstmt: 월 \"13\"이(가) 1부터 12 사이가 아닙니다\n";
+        QTest::newRow("C") << "C.UTF-8"
+                           << "incstmt: month \"13\" is not between 1 and 12\n";
+    }
+    void messagesFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, message);
+        const Result r = runProgram(QStringLiteral(INCSTMT_PATH),
+                                    m_database + QStringList{"--month", "13", "--format", "csv"},
+                                    withEnvironment({{"LC_ALL", locale}}));
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, message);
+    }
+
+    // A server that does not answer, or a host that is not known, is one
+    // line naming where the program looked and what to check, not the
+    // driver's text (FreeTDS says "Unable to connect" three times).
+    void serverNotReachedIsOneLine_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("message");
+        const QString check = QStringLiteral("nothing answered; check the host name and port");
+        QTest::newRow("postgresql, closed port")
+            << "postgresql://kim@127.0.0.1:1/acct"
+            << "could not connect to the database server at 127.0.0.1, port 1: " + check;
+        QTest::newRow("postgresql, unknown host")
+            << "postgresql://kim@no-such-host.invalid/acct"
+            << "the host name \"no-such-host.invalid\" is not known to the network's name "
+               "service; check its spelling";
+        if (!odbcDriver().isEmpty()) {
+            QTest::newRow("psqlODBC, closed port")
+                << odbcUrlOf(QStringLiteral("postgresql://kim@127.0.0.1:1/acct"))
+                << "could not connect to the database server at 127.0.0.1, port 1: " + check;
+            QTest::newRow("psqlODBC, unknown host")
+                << odbcUrlOf(QStringLiteral("postgresql://kim@no-such-host.invalid/acct"))
+                << "the host name \"no-such-host.invalid\" is not known";
+        }
+    }
+    void serverNotReachedIsOneLine() {
+        QFETCH(QString, url);
+        QFETCH(QString, message);
+        const Result r = incstmt(
+            {QStringLiteral("--database"), url, QStringLiteral("--format"), QStringLiteral("csv")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        for (const char* raw : {"Unable to connect", "QPSQL", "QODBC", "Name or service"})
+            QVERIFY2(!r.err.contains(QLatin1String(raw)), qPrintable(r.err));
+    }
+
+    // A wrong path in the alias file is mended there: the message says so.
+    void wrongPathFromTheAliasFileSaysWhereItCameFrom() {
+        QTemporaryDir config;
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("jaemu"))));
+        const QString file = config.filePath(QStringLiteral("jaemu/aliases.ini"));
+        const QString missing = config.filePath(QStringLiteral("books.db"));
+        QFile alias(file);
+        QVERIFY(alias.open(QIODevice::WriteOnly));
+        alias.write("[Account]\nurl = sqlite:" + missing.toUtf8() + '\n');
+        alias.close();
+        const Result r =
+            runProgram(QStringLiteral(INCSTMT_PATH), {QStringLiteral("--list-branches")},
+                       withEnvironment({{"XDG_CONFIG_HOME", config.path()}}));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY2(r.err.contains(missing), qPrintable(r.err));
+        QVERIFY2(r.err.contains(
+                     QStringLiteral("the URL comes from url in [Account] of the alias file %1")
+                         .arg(file)),
+                 qPrintable(r.err));
+    }
+
     void helpAndVersion() {
-        Result r = incstmt({QStringLiteral("--help")});
+        QTemporaryDir config;
+        Result r = runProgram(QStringLiteral(INCSTMT_PATH), {QStringLiteral("--help")},
+                              withEnvironment({{"XDG_CONFIG_HOME", config.path()}}));
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains(QStringLiteral("--list-branches")));
+        // Where the alias is kept, and that there is more to read.
+        QVERIFY2(r.out.contains(config.filePath(QStringLiteral("jaemu/aliases.ini"))),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("/etc/jaemu/aliases.ini")));
+        QVERIFY(r.out.contains(QStringLiteral("man incstmt")));
+        for (const QString& line : r.out.split(u'\n'))
+            QVERIFY2(line.size() <= 80 || line.contains(config.path()), qPrintable(line));
         r = incstmt({QStringLiteral("--version")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith(QStringLiteral("incstmt ")));

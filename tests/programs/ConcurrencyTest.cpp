@@ -179,7 +179,10 @@ private Q_SLOTS:
             QVERIFY(reset->waitForFinished(60000));
             QCOMPARE(reset->exitCode(), 0);
             QVERIFY(check->waitForFinished(60000));
-            QVERIFY2(check->readAllStandardError().isEmpty(), "check saw the prepared form");
+            // Its one line of what it checked, and no warning of a prepared form.
+            const QByteArray said = check->readAllStandardError();
+            QVERIFY2(said.startsWith("acctdb: checked ") && said.count('\n') == 1,
+                     ("check saw the prepared form: " + said).constData());
         }
         QCOMPARE(runs, 12);
         QCOMPARE(rowsNotAtRest(db), 0);

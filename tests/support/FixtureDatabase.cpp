@@ -121,16 +121,6 @@ void quietenOdbcDriver(const QString& driver) {
     writeOdbcDriverEntry();
 }
 
-QString odbcDriver() {
-    static const QString driver = [] {
-        const QString found = findOdbcDriver();
-        if (!found.isEmpty())
-            quietenOdbcDriver(found);
-        return found;
-    }();
-    return driver;
-}
-
 QString odbcTestUrl(const QString& separate) {
     return odbcUrlOf(postgresTestUrl(separate + QStringLiteral("_odbc")));
 }
@@ -156,6 +146,16 @@ QVariant text(const QString& value) {
 }
 
 } // namespace
+
+QString odbcDriver() {
+    static const QString driver = [] {
+        const QString found = findOdbcDriver();
+        if (!found.isEmpty())
+            quietenOdbcDriver(found);
+        return found;
+    }();
+    return driver;
+}
 
 QString traceOdbcCalls(const QString& traceFile) {
     if (odbcDriver().isEmpty())

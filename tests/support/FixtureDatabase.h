@@ -47,6 +47,9 @@ QStringList serverBackends();
 // A database URL of `backend` for this test program: one database (one file
 // for SQLite) per `separate` name, made on first use.
 QString testUrl(const QString& backend, const QString& separate = {});
+// The ODBC driver of the tests (psqlODBC's Unicode driver), made quiet for
+// this process and the programs it starts; empty when it is not installed.
+QString odbcDriver();
 // The database of a postgresql:// test URL through ODBC (psqlODBC).
 QString odbcUrlOf(const QString& postgresUrl);
 // Turns unixODBC's trace of every call on, into `traceFile`, for this

@@ -7,6 +7,10 @@ ProgramRun runProgram(const QString& path, const QStringList& arguments,
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("ACCOUNT_DB"));
+    // English, as the golden files hold it, unless the test asks for another
+    // language.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
     env.insert(options.environment);
     process.setProcessEnvironment(env);
     if (!options.standardOutputFile.isEmpty())

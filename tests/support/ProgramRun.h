@@ -1,5 +1,6 @@
 // Runs one of our programs as a user would, without the alias variable of
-// the developer's environment, and collects what it said.
+// the developer's environment and in the C locale (English messages) unless
+// the test's environment names another, and collects what it said.
 #pragma once
 
 #include <QProcessEnvironment>

@@ -108,7 +108,15 @@ private Q_SLOTS:
             QVERIFY(account.isOpen());
         } catch (const Error& error) {
             QVERIFY2(!opens, qPrintable(error.message()));
-            QCOMPARE(error.message(), failures.last());
+            // A cancelled login is the window's own message: no advice for
+            // the command line in the window that asked.
+            if (asked.size() > logins)
+                QCOMPARE(error.message(),
+                         QStringLiteral("the login to %1 was cancelled; press 실행 to give the "
+                                        "user name and password again")
+                             .arg(server));
+            else
+                QCOMPARE(error.message(), failures.last());
             QVERIFY(!account.isOpen());
         }
         QCOMPARE(asked.size(), prompts);

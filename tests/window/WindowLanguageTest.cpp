@@ -2,9 +2,17 @@
 // window's own messages are Korean; under any other its messages stay
 // English. What the translators give is read from the dialogs themselves.
 #include "WindowLanguage.h"
+#include "BalanceSheet.h"
 #include "BusyIndicator.h"
+#include "Error.h"
+#include "IncomeStatement.h"
 #include "LoginDialog.h"
+#include "ManufacturingCostStatement.h"
+#include "MessageLanguage.h"
+#include "Period.h"
+#include "ReconciliationDialog.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -27,7 +35,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texts");
         // The message box's OK, the save dialog's accept button, the print
         // preview's title, the login dialog's reason, the window's own message,
-        // the busy indicator's cancel button.
+        // the busy indicator's cancel button, the warning box's title, the
+        // reconciliation list's Close (Korean without Qt's own translation
+        // too) and a message of the command core, as the error box shows it.
         QTest::newRow("Korean") << "ko_KR"
                                 << QStringList{"확인",
                                                "저장(&S)",
@@ -35,14 +45,20 @@ private Q_SLOTS:
                                                "데이터베이스 서버가 암호를 요구합니다.",
                                                "본지점 목록에 %1번이 없어 첫 번째 본지점을 "
                                                "선택했습니다.",
-                                               "취소"};
+                                               "취소",
+                                               "경고",
+                                               "닫기",
+                                               "월 \"13\"이(가) 1부터 12 사이가 아닙니다"};
         const QStringList english{
             "OK",
             "&Save",
             "Print Preview",
             "The database server asks for a password.",
             "Branch %1 is not in the branch list; the first branch is selected.",
-            "Cancel"};
+            "Cancel",
+            "Warning",
+            "Close",
+            "month \"13\" is not between 1 and 12"};
         QTest::newRow("American English") << "en_US" << english;
         QTest::newRow("C") << "C" << english;
     }
@@ -53,10 +69,18 @@ private Q_SLOTS:
             WindowLanguage::translatorsFor(QLocale(locale));
         for (const auto& translator : translators)
             QCoreApplication::installTranslator(translator.get());
+        MessageLanguage::use(QLocale(locale));
         const auto remove = qScopeGuard([&] {
             for (const auto& translator : translators)
                 QCoreApplication::removeTranslator(translator.get());
+            MessageLanguage::use(QLocale::c());
         });
+        QString coreMessage;
+        try {
+            Period::parse(QStringLiteral("2026"), QStringLiteral("13"));
+        } catch (const Error& e) {
+            coreMessage = e.message();
+        }
 
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("x"),
                         QMessageBox::Ok);
@@ -72,8 +96,28 @@ private Q_SLOTS:
             QCoreApplication::translate("StatementWindow",
                                         "Branch %1 is not in the branch list; the "
                                         "first branch is selected."),
-            busyCancel()};
+            busyCancel(),
+            QCoreApplication::translate("StandardDialogs", "Warning"),
+            QCoreApplication::translate("ReconciliationDialog", "Close"),
+            coreMessage};
         QCOMPARE(shown, texts);
+    }
+
+    // Where Qt's own Korean is not installed, the reconciliation list's
+    // button is Korean all the same: the window's translation gives it.
+    void closeIsKoreanWithoutQtsTranslation() {
+        QTranslator ours;
+        QVERIFY(ours.load(QStringLiteral(":/i18n/jaemu_ko.qm")));
+        QCoreApplication::installTranslator(&ours);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&ours); });
+        StatementsReconciled none; // three statements without lines
+        none.income.statement = &incomeStatement();
+        none.balance.statement = &balanceSheet();
+        none.manufacturing.statement = &manufacturingCostStatement();
+        ReconciliationDialog list(none, incomeStatement());
+        const auto* buttons = list.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Close)->text(), QStringLiteral("닫기"));
     }
 };
 

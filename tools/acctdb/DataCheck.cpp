@@ -1,4 +1,5 @@
 #include "DataCheck.h"
+#include "MessageLanguage.h"
 
 #include "Amount.h"
 #include "BranchList.h"
@@ -85,8 +86,10 @@ private:
     void violation(const QString& line) { m_result.violations << line; }
 
     void checkAccounts() {
-        const auto rows = m_connection.select(DataCheck::accountsQuery(), {},
-                                              QStringLiteral("reading TEST_AC_CODE"));
+        const auto rows = m_connection.select(
+            DataCheck::accountsQuery(), {},
+            QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading TEST_AC_CODE")));
+        m_result.accounts = rows.size();
         QMap<QString, int> rowsPerCode;
         int headingRows = 0;
         int balanceTypes = 0;
@@ -99,23 +102,26 @@ private:
             const bool heading = headingCodes().contains(code);
             const bool permanent = !row.at(6).isNull();
             if (!allDigits(code, 11))
-                violation(QStringLiteral("%1: the account code %2 is not 11 digits (only trailing "
-                                         "blanks may follow them)")
+                violation(translated("DataCheck",
+                                     "%1: the account code %2 is not 11 digits (only trailing "
+                                     "blanks may follow them)")
                               .arg(name, quotedCode(row.at(0))));
             if (heading && permanent)
-                violation(QStringLiteral(
-                              "%1: a permanent account (it has a Serial_No) uses a heading code; "
-                              "heading codes are reserved for the heading lines of the statements")
-                              .arg(name));
+                violation(
+                    translated("DataCheck",
+                               "%1: a permanent account (it has a Serial_No) uses a heading code; "
+                               "heading codes are reserved for the heading lines of the statements")
+                        .arg(name));
             if (heading && !permanent)
                 ++headingRows;
             if (!heading && !permanent)
-                violation(QStringLiteral(
-                              "%1: Serial_No is empty; the attribute reset keeps this row (it "
-                              "deletes rows without Serial_No only on heading codes), but older "
-                              "clients delete every row without one: give the account its "
-                              "Serial_No")
-                              .arg(name));
+                violation(
+                    translated("DataCheck",
+                               "%1: Serial_No is empty; the attribute reset keeps this row (it "
+                               "deletes rows without Serial_No only on heading codes), but older "
+                               "clients delete every row without one: give the account its "
+                               "Serial_No")
+                        .arg(name));
             static const struct {
                 const char* column;
                 int from;
@@ -129,16 +135,16 @@ private:
                 const QVariant& value = row.at(1 + s);
                 const QString expected = code.mid(slices[s].from, slices[s].length);
                 if (value.isNull() || rtrimmed(value.toString()) != expected)
-                    violation(
-                        QStringLiteral("%1: %2 is %3, not \"%5\" as in %4 of the code; the class "
-                                       "columns must repeat the slices of the code")
-                            .arg(name, QLatin1String(slices[s].column), quoted(value),
-                                 slices[s].length == 1
-                                     ? QStringLiteral("character %1").arg(slices[s].from + 1)
-                                     : QStringLiteral("characters %1 to %2")
-                                           .arg(slices[s].from + 1)
-                                           .arg(slices[s].from + slices[s].length),
-                                 expected));
+                    violation(translated("DataCheck",
+                                         "%1: %2 is %3, not \"%5\" as in %4 of the code; the class "
+                                         "columns must repeat the slices of the code")
+                                  .arg(name, QLatin1String(slices[s].column), quoted(value),
+                                       slices[s].length == 1
+                                           ? QStringLiteral("character %1").arg(slices[s].from + 1)
+                                           : QStringLiteral("characters %1 to %2")
+                                                 .arg(slices[s].from + 1)
+                                                 .arg(slices[s].from + slices[s].length),
+                                       expected));
             }
             if (rtrimmed(row.at(7).toString()) != QLatin1String("99"))
                 ++balanceTypes;
@@ -151,28 +157,30 @@ private:
         for (auto it = rowsPerCode.cbegin(); it != rowsPerCode.cend(); ++it)
             if (it.value() > 1)
                 violation(
-                    QStringLiteral(
+                    translated(
+                        "DataCheck",
                         "TEST_AC_CODE %1: %2 rows have this account code (trailing blanks do not "
                         "make codes different); each code may have only one row")
                         .arg(it.key())
                         .arg(it.value()));
         if (headingRows > 0)
             m_result.warnings
-                << QStringLiteral("TEST_AC_CODE is not at rest: %1 heading rows without Serial_No "
-                                  "are left from an old client's statement run; \"acctdb "
-                                  "reset\" removes them")
+                << translated("DataCheck",
+                              "TEST_AC_CODE is not at rest: %1 heading rows without Serial_No "
+                              "are left from an old client's statement run; \"acctdb "
+                              "reset\" removes them")
                        .arg(headingRows);
         if (balanceTypes > 0)
             m_result.warnings
-                << QStringLiteral(
-                       "TEST_AC_CODE is not at rest: %1 rows have a JAN_CHECK other than "
-                       "'99'; \"acctdb reset\" puts it back")
+                << translated("DataCheck",
+                              "TEST_AC_CODE is not at rest: %1 rows have a JAN_CHECK other than "
+                              "'99'; \"acctdb reset\" puts it back")
                        .arg(balanceTypes);
         if (links > 0)
             m_result.warnings
-                << QStringLiteral(
-                       "TEST_AC_CODE is not at rest: %1 rows have a link column other than "
-                       "'%2'; \"acctdb reset\" puts them back")
+                << translated("DataCheck",
+                              "TEST_AC_CODE is not at rest: %1 rows have a link column other than "
+                              "'%2'; \"acctdb reset\" puts them back")
                        .arg(links)
                        .arg(linkFiller());
     }
@@ -184,7 +192,8 @@ private:
             return;
         const qint64 lines = m_connection
                                  .select(DataCheck::journalLinesQuery(), {},
-                                         QStringLiteral("counting the lines of ACCOUNT_JEN_AA"))
+                                         QStringLiteral(QT_TRANSLATE_NOOP(
+                                             "Connection", "counting the lines of ACCOUNT_JEN_AA")))
                                  .at(0)
                                  .at(0)
                                  .toLongLong();
@@ -194,12 +203,14 @@ private:
             m_connection
                 .select(DataCheck::coveringIndexQuery(),
                         {{QStringLiteral("name"), QLatin1String(Schema::journalCoveringIndexName)}},
-                        QStringLiteral("looking for the covering journal index"))
+                        QStringLiteral(QT_TRANSLATE_NOOP("Connection",
+                                                         "looking for the covering journal index")))
                 .at(0)
                 .at(0)
                 .toLongLong();
         if (found == 0)
-            m_result.warnings << QStringLiteral(
+            m_result.warnings << translated(
+                                     "DataCheck",
                                      "advice: ACCOUNT_JEN_AA has %1 lines and no index that "
                                      "carries the columns the statements read; they read the "
                                      "journal about twice as fast with: %2")
@@ -211,14 +222,17 @@ private:
     // account or the whole journal. A database made before the computed
     // column PERIOD_CHAR went has its indexes over that column instead.
     void advisePeriodIndex() {
-        const qint64 found = m_connection
-                                 .select(DataCheck::periodIndexQuery(m_connection.dialect()), {},
-                                         QStringLiteral("looking for the journal's period index"))
-                                 .at(0)
-                                 .at(0)
-                                 .toLongLong();
+        const qint64 found =
+            m_connection
+                .select(DataCheck::periodIndexQuery(m_connection.dialect()), {},
+                        QStringLiteral(QT_TRANSLATE_NOOP("Connection",
+                                                         "looking for the journal's period index")))
+                .at(0)
+                .at(0)
+                .toLongLong();
         if (found == 0)
-            m_result.warnings << QStringLiteral(
+            m_result.warnings << translated(
+                                     "DataCheck",
                                      "advice: ACCOUNT_JEN_AA has no index that begins with "
                                      "KUBUN_BON, YEAR_CHAR, MONTH_CHAR, AC_JENCODE, which serves "
                                      "the statements' read of a period on every engine: %1")
@@ -228,12 +242,14 @@ private:
     void checkJournalCodes() {
         const auto rows =
             m_connection.select(DataCheck::journalCodesQuery(m_connection.dialect()), {},
-                                QStringLiteral("reading the account codes of ACCOUNT_JEN_AA"));
+                                QStringLiteral(QT_TRANSLATE_NOOP(
+                                    "Connection", "reading the account codes of ACCOUNT_JEN_AA")));
         for (const QVariantList& row : rows) {
             if (allDigits(rtrimmed(row.at(0).toString()), 11))
                 continue;
             violation(
-                QStringLiteral(
+                translated(
+                    "DataCheck",
                     "%1: the account code AC_JENCODE %2 is not 11 digits (only trailing blanks "
                     "may follow them)")
                     .arg(journalRows(row.at(2), row.at(1).toLongLong()), quotedCode(row.at(0))));
@@ -246,14 +262,16 @@ private:
             reached << rtrimmed(link.moveCode) << rtrimmed(link.twoMove);
         const auto orphans = m_connection.select(
             DataCheck::journalWithoutAccountQuery(), {},
-            QStringLiteral("looking for journal lines whose code has no account"));
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "Connection", "looking for journal lines whose code has no account")));
         for (const QVariantList& row : orphans) {
             const QString code = rtrimmed(row.at(0).toString());
             if (!allDigits(code, 11) || reached.contains(code))
                 continue;
-            violation(QStringLiteral("%1: the account code AC_JENCODE \"%2\" has no row in "
-                                     "TEST_AC_CODE, so every statement leaves these lines out "
-                                     "(their CR_AMT sum to %3, their DR_AMT to %4)")
+            violation(translated("DataCheck",
+                                 "%1: the account code AC_JENCODE \"%2\" has no row in "
+                                 "TEST_AC_CODE, so every statement leaves these lines out "
+                                 "(their CR_AMT sum to %3, their DR_AMT to %4)")
                           .arg(journalRows(row.at(2), row.at(1).toLongLong()), code,
                                sumText(row.at(3)), sumText(row.at(4))));
         }
@@ -275,9 +293,10 @@ private:
                                     QStringLiteral("looking for empty amounts in ") + name);
             if (!nulls.empty() && nulls.front().at(0).toLongLong() > 0)
                 violation(
-                    QStringLiteral("%1: %2 is empty (NULL); a statement leaves the line out "
-                                   "of every sum of CR_AMT - DR_AMT, so its other side "
-                                   "vanishes too: write 0 for no amount")
+                    translated("DataCheck",
+                               "%1: %2 is empty (NULL); a statement leaves the line out "
+                               "of every sum of CR_AMT - DR_AMT, so its other side "
+                               "vanishes too: write 0 for no amount")
                         .arg(journalRows(nulls.front().at(1), nulls.front().at(0).toLongLong()),
                              name));
             if (m_connection.dialect() != SqlDialect::SQLite)
@@ -286,8 +305,9 @@ private:
                 DataCheck::textAmountsQuery(name), {},
                 QStringLiteral("looking for amounts stored as text in ") + name);
             for (const QVariantList& row : texts)
-                violation(QStringLiteral("%1: %2 holds the text %3, which the statements sum as "
-                                         "0; amounts must be numbers")
+                violation(translated("DataCheck",
+                                     "%1: %2 holds the text %3, which the statements sum as "
+                                     "0; amounts must be numbers")
                               .arg(journalRows(row.at(2), row.at(1).toLongLong()), name,
                                    quotedInput(row.at(0).toString())));
         }
@@ -298,7 +318,8 @@ private:
     void checkBranchCodes() {
         QStringList codes;
         for (const QVariantList& row : m_connection.select(
-                 branchCodesQuery(), {}, QStringLiteral("reading the branch codes")))
+                 branchCodesQuery(), {},
+                 QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the branch codes"))))
             codes << row.at(0).toString();
         if (const QString problem = BranchList::duplicates(codes); !problem.isEmpty())
             violation(problem);
@@ -307,13 +328,18 @@ private:
     void checkJournalPeriodsAndBranches() {
         const int branches =
             m_connection
-                .select(DataCheck::branchCountQuery(), {}, QStringLiteral("counting the branches"))
+                .select(DataCheck::branchCountQuery(), {},
+                        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "counting the branches")))
                 .at(0)
                 .at(0)
                 .toInt();
+        m_result.branches = branches;
         const auto rows = m_connection.select(
             DataCheck::periodsQuery(m_connection.dialect()), {},
-            QStringLiteral("reading the periods and branches of ACCOUNT_JEN_AA"));
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "Connection", "reading the periods and branches of ACCOUNT_JEN_AA")));
+        for (const QVariantList& row : rows)
+            m_result.journalLines += row.at(3).toLongLong();
         static const QRegularExpression month(QStringLiteral("^(0[1-9]|1[0-2])$"));
         for (const QVariantList& row : rows) {
             const QString where = journalRows(row.at(4), row.at(3).toLongLong());
@@ -325,26 +351,29 @@ private:
             const QString year = stored(0, 5);
             if (row.at(0).isNull() || !allDigits(year, 4))
                 violation(
-                    QStringLiteral("%1: YEAR_CHAR is %2; the year must be exactly four digits")
+                    translated("DataCheck",
+                               "%1: YEAR_CHAR is %2; the year must be exactly four digits")
                         .arg(where, row.at(0).isNull() ? quoted(row.at(0)) : u'"' + year + u'"'));
             const QString monthText = stored(1, 6);
             if (row.at(1).isNull() || !month.match(monthText).hasMatch())
-                violation(QStringLiteral(
-                              "%1: MONTH_CHAR is %2; the month must be two characters from \"01\" "
-                              "to \"12\", with a leading zero")
-                              .arg(where, row.at(1).isNull() ? quoted(row.at(1))
-                                                             : u'"' + monthText + u'"'));
+                violation(
+                    translated("DataCheck",
+                               "%1: MONTH_CHAR is %2; the month must be two characters from \"01\" "
+                               "to \"12\", with a leading zero")
+                        .arg(where,
+                             row.at(1).isNull() ? quoted(row.at(1)) : u'"' + monthText + u'"'));
             const QString branch = stored(2, 7);
             if (row.at(2).isNull() || !allDigits(branch, 5))
                 violation(
-                    QStringLiteral("%1: KUBUN_BON is %2; the branch must be five digits")
+                    translated("DataCheck", "%1: KUBUN_BON is %2; the branch must be five digits")
                         .arg(where, row.at(2).isNull() ? quoted(row.at(2)) : u'"' + branch + u'"'));
             else if (branch.toInt() >= branches)
-                violation(QStringLiteral(
-                              "%1: KUBUN_BON \"%2\" names no branch; Kubun_Table has %3 branches, "
-                              "numbered from \"00000\" in Kubun_Code order")
-                              .arg(where, branch)
-                              .arg(branches));
+                violation(
+                    translated("DataCheck",
+                               "%1: KUBUN_BON \"%2\" names no branch; Kubun_Table has %3 branches, "
+                               "numbered from \"00000\" in Kubun_Code order")
+                        .arg(where, branch)
+                        .arg(branches));
         }
     }
 

@@ -18,6 +18,10 @@ class Connection;
 struct DataCheckResult {
     QStringList violations; // one line each: which row, which rule it breaks
     QStringList warnings;
+    // What was read, for the line that says what was checked.
+    qint64 accounts = 0;
+    qint64 branches = 0;
+    qint64 journalLines = 0;
 };
 
 class DataCheck {

@@ -104,7 +104,9 @@ qint64 DemoCompany::replace(Connection& connection) {
     }
     auto transaction = TransactionGuard::withoutTableLock(connection);
     if (connection.dialect() == SqlDialect::PostgreSQL)
-        connection.execute(indexMemory, {}, QStringLiteral("setting the memory for the indexes"));
+        connection.execute(
+            indexMemory, {},
+            QStringLiteral(QT_TRANSLATE_NOOP("Connection", "setting the memory for the indexes")));
     Schema::drop(connection);
     Schema::createTables(connection);
     const qint64 lines = fill(connection);

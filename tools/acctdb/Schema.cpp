@@ -143,12 +143,14 @@ void Schema::create(Connection& connection) {
 
 void Schema::createTables(Connection& connection) {
     for (const QString& statement : tableStatements(connection.dialect()))
-        connection.execute(statement, {}, QStringLiteral("creating the tables"));
+        connection.execute(statement, {},
+                           QStringLiteral(QT_TRANSLATE_NOOP("Connection", "creating the tables")));
 }
 
 void Schema::createIndexes(Connection& connection) {
     for (const QString& statement : indexStatements(connection.dialect()))
-        connection.execute(statement, {}, QStringLiteral("creating the indexes"));
+        connection.execute(statement, {},
+                           QStringLiteral(QT_TRANSLATE_NOOP("Connection", "creating the indexes")));
 }
 
 QStringList Schema::dropStatements(SqlDialect dialect) {
@@ -184,10 +186,13 @@ void Schema::drop(Connection& connection) {
         const QString lock = AccountTables::lockStatement(connection.dialect(),
                                                           AccountTables::Lock::Rewriting, existing);
         if (!lock.isEmpty())
-            connection.execute(lock, {}, QStringLiteral("locking the tables to drop"));
+            connection.execute(
+                lock, {},
+                QStringLiteral(QT_TRANSLATE_NOOP("Connection", "locking the tables to drop")));
     }
     for (const QString& sql : dropStatements(connection.dialect()))
-        connection.execute(sql, {}, QStringLiteral("dropping the tables"));
+        connection.execute(sql, {},
+                           QStringLiteral(QT_TRANSLATE_NOOP("Connection", "dropping the tables")));
 }
 
 QString Schema::statisticsStatement(SqlDialect dialect) {

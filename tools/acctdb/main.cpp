@@ -5,7 +5,9 @@
 #include "DataCheck.h"
 #include "DemoCompany.h"
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
+#include "PreparationTables.h"
 #include "RegexpJit.h"
 #include "Schema.h"
 #include "StartingConsole.h"
@@ -44,9 +46,10 @@ const Command commands[] = {
      {QStringLiteral("--dialect")},
      {QStringLiteral("--print-sql")}},
     {"demo",
-     "  demo [--seed N] [--entries N] [--from-year Y] [--replace]\n"
+     "  demo [--seed N] [--entries N] [--from-year Y] [--as-of DATE] [--replace]\n"
      "                      fill the tables with a demo company\n",
-     {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year")},
+     {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year"),
+      QStringLiteral("--as-of")},
      {QStringLiteral("--replace")}},
     {"check",
      "  check               report rows that break the data's rules, and journal\n"
@@ -83,6 +86,9 @@ const OptionHelp commandOptions[] = {
                   "                      more), at least 1000 (default 150000)\n"},
     {"--from-year", "  --from-year Y       demo: the first year of the journal (default: three\n"
                     "                      years before this year, %1)\n"},
+    {"--as-of", "  --as-of DATE        demo: the company as it stands on DATE (YYYY-MM-DD):\n"
+                "                      its journal ends with that month, the same on every\n"
+                "                      day it is made (default: today)\n"},
     {"--replace", "  --replace           demo: drop tables that already hold data and make\n"
                   "                      them again (default: refuse them)\n"},
 };
@@ -147,6 +153,7 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("seed")}, true},
         {{QStringLiteral("entries")}, true},
         {{QStringLiteral("from-year")}, true},
+        {{QStringLiteral("as-of")}, true},
         {{QStringLiteral("replace")}, false},
     };
     return list;
@@ -170,13 +177,13 @@ Arguments split(const QStringList& arguments) {
     if (line.isSet(QStringLiteral("database"))) {
         a.databaseUrl = line.value(QStringLiteral("database"));
         if (a.databaseUrl.trimmed().isEmpty())
-            throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+            throw Error::usage(translated("acctdb", "--database needs a URL, not an empty text"));
     }
     if (!line.positional().isEmpty())
         a.command = line.positional().front();
     if (line.positional().size() > 1)
-        throw Error::usage(
-            QStringLiteral("unexpected argument %1").arg(quotedInput(line.positional().at(1))));
+        throw Error::usage(translated("acctdb", "unexpected argument %1")
+                               .arg(quotedInput(line.positional().at(1))));
     for (const CommandLine::Option& option : optionList()) {
         const QString& name = option.names.front();
         if (name != QLatin1String("database") && line.isSet(name))
@@ -190,7 +197,7 @@ void checkOptions(const Arguments& a, const Command& command) {
     for (auto it = a.options.cbegin(); it != a.options.cend(); ++it)
         if (!command.valueOptions.contains(it.key()) && !command.flags.contains(it.key()))
             throw Error::usage(
-                QStringLiteral("unexpected argument %1 (%2 takes %3)")
+                translated("acctdb", "unexpected argument %1 (%2 takes %3)")
                     .arg(quotedInput(it.key()), QLatin1String(command.name),
                          command.valueOptions.isEmpty() && command.flags.isEmpty()
                              ? QStringLiteral("no options")
@@ -205,8 +212,10 @@ qint64 numberOption(const Arguments& a, const QString& name, qint64 fallback, qi
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < low || value > high)
-        throw Error::usage(
-            QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
+        throw Error::usage(translated("acctdb", "%1 must be a whole number from %2 to %3")
+                               .arg(name)
+                               .arg(low)
+                               .arg(high));
     return value;
 }
 
@@ -214,8 +223,9 @@ SqlDialect dialectOption(const Arguments& a) {
     const QString name = a.options.value(QStringLiteral("--dialect"), QStringLiteral("tsql"));
     const std::optional<SqlDialect> dialect = dialectFromName(name);
     if (!dialect)
-        throw Error::usage(QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
-                               .arg(quotedInput(name)));
+        throw Error::usage(
+            translated("acctdb", "dialect %1 is unknown; use sqlite, postgresql or tsql")
+                .arg(quotedInput(name)));
     return *dialect;
 }
 
@@ -249,13 +259,14 @@ int create(const Arguments& a) {
         return 0;
     }
     if (a.options.contains(QStringLiteral("--dialect")))
-        throw Error::usage(QStringLiteral("--dialect goes with --print-sql"));
+        throw Error::usage(translated("acctdb", "--dialect goes with --print-sql"));
     auto connection = open(a, Connection::Mode::MayCreate);
     const QStringList existing = tablesThere(*connection);
     if (!existing.isEmpty())
         throw Error::database(
-            QStringLiteral("%1 already has the table%2 %3; nothing was created (\"acctdb demo "
-                           "--replace\" replaces them with the demo company)")
+            translated("acctdb",
+                       "%1 already has the table%2 %3; nothing was created (\"acctdb demo "
+                       "--replace\" replaces them with the demo company)")
                 .arg(connection->url().redacted(),
                      existing.size() > 1 ? QStringLiteral("s") : QString(),
                      existing.join(QStringLiteral(", "))));
@@ -286,21 +297,28 @@ qint64 rowsAlreadyThere(Connection& connection) {
 
 int demo(const Arguments& a) {
     DemoOptions options;
+    if (a.options.contains(QStringLiteral("--as-of"))) {
+        const QString text = a.options.value(QStringLiteral("--as-of"));
+        options.today = QDate::fromString(text, Qt::ISODate);
+        if (!options.today.isValid() || options.today.year() < 1900 || text.size() != 10)
+            throw Error::usage(translated("acctdb", "--as-of %1 is not a date written YYYY-MM-DD")
+                                   .arg(quotedInput(text)));
+    }
     options.seed = quint64(
         numberOption(a, QStringLiteral("--seed"), 1, 0, std::numeric_limits<qint64>::max()));
     options.entries = numberOption(a, QStringLiteral("--entries"), 0, 0, 100'000'000);
     options.fromYear = int(numberOption(a, QStringLiteral("--from-year"), options.today.year() - 3,
                                         1900, options.today.year()));
     if (options.entries > 0 && options.entries < 1000)
-        throw Error::usage(QStringLiteral("--entries must be at least 1000"));
+        throw Error::usage(translated("acctdb", "--entries must be at least 1000"));
     const bool replace = a.options.contains(QStringLiteral("--replace"));
     auto connection = open(a, Connection::Mode::MayCreate);
     // The alias may name the company's real books: never drop them unasked.
     const qint64 existing = rowsAlreadyThere(*connection);
     if (existing > 0 && !replace)
         throw Error::usage(
-            QStringLiteral("%1 already holds %2 rows; add --replace to drop them for the "
-                           "demo company")
+            translated("acctdb", "%1 already holds %2 rows; add --replace to drop them for the "
+                                 "demo company")
                 .arg(connection->url().redacted())
                 .arg(existing));
     const qint64 lines = DemoCompany(options).replace(*connection);
@@ -324,12 +342,26 @@ int check(const Arguments& a) {
     OutputFile::writeStandardOutput(report.toUtf8());
     for (const QString& line : result.warnings)
         printLine(stderr, QStringLiteral("warning: ") + escapedControls(line));
-    return result.violations.isEmpty() ? 0 : 1;
+    if (!result.violations.isEmpty())
+        return 1;
+    // Silence would leave the user to wonder whether anything was read.
+    printLine(stderr, translated("acctdb", "acctdb: checked %1: %2 accounts, %3 branches and %4 "
+                                           "journal lines; nothing breaks the rules the "
+                                           "statements rely on")
+                          .arg(connection->url().redacted())
+                          .arg(result.accounts)
+                          .arg(result.branches)
+                          .arg(result.journalLines));
+    return 0;
 }
 
 int reset(const Arguments& a) {
     auto connection = open(a, Connection::Mode::ExistingDatabase);
     resetAccountAttributes(*connection);
+    printLine(stderr, translated("acctdb", "acctdb: reset TEST_AC_CODE in %1 to its rest form: "
+                                           "no heading rows, JAN_CHECK '99' and every link "
+                                           "column '%2'")
+                          .arg(connection->url().redacted(), linkFiller()));
     return 0;
 }
 
@@ -352,9 +384,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (a.command.isEmpty())
-            throw Error::usage(QStringLiteral("no command; see acctdb --help"));
+            throw Error::usage(translated("acctdb", "no command; see acctdb --help"));
         if (!command)
-            throw Error::usage(QStringLiteral("unknown command %1; see acctdb --help")
+            throw Error::usage(translated("acctdb", "unknown command %1; see acctdb --help")
                                    .arg(quotedInput(a.command)));
         checkOptions(a, *command);
         if (a.command == QLatin1String("create"))

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "CsvWriter.h"
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
 
 #include <QCoreApplication>
@@ -30,12 +31,14 @@ void CommandSupport::refuseOutputOverDatabase(const QString& output, const Conne
         return;
     if (a == b)
         throw Error::usage(
-            QStringLiteral("--output %1 names the database being read").arg(quotedInput(output)));
+            translated("StatementProgram", "--output %1 names the database being read")
+                .arg(quotedInput(output)));
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         if (a == b + QLatin1String(suffix))
-            throw Error::usage(QStringLiteral("--output %1 names the %2 file of the database "
-                                              "being read; SQLite keeps the database's state "
-                                              "in it")
+            throw Error::usage(translated("StatementProgram",
+                                          "--output %1 names the %2 file of the database "
+                                          "being read; SQLite keeps the database's state "
+                                          "in it")
                                    .arg(quotedInput(output), QLatin1String(suffix)));
 }
 

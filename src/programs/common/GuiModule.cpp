@@ -1,4 +1,5 @@
 #include "GuiModule.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 #include "GuiModuleInterface.h"
@@ -53,11 +54,12 @@ QString GuiModule::path() {
 const GuiModuleEntries& GuiModule::load() {
     const QString file = path();
     if (file.isEmpty())
-        throw Error::input(QStringLiteral("cannot find the program's own file, beside which %1 "
-                                          "is installed")
+        throw Error::input(translated("GuiModule",
+                                      "cannot find the program's own file, beside which %1 "
+                                      "is installed")
                                .arg(moduleDescription));
     if (!QFileInfo::exists(file))
-        throw Error::input(QStringLiteral("%1 (%2) is missing; install the program again")
+        throw Error::input(translated("GuiModule", "%1 (%2) is missing; install the program again")
                                .arg(moduleDescription, quotedInput(file)));
     // The module stays loaded to the end of the process (ModuleFile does
     // not unload it when the object goes), as its entries and what they
@@ -68,7 +70,7 @@ const GuiModuleEntries& GuiModule::load() {
         reinterpret_cast<GuiModuleEntryFunction>(library.resolve(GuiModuleInterface::entrySymbol));
     const GuiModuleEntries* entries = entry ? entry() : nullptr;
     if (!entries || entries->magic != GuiModuleInterface::magic)
-        throw Error::input(QStringLiteral("%1 is not %2; install the program again")
+        throw Error::input(translated("GuiModule", "%1 is not %2; install the program again")
                                .arg(quotedInput(file), moduleDescription));
     const QString expected = QStringLiteral(JAEMU_VERSION "/%1").arg(GuiModuleInterface::version);
     const QString found = QStringLiteral("%1/%2")
@@ -76,8 +78,8 @@ const GuiModuleEntries& GuiModule::load() {
                               .arg(entries->version);
     if (found != expected)
         throw Error::input(
-            QStringLiteral("%1 (%2) is of build %3, not of this program's %4; "
-                           "install the program again")
+            translated("GuiModule", "%1 (%2) is of build %3, not of this program's %4; "
+                                    "install the program again")
                 .arg(moduleDescription, quotedInput(file), quotedInput(found), expected));
     return *entries;
 }

@@ -1,4 +1,5 @@
 #include "ModuleFile.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 
@@ -87,31 +88,33 @@ ModuleFile::ModuleFile(QString path, QString description)
 void ModuleFile::check() const {
     const QString named = QStringLiteral("%1 (%2)").arg(m_description, quotedInput(m_path));
     const auto refuse = [&](const QString& what) {
-        return Error::input(QStringLiteral("%1 %2; install the program again").arg(named, what));
+        return Error::input(
+            translated("ModuleFile", "%1 %2; install the program again").arg(named, what));
     };
 #ifdef Q_OS_WIN
     if (!QFileInfo(m_path).isFile())
-        throw refuse(QStringLiteral("is not a file"));
+        throw refuse(translated("ModuleFile", "is not a file"));
 #else
     const QByteArray path = QFile::encodeName(m_path);
     struct stat status {};
     if (::stat(path.constData(), &status) != 0)
-        throw refuse(
-            QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw refuse(translated("ModuleFile", "cannot be read: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
     // Checked before it is opened: opening a pipe would wait for a writer.
     if (!S_ISREG(status.st_mode))
-        throw refuse(QStringLiteral("is not a regular file"));
+        throw refuse(translated("ModuleFile", "is not a regular file"));
     // Whoever may change the module runs code in every process that loads
     // it: its owner is the system (root) or the one who runs it.
     if (status.st_uid != 0 && status.st_uid != ::geteuid())
-        throw refuse(QStringLiteral("belongs to another user (uid %1)").arg(status.st_uid));
+        throw refuse(
+            translated("ModuleFile", "belongs to another user (uid %1)").arg(status.st_uid));
     if (status.st_mode & S_IWOTH)
-        throw refuse(QStringLiteral("may be changed by every user"));
+        throw refuse(translated("ModuleFile", "may be changed by every user"));
 #ifdef Q_OS_LINUX
     const int handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0)
-        throw refuse(
-            QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw refuse(translated("ModuleFile", "cannot be read: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
     unsigned char ident[EI_NIDENT] = {};
     QString problem;
     if (!readAt(handle, 0, ident, sizeof ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0) {
@@ -144,7 +147,7 @@ void ModuleFile::load() {
     m_library.setFileName(m_path);
     m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!m_library.load())
-        throw Error::input(QStringLiteral("cannot load %1: %2")
+        throw Error::input(translated("ModuleFile", "cannot load %1: %2")
                                .arg(m_description, oneLine(m_library.errorString())));
 #else
     // RTLD_LOCAL: the static libraries inside keep their symbols to the
@@ -153,7 +156,7 @@ void ModuleFile::load() {
     if (!m_handle) {
         const char* reason = ::dlerror();
         throw Error::input(
-            QStringLiteral("cannot load %1: %2")
+            translated("ModuleFile", "cannot load %1: %2")
                 .arg(m_description, oneLine(QString::fromLocal8Bit(reason ? reason : "unknown"))));
     }
 #endif

@@ -1,4 +1,7 @@
 #include "ProgramOptions.h"
+#include "MessageLanguage.h"
+
+#include "AccountAlias.h"
 
 #include "CommandLine.h"
 #include "Error.h"
@@ -52,19 +55,22 @@ void readBranch(ProgramOptions& o, const QString& text) {
         digits = digits && c >= u'0' && c <= u'9';
     if (!digits) {
         if (text.trimmed().isEmpty())
-            throw Error::usage(QStringLiteral("--branch needs an index or a name, not an "
-                                              "empty text"));
+            throw Error::usage(translated("ProgramOptions",
+                                          "--branch needs an index or a name, not an "
+                                          "empty text"));
         o.branchName = text;
         return;
     }
     if (text.size() > 1 && text.startsWith(u'0'))
-        throw Error::usage(QStringLiteral("--branch %1 has a leading zero, so it is a branch "
-                                          "code, not an index: use the index that "
-                                          "--list-branches shows, or the branch's name")
+        throw Error::usage(translated("ProgramOptions",
+                                      "--branch %1 has a leading zero, so it is a branch "
+                                      "code, not an index: use the index that "
+                                      "--list-branches shows, or the branch's name")
                                .arg(quotedInput(text)));
     if (text.size() > 6)
         throw Error::usage(
-            QStringLiteral("branch %1 is not an index of the branch list").arg(quotedInput(text)));
+            translated("ProgramOptions", "branch %1 is not an index of the branch list")
+                .arg(quotedInput(text)));
     o.branch = text.toInt();
 }
 
@@ -88,45 +94,57 @@ bool exports(const ProgramOptions& o) {
 
 const Rule rules[] = {
     {[](const ProgramOptions& o, const Given&) { return o.detail && o.previousYear; },
-     "--detail lists the journal lines of one period; it does not go with --compare"},
+     QT_TRANSLATE_NOOP(
+         "ProgramOptions",
+         "--detail lists the journal lines of one period; it does not go with --compare")},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && o.detail; },
-     "--reconcile lists the links between the three statements; it does not go with --detail"},
+     QT_TRANSLATE_NOOP(
+         "ProgramOptions",
+         "--reconcile lists the links between the three statements; it does not go with --detail")},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && o.previousYear; },
-     "--reconcile reconciles one period; it does not go with --compare"},
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--reconcile reconciles one period; it does not go with --compare")},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && !exports(o); },
-     "--reconcile goes with --format, not with --list-branches or --print-sql"},
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--reconcile goes with --format, not with --list-branches or --print-sql")},
     // The header is the statement's, shown where a person reads it.
     {[](const ProgramOptions& o, const Given&) {
          return !o.company.isEmpty() &&
                 (o.detail || (o.action != Action::Window && !exports(o)) ||
                  (exports(o) && (o.format == OutputFormat::Csv || o.format == OutputFormat::Json)));
      },
-     "--company and --first-fiscal-year go with the window or --format txt, xlsx or pdf; csv, "
-     "json and --detail have no company header"},
+     QT_TRANSLATE_NOOP(
+         "ProgramOptions",
+         "--company and --first-fiscal-year go with the window or --format txt, xlsx or pdf; csv, "
+         "json and --detail have no company header")},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && !o.company.isEmpty(); },
-     "--reconcile has no company header; --company and --first-fiscal-year do not go with it"},
+     QT_TRANSLATE_NOOP(
+         "ProgramOptions",
+         "--reconcile has no company header; --company and --first-fiscal-year do not go with it")},
     {[](const ProgramOptions& o, const Given&) {
          return o.detail && o.format == OutputFormat::Pdf;
      },
-     "--detail writes txt, csv, json or xlsx, not pdf"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "--detail writes txt, csv, json or xlsx, not pdf")},
     {[](const ProgramOptions& o, const Given&) {
          return o.detail && !exports(o) && o.action != Action::PrintSql;
      },
-     "--detail goes with --format or --print-sql"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "--detail goes with --format or --print-sql")},
     {[](const ProgramOptions& o, const Given&) {
          return o.previousYear && !exports(o) && o.action != Action::Window &&
                 o.action != Action::PrintSql;
      },
-     "--compare goes with --format, --print-sql or the window"},
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--compare goes with --format, --print-sql or the window")},
     {[](const ProgramOptions& o, const Given&) {
          return o.wholeCompany && o.action == Action::ListBranches;
      },
-     "--branch all goes with --format, --detail, --print-sql or the window"},
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--branch all goes with --format, --detail, --print-sql or the window")},
     {[](const ProgramOptions& o, const Given&) {
          return exports(o) && needsFile(o.format) &&
                 (o.output.isEmpty() || o.output == QLatin1String("-"));
      },
-     "format %1 needs --output FILE"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "format %1 needs --output FILE")},
     {[](const ProgramOptions& o, const Given&) {
          return o.bom && !(exports(o) && o.format == OutputFormat::Csv);
      },
@@ -134,13 +152,13 @@ const Rule rules[] = {
     {[](const ProgramOptions& o, const Given&) {
          return o.dialect.has_value() && o.action != Action::PrintSql;
      },
-     "--dialect goes with --print-sql"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "--dialect goes with --print-sql")},
     {[](const ProgramOptions& o, const Given&) {
          return o.allStatements && o.action != Action::PrintSql;
      },
-     "--all-statements goes with --print-sql"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "--all-statements goes with --print-sql")},
     {[](const ProgramOptions& o, const Given& g) { return g.output && !exports(o); },
-     "--output goes with --format"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "--output goes with --format")},
     // The whole company changes the text that runs, which --print-sql shows.
     {[](const ProgramOptions& o, const Given& g) {
          const bool branchIndexGiven = o.branchGiven && !o.wholeCompany;
@@ -148,13 +166,15 @@ const Rule rules[] = {
                  (o.wholeCompany && o.action != Action::PrintSql)) &&
                 !exports(o) && o.action != Action::Window;
      },
-     "--year, --month and --branch go with --format"},
+     QT_TRANSLATE_NOOP("ProgramOptions", "--year, --month and --branch go with --format")},
     // The window looks a branch up in its own list by index.
     {[](const ProgramOptions& o, const Given&) {
          return o.branchName.has_value() && o.action == Action::Window;
      },
-     "the window's --branch is the index that --list-branches shows; a branch's name goes "
-     "with --format"},
+     QT_TRANSLATE_NOOP(
+         "ProgramOptions",
+         "the window's --branch is the index that --list-branches shows; a branch's name goes "
+         "with --format")},
 };
 
 } // namespace
@@ -182,7 +202,7 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
     }
     const CommandLine line(arguments, optionList());
     if (!line.positional().isEmpty())
-        throw Error::usage(QStringLiteral("unknown option %1; see --help")
+        throw Error::usage(translated("ProgramOptions", "unknown option %1; see --help")
                                .arg(quotedInput(line.positional().front())));
     Given given;
     if (line.isSet(QStringLiteral("database"))) {
@@ -190,7 +210,8 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         // An empty URL must not quietly mean "use the alias": that is
         // how a typo in a script reaches the real books.
         if (url.trimmed().isEmpty())
-            throw Error::usage(QStringLiteral("--database needs a URL, not an empty text"));
+            throw Error::usage(
+                translated("ProgramOptions", "--database needs a URL, not an empty text"));
         o.databaseUrl = url;
     }
     QString year = today.toString(QStringLiteral("yyyy"));
@@ -208,29 +229,32 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
     if (line.isSet(QStringLiteral("compare"))) {
         const QString what = line.value(QStringLiteral("compare"));
         if (what != QLatin1String("previous-year"))
-            throw Error::usage(QStringLiteral("--compare %1 is unknown; use previous-year")
-                                   .arg(quotedInput(what)));
+            throw Error::usage(
+                translated("ProgramOptions", "--compare %1 is unknown; use previous-year")
+                    .arg(quotedInput(what)));
         o.previousYear = true;
     }
     if (line.isSet(QStringLiteral("detail"))) {
         const QString code = line.value(QStringLiteral("detail"));
         if (!isLineCode(code))
-            throw Error::usage(QStringLiteral("--detail %1 is not a line code of 11 digits")
-                                   .arg(quotedInput(code)));
+            throw Error::usage(
+                translated("ProgramOptions", "--detail %1 is not a line code of 11 digits")
+                    .arg(quotedInput(code)));
         o.detail = code;
     }
     if (line.isSet(QStringLiteral("company"))) {
         const QString name = line.value(QStringLiteral("company"));
         if (const QString problem = CompanyHeader::nameProblem(name); !problem.isEmpty())
-            throw Error::usage(QStringLiteral("--company %1: %2").arg(quotedInput(name), problem));
+            throw Error::usage(
+                translated("ProgramOptions", "--company %1: %2").arg(quotedInput(name), problem));
         o.company.name = name;
     }
     if (line.isSet(QStringLiteral("first-fiscal-year"))) {
         const QString text = line.value(QStringLiteral("first-fiscal-year"));
         o.company.firstFiscalYear = CompanyHeader::parseYear(text);
         if (!o.company.firstFiscalYear)
-            throw Error::usage(QStringLiteral("--first-fiscal-year %1 %2")
-                                   .arg(quotedInput(text), QLatin1String(Period::notAYear)));
+            throw Error::usage(translated("ProgramOptions", "--first-fiscal-year %1 %2")
+                                   .arg(quotedInput(text), translated("Period", Period::notAYear)));
         o.company.firstFiscalYearSource = QStringLiteral("--first-fiscal-year");
     }
     if (line.isSet(QStringLiteral("output"))) {
@@ -239,32 +263,35 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         // An empty name is a script's empty variable, not a wish for the
         // terminal: "-" says that.
         if (o.output.isEmpty())
-            throw Error::usage(QStringLiteral("--output needs a file name, or - for standard "
-                                              "output, not an empty text"));
+            throw Error::usage(translated("ProgramOptions",
+                                          "--output needs a file name, or - for standard "
+                                          "output, not an empty text"));
     }
     if (line.isSet(QStringLiteral("format"))) {
         const QString name = line.value(QStringLiteral("format"));
         const std::optional<OutputFormat> format = outputFormatFromName(name.toLower());
         if (!format)
-            throw Error::usage(
-                QStringLiteral("format %1 is unknown; use txt, csv, json, xlsx or pdf")
-                    .arg(quotedInput(name)));
+            throw Error::usage(translated("ProgramOptions",
+                                          "format %1 is unknown; use txt, csv, json, xlsx or pdf")
+                                   .arg(quotedInput(name)));
         o.format = *format;
         o.action = Action::Export;
         given.format = true;
         // csv written into report.xlsx opens as a broken workbook.
         const std::optional<OutputFormat> named = formatOfFileName(o.output);
         if (named && *named != o.format)
-            throw Error::usage(QStringLiteral("--format %1 does not match --output %2, whose "
-                                              "extension says %3; make them agree")
+            throw Error::usage(translated("ProgramOptions",
+                                          "--format %1 does not match --output %2, whose "
+                                          "extension says %3; make them agree")
                                    .arg(outputFormatName(o.format), quotedInput(o.output),
                                         outputFormatName(*named)));
     }
     const int commands = int(given.format) + int(line.isSet(QStringLiteral("list-branches"))) +
                          int(line.isSet(QStringLiteral("print-sql")));
     if (commands > 1)
-        throw Error::usage(QStringLiteral("--format, --list-branches and --print-sql are "
-                                          "commands of their own; give one of them"));
+        throw Error::usage(translated("ProgramOptions",
+                                      "--format, --list-branches and --print-sql are "
+                                      "commands of their own; give one of them"));
     if (line.isSet(QStringLiteral("list-branches")))
         o.action = Action::ListBranches;
     if (line.isSet(QStringLiteral("print-sql")))
@@ -274,9 +301,9 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
         const QString dialectName = line.value(QStringLiteral("dialect"));
         o.dialect = dialectFromName(dialectName);
         if (!o.dialect)
-            throw Error::usage(
-                QStringLiteral("dialect %1 is unknown; use sqlite, postgresql or tsql")
-                    .arg(quotedInput(dialectName)));
+            throw Error::usage(translated("ProgramOptions",
+                                          "dialect %1 is unknown; use sqlite, postgresql or tsql")
+                                   .arg(quotedInput(dialectName)));
     }
     o.period = Period::parse(year, month);
     // --detail and --reconcile are commands of their own, in txt unless
@@ -295,7 +322,7 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
     }
     for (const Rule& rule : rules)
         if (rule.broken(o, given)) {
-            const QString message = QLatin1String(rule.message);
+            const QString message = translated("ProgramOptions", rule.message);
             throw Error::usage(message.contains(QLatin1String("%1"))
                                    ? message.arg(outputFormatName(o.format))
                                    : message);
@@ -384,7 +411,14 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another client's lock\n"
                "                           (default 30)\n"
                "Exit status: 0 success, 1 database or output failure, 2 usage error,\n"
-               "3 --reconcile found figures that differ.\n")
+               "3 --reconcile found figures that differ.\n"
+               "\n"
+               "Files:\n"
+               "  %6\n"
+               "      the alias file: url in [Account] names the database, [Company] the\n"
+               "      company header; else the machine's %7\n"
+               "More in the manual page: man %1\n")
         .arg(program, statementInEnglish(program), title, today.toString(QStringLiteral("yyyy")),
-             QString::number(today.month()));
+             QString::number(today.month()), AccountAlias::userConfigFile(),
+             AccountAlias::systemConfigFile());
 }

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Error.h"
 #include "GuiModule.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
 #include "ProgramOptions.h"
 #include "SheetWriter.h"
@@ -66,9 +67,10 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
                       withByteOrderMark(options, writers.write(options.format, table)));
     if (holdsNoAmount(table))
         reportWarning(statement.program,
-                      QStringLiteral("the statement of %1-%2 for %3 holds no amount: no journal "
-                                     "line of that period and branch gives one (is it the year "
-                                     "and branch you meant?)")
+                      translated("StatementProgram",
+                                 "the statement of %1-%2 for %3 holds no amount: no journal "
+                                 "line of that period and branch gives one (is it the year "
+                                 "and branch you meant?)")
                           .arg(table.period().year(), table.period().month(),
                                escapedControls(table.branchText)));
     return 0;
@@ -160,8 +162,9 @@ QStringList commandLineArguments(int argc, char* argv[]) {
         const QByteArray bytes(argv[i]);
         const QString text = QString::fromLocal8Bit(bytes);
         if (text.toLocal8Bit() != bytes)
-            throw Error::usage(QStringLiteral("argument %1 (%2) is not text in the locale's "
-                                              "encoding; give names in UTF-8")
+            throw Error::usage(translated("StatementProgram",
+                                          "argument %1 (%2) is not text in the locale's "
+                                          "encoding; give names in UTF-8")
                                    .arg(i)
                                    .arg(quotedInput(text)));
         arguments << text;
@@ -170,15 +173,31 @@ QStringList commandLineArguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// Qt aborts when it finds no display; a plain message says what to do
-// instead. Only X11 and Wayland desktops have this question.
-void requireDisplay() {
+// Qt aborts when it finds no display. Only X11 and Wayland desktops have
+// this question.
+bool hasDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw Error::usage(QStringLiteral("there is no display to open the statement window on; "
-                                          "--format writes the statement instead (see --help)"));
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
 #endif
+}
+
+// A first run on a terminal without a display (a server, ssh) still shows
+// the statement: as txt on standard output, with a line that says why and
+// how to ask for another format.
+void writeTextWithoutDisplay(ProgramOptions& options, const QString& program) {
+    if (options.action != ProgramOptions::Action::Window || hasDisplay())
+        return;
+    reportWarning(program, translated("StatementProgram",
+                                      "there is no display for the statement window, so the "
+                                      "statement follows as txt; --format txt, csv, json, xlsx "
+                                      "or pdf (with --output FILE) chooses the format"));
+    options.action = ProgramOptions::Action::Export;
+    options.format = OutputFormat::Txt;
+    options.output.clear();
 }
 
 // The window, the formats that draw (pdf) or need the workbook library
@@ -196,11 +215,9 @@ bool needsGuiModule(const ProgramOptions& options) {
 int runStatementProgram(int argc, char* argv[], const StatementDescriptor& statement) {
     return runReportingErrors(statement.program, [&] {
         // Read once: every path below takes these options.
-        const ProgramOptions options =
+        ProgramOptions options =
             ProgramOptions::parse(commandLineArguments(argc, argv), QDate::currentDate());
-        // Said without the module, as the module would say it.
-        if (options.action == ProgramOptions::Action::Window)
-            requireDisplay();
+        writeTextWithoutDisplay(options, statement.program);
         const GuiModuleEntries* module = needsGuiModule(options) ? &GuiModule::load() : nullptr;
         if (options.action == ProgramOptions::Action::Window)
             return module->runWindow(options, statement);

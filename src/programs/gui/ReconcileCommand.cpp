@@ -3,6 +3,7 @@
 #include "CommandSupport.h"
 #include "Connection.h"
 #include "Error.h"
+#include "MessageLanguage.h"
 #include "OutputFile.h"
 #include "ReconciliationWriter.h"
 #include "SheetWriter.h"
@@ -32,14 +33,14 @@ int ReconcileCommand::run(const ProgramOptions& options, const StatementDescript
     // must not pass for books that reconcile.
     if (holdsNoAmount(reconciled.income) && holdsNoAmount(reconciled.balance) &&
         holdsNoAmount(reconciled.manufacturing))
-        reportWarning(statement.program,
-                      QStringLiteral("the statements of %1-%2 for %3 hold no amount: no "
-                                     "journal line of that period and branch gives one, so "
-                                     "every link agrees (is it the year and branch you "
-                                     "meant?)")
-                          .arg(reconciled.income.period().year(),
-                               reconciled.income.period().month(),
-                               escapedControls(reconciled.income.branchText)));
+        reportWarning(
+            statement.program,
+            translated("StatementProgram", "the statements of %1-%2 for %3 hold no amount: no "
+                                           "journal line of that period and branch gives one, so "
+                                           "every link agrees (is it the year and branch you "
+                                           "meant?)")
+                .arg(reconciled.income.period().year(), reconciled.income.period().month(),
+                     escapedControls(reconciled.income.branchText)));
     // A script tells books that reconcile from books that do not by
     // the status alone.
     return reconciled.disagreements() == 0 ? 0 : exitStatementsDiffer;

@@ -1,4 +1,5 @@
 #include "PdfReportWriter.h"
+#include "MessageLanguage.h"
 
 #include "Error.h"
 #include "ReportLayout.h"
@@ -17,13 +18,15 @@ QByteArray PdfReportWriter::write(const StatementTable& table, const QDateTime& 
     // Fonts come from the platform, which only a GUI application loads;
     // without one Qt would abort the program.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw Error::output(QStringLiteral("the PDF report needs the fonts of a GUI application"));
+        throw Error::output(
+            translated("PdfReportWriter", "the PDF report needs the fonts of a GUI application"));
     return write(ReportLayout::layOut(table, printedAt), table.program());
 }
 
 QByteArray PdfReportWriter::write(const LaidOutReport& report, const QString& creator) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw Error::output(QStringLiteral("the PDF report needs the fonts of a GUI application"));
+        throw Error::output(
+            translated("PdfReportWriter", "the PDF report needs the fonts of a GUI application"));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -33,7 +36,7 @@ QByteArray PdfReportWriter::write(const LaidOutReport& report, const QString& cr
         writer.setCreator(creator);
         ReportPainter::setUpPaper(writer, report.paper);
         if (!ReportPainter::print(report, writer))
-            throw Error::output(QStringLiteral("the PDF report could not be drawn"));
+            throw Error::output(translated("PdfReportWriter", "the PDF report could not be drawn"));
     }
     return buffer.data();
 }
