@@ -595,8 +595,11 @@ void IncomeStatementTest::displayNames() {
     };
     // clang-format on
     for (const auto& [code, name] : names) {
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const StatementRow& r) { return r.code == code; });
+        // A structured binding named in an init-capture, not captured
+        // itself: older compilers (Clang before 16) refuse the latter.
+        const auto row =
+            std::find_if(rows.begin(), rows.end(),
+                         [&wanted = code](const StatementRow& r) { return r.code == wanted; });
         QVERIFY2(row != rows.end(),
                  qPrintable(code + QStringLiteral(" missing\n") + describeRows(rows)));
         QCOMPARE(row->name, name);
