@@ -3,6 +3,7 @@
 #include "Amount.h"
 #include "Error.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class AmountTest : public QObject {
@@ -53,6 +54,36 @@ private Q_SLOTS:
         QCOMPARE(-Amount(0), Amount(0));
         QVERIFY(Amount(-2) < Amount(1));
         QVERIFY(*Amount::parse(QStringLiteral("1.10")) == *Amount::parse(QStringLiteral("1.1")));
+    }
+
+    // Sums and differences of amounts of mixed signs, scales and lengths
+    // against whole numbers of ten-thousandths added by the machine: every
+    // carry and borrow across the point and across digits of unequal
+    // length, as a journal list adds its lines.
+    void sumsMatchWholeNumberArithmetic() {
+        const auto text = [](qint64 units) {
+            const qint64 magnitude = units < 0 ? -units : units;
+            return QStringLiteral("%1%2.%3")
+                .arg(units < 0 ? QStringLiteral("-") : QString())
+                .arg(magnitude / 10000)
+                .arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+        };
+        QRandomGenerator random(30);
+        const qint64 ranges[] = {10, 10000, 99999999, 999999999999999};
+        qint64 total = 0;
+        Amount sum;
+        for (int i = 0; i < 4000; ++i) {
+            const qint64 range = ranges[random.bounded(4)];
+            const qint64 a = random.bounded(2 * range + 1) - range;
+            const qint64 b = random.bounded(2 * range + 1) - range;
+            const Amount x = *Amount::parse(text(a));
+            const Amount y = *Amount::parse(text(b));
+            QCOMPARE((x + y).plainText(), (*Amount::parse(text(a + b))).plainText());
+            QCOMPARE(x - y, *Amount::parse(text(a - b)));
+            total += a;
+            sum += x;
+        }
+        QCOMPARE(sum, *Amount::parse(text(total)));
     }
 
     void notANumberIsADatabaseError() {

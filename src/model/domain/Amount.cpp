@@ -18,27 +18,36 @@ int compareMagnitude(const QByteArray& a, const QByteArray& b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// Both fill their digits from the last one into a buffer of the result's
+// size: a journal list adds up every one of its lines, tens of thousands,
+// and a digit put in front of the others one at a time moved all of them.
 QByteArray addMagnitudes(const QByteArray& a, const QByteArray& b) {
-    QByteArray out;
+    const qsizetype width = std::max(a.size(), b.size());
+    QByteArray out(width + 1, '0');
     int carry = 0;
-    for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0 || j >= 0 || carry; --i, --j) {
+    qsizetype k = width;
+    for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0 || j >= 0; --i, --j, --k) {
         const int sum = (i >= 0 ? a[i] - '0' : 0) + (j >= 0 ? b[j] - '0' : 0) + carry;
-        out.prepend(char('0' + sum % 10));
+        out[k] = char('0' + sum % 10);
         carry = sum / 10;
     }
+    if (carry)
+        out[0] = '1';
+    else
+        out.remove(0, 1);
     return out;
 }
 
 // a - b where a >= b.
 QByteArray subtractMagnitudes(const QByteArray& a, const QByteArray& b) {
-    QByteArray out;
+    QByteArray out(a.size(), '0');
     int borrow = 0;
     for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0; --i, --j) {
         int d = (a[i] - '0') - (j >= 0 ? b[j] - '0' : 0) - borrow;
         borrow = d < 0;
         if (d < 0)
             d += 10;
-        out.prepend(char('0' + d));
+        out[i] = char('0' + d);
     }
     return out;
 }
