@@ -126,6 +126,44 @@ private Q_SLOTS:
                                     .arg(table->rowHeight(narrow.model().rowCount() - 1))));
         }
 
+        // Narrower than the list on one line (the long names of a real
+        // company's links do that on a 1280-pixel screen): the names wrap
+        // and the note keeps room for a line of 16 syllables, where it got
+        // the few pixels the other columns left; codes and amounts whole.
+        for (const int width : {1229, 1100}) {
+            ReconciliationDialog narrow(first, incomeStatement());
+            narrow.resize(width, 400);
+            narrow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+            QCoreApplication::processEvents();
+            auto* table = narrow.findChild<QTableView*>();
+            const QStandardItemModel& model = narrow.model();
+            const int note = model.columnCount() - 1;
+            const int syllable = table->fontMetrics().horizontalAdvance(QStringLiteral("가"));
+            int noteNatural = 0;
+            for (int row = 0; row < model.rowCount(); ++row)
+                noteNatural =
+                    std::max(noteNatural,
+                             table->fontMetrics().horizontalAdvance(model.item(row, note)->text()));
+            const QString where = QStringLiteral("%1 px: note %2 px of %3")
+                                      .arg(width)
+                                      .arg(table->columnWidth(note))
+                                      .arg(noteNatural);
+            QVERIFY2(table->columnWidth(note) >= std::min(noteNatural, 16 * syllable),
+                     qPrintable(where));
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            for (int c = 0; c < note; ++c) {
+                const QString heading = model.horizontalHeaderItem(c)->text();
+                if (heading != QLatin1String("코드") && heading != QLatin1String("금액") &&
+                    heading != QLatin1String("차이"))
+                    continue;
+                for (int row = 0; row < model.rowCount(); ++row)
+                    QVERIFY2(table->fontMetrics().horizontalAdvance(model.item(row, c)->text()) <=
+                                 table->columnWidth(c),
+                             qPrintable(where + QStringLiteral(", column %1 cut").arg(c)));
+            }
+        }
+
         if (backend == u"sqlite") {
             // The README's picture: the whole list, as a screen wide enough
             // for it shows it (the test's screen is narrower).
