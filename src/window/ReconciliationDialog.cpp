@@ -83,9 +83,24 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     const int note = m_model->columnCount() - 1;
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
         const QString& key = sheet.columns[c].key;
-        m_natural.push_back(m_table->columnWidth(int(c)));
-        m_wraps.push_back(key == QLatin1String("link") || key.endsWith(QLatin1String("_name")) ||
-                          key.endsWith(QLatin1String("_statement")));
+        const int natural = m_table->columnWidth(int(c));
+        m_natural.push_back(natural);
+        const bool wraps = key == QLatin1String("link") || key.endsWith(QLatin1String("_name")) ||
+                           key.endsWith(QLatin1String("_statement"));
+        if (!wraps) {
+            m_least.push_back(natural);
+            continue;
+        }
+        // A name wraps between its words only (a Korean word is not broken):
+        // its column is never narrower than its widest word.
+        int text = 0, word = 0;
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            const QString cell = m_model->item(r, int(c))->text();
+            text = std::max(text, m_table->fontMetrics().horizontalAdvance(cell));
+            for (const QString& part : cell.split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, m_table->fontMetrics().horizontalAdvance(part));
+        }
+        m_least.push_back(std::min(natural, natural - text + word));
     }
     const int noteNatural = m_natural.back();
     m_table->horizontalHeader()->setSectionResizeMode(note, QHeaderView::Stretch);
@@ -126,14 +141,14 @@ bool ReconciliationDialog::eventFilter(QObject* watched, QEvent* event) {
 // The note keeps room for a readable line (16 syllables, or all of it when
 // shorter): where the grid is too narrow for every column on one line, the
 // names of the links, statements and lines wrap first, the widest first,
-// down to 6 syllables; codes and amounts are never cut.
+// down to their widest word; codes and amounts are never cut.
 void ReconciliationDialog::fitColumns(int width) {
     const int syllable = m_table->fontMetrics().horizontalAdvance(QStringLiteral("가"));
     const int note = int(m_natural.size()) - 1;
     int room = width - std::min(m_natural.back(), 16 * syllable);
     std::vector<int> names;
     for (int c = 0; c < note; ++c) {
-        if (m_wraps[size_t(c)])
+        if (m_least[size_t(c)] < m_natural[size_t(c)])
             names.push_back(m_natural[size_t(c)]);
         else
             room -= m_natural[size_t(c)];
@@ -151,10 +166,9 @@ void ReconciliationDialog::fitColumns(int width) {
         }
         below += names[i];
     }
-    level = std::max(level, 6 * syllable);
     for (int c = 0; c < note; ++c)
-        m_table->setColumnWidth(c, m_wraps[size_t(c)] ? std::min(m_natural[size_t(c)], level)
-                                                      : m_natural[size_t(c)]);
+        m_table->setColumnWidth(
+            c, std::max(m_least[size_t(c)], std::min(m_natural[size_t(c)], level)));
 }
 
 bool ReconciliationDialog::isMarked(int row) const {

@@ -34,5 +34,5 @@ private:
     QStandardItemModel* m_model = nullptr;
     QTableView* m_table = nullptr;
     std::vector<int> m_natural; // each column's width with its text on one line
-    std::vector<bool> m_wraps;  // whether a column's text may wrap (names, not codes or amounts)
+    std::vector<int> m_least;   // the narrowest it may be: a name's widest word, else all of it
 };
