@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,8 +81,30 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     m_table->setTextElideMode(Qt::ElideNone);
     m_table->resizeColumnsToContents();
     const int note = m_model->columnCount() - 1;
-    const int noteNatural = m_table->columnWidth(note);
+    for (size_t c = 0; c < sheet.columns.size(); ++c) {
+        const QString& key = sheet.columns[c].key;
+        const int natural = m_table->columnWidth(int(c));
+        m_natural.push_back(natural);
+        const bool wraps = key == QLatin1String("link") || key.endsWith(QLatin1String("_name")) ||
+                           key.endsWith(QLatin1String("_statement"));
+        if (!wraps) {
+            m_least.push_back(natural);
+            continue;
+        }
+        // A name wraps between its words only (a Korean word is not broken):
+        // its column is never narrower than its widest word.
+        int text = 0, word = 0;
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            const QString cell = m_model->item(r, int(c))->text();
+            text = std::max(text, m_table->fontMetrics().horizontalAdvance(cell));
+            for (const QString& part : cell.split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, m_table->fontMetrics().horizontalAdvance(part));
+        }
+        m_least.push_back(std::min(natural, natural - text + word));
+    }
+    const int noteNatural = m_natural.back();
     m_table->horizontalHeader()->setSectionResizeMode(note, QHeaderView::Stretch);
+    m_table->installEventFilter(this);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -106,6 +129,46 @@ ReconciliationDialog::ReconciliationDialog(const StatementsReconciled& reconcile
     const int wanted = others + noteNatural;
     const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
     resize(std::min(wanted, room), 300);
+}
+
+bool ReconciliationDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::Resize)
+        fitColumns(m_table->width() - 2 * m_table->frameWidth() -
+                   m_table->verticalScrollBar()->sizeHint().width());
+    return QDialog::eventFilter(watched, event);
+}
+
+// The note keeps room for a readable line (16 syllables, or all of it when
+// shorter): where the grid is too narrow for every column on one line, the
+// names of the links, statements and lines wrap first, the widest first,
+// down to their widest word; codes and amounts are never cut.
+void ReconciliationDialog::fitColumns(int width) {
+    const int syllable = m_table->fontMetrics().horizontalAdvance(QStringLiteral("가"));
+    const int note = int(m_natural.size()) - 1;
+    int room = width - std::min(m_natural.back(), 16 * syllable);
+    std::vector<int> names;
+    for (int c = 0; c < note; ++c) {
+        if (m_least[size_t(c)] < m_natural[size_t(c)])
+            names.push_back(m_natural[size_t(c)]);
+        else
+            room -= m_natural[size_t(c)];
+    }
+    // The widest a name column may be: the highest level at which the
+    // names, each cut to it, fit the room.
+    std::sort(names.begin(), names.end());
+    int level = names.empty() ? 0 : names.back();
+    int below = 0; // the width of the names narrower than the level
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int wider = int(names.size() - i);
+        if (below + wider * names[i] >= room) {
+            level = (room - below) / wider;
+            break;
+        }
+        below += names[i];
+    }
+    for (int c = 0; c < note; ++c)
+        m_table->setColumnWidth(
+            c, std::max(m_least[size_t(c)], std::min(m_natural[size_t(c)], level)));
 }
 
 bool ReconciliationDialog::isMarked(int row) const {

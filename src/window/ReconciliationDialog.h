@@ -7,6 +7,7 @@
 #include "StatementLinks.h"
 
 #include <QDialog>
+#include <vector>
 
 class QStandardItemModel;
 class QTableView;
@@ -23,7 +24,15 @@ public:
     // Whether row `row` of the grid is marked as differing.
     bool isMarked(int row) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The columns' widths for a grid `width` pixels wide (see the .cpp).
+    void fitColumns(int width);
+
     QStandardItemModel* m_model = nullptr;
     QTableView* m_table = nullptr;
+    std::vector<int> m_natural; // each column's width with its text on one line
+    std::vector<int> m_least;   // the narrowest it may be: a name's widest word, else all of it
 };

@@ -13,15 +13,25 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace {
+
+// A box is titled as the window it stands over (손익 계산서 입니다.), in
+// the window's language, as the busy window is; the program's name only
+// where there is no window.
+QString boxTitle(const QWidget* parent) {
+    const QString title = parent ? parent->window()->windowTitle() : QString();
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+} // namespace
+
 void StandardDialogs::warning(QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QCoreApplication::translate("StandardDialogs", "Warning"),
                          message);
 }
 
 void StandardDialogs::message(QWidget* parent, const QString& message) {
-    // A plain box, titled with the program's name.
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(parent), message, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -29,7 +39,7 @@ void StandardDialogs::error(QWidget* parent, const QString& message) {
     // What failed is said in the words of the database layer, which are
     // English; the box says in the window's language that something went
     // wrong, with those words below.
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Critical, boxTitle(parent),
                     QCoreApplication::translate("StandardDialogs", "An error occurred."),
                     QMessageBox::Ok, parent);
     box.setInformativeText(message);

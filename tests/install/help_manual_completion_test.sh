@@ -101,5 +101,27 @@ for option in "${value_options[@]}"; do
   done
 done
 
+# --help under a Korean locale, as on a clerk's terminal: Korean prose (no
+# run of three English words left over from the English text), the same
+# options as in English, and 80 columns still. Qt takes the language from
+# LC_ALL itself, so the locale need not be generated on this machine.
+if [ "$name" = acctdb ]; then commands=("" create demo check reset print-sql); else commands=(""); fi
+for command in "${commands[@]}"; do
+  english=$("$program" $command --help)
+  korean=$(LC_ALL=ko_KR.UTF-8 "$program" $command --help) ||
+    { fail "$command --help under ko_KR.UTF-8 exits $?"; continue; }
+  shown="$name${command:+ $command} --help under ko_KR.UTF-8"
+  perl -CS -ne '$found = 1 if /\p{Hangul}/; END { $? = $found ? 0 : 1 }' <<<"$korean" || fail "$shown has no Hangul"
+  leftover=$(perl -CS -ne 'print if /\b[a-z]{2,} [a-z]{2,} [a-z]{2,}\b/' <<<"$korean")
+  [ -z "$leftover" ] || fail "$shown still has English prose: $leftover"
+  wide=$(perl -CS -ne 'chomp; my $w = length($_) + (() = /[\x{1100}-\x{115F}\x{3130}-\x{318F}\x{AC00}-\x{D7A3}]/g);
+                       print "$w: $_\n" if $w > 80' <<<"$korean")
+  [ -z "$wide" ] || fail "$shown has lines wider than 80 columns: $wide"
+  if [ "$(options_in <<<"$english")" != "$(options_in <<<"$korean")" ]; then
+    fail "$shown names other options than in English (< English, > Korean):"
+    diff <(options_in <<<"$english") <(options_in <<<"$korean") >&2 || true
+  fi
+done
+
 [ "$failures" -eq 0 ] || exit 1
 echo "$name: $(wc -l <<<"$help_options") options agree in --help, the manual and the completion"

@@ -126,6 +126,53 @@ private Q_SLOTS:
                                     .arg(table->rowHeight(narrow.model().rowCount() - 1))));
         }
 
+        // Narrower than the list on one line (the long names of a real
+        // company's links do that on a 1280-pixel screen): the names wrap
+        // between their words and the note keeps room for a line (16
+        // syllables, 8 where the names have no more to give), where it got
+        // the few pixels the other columns left; codes and amounts whole.
+        const struct {
+            int width;
+            int noteSyllables;
+        } widths[] = {{1229, 16}, {1100, 8}};
+        for (const auto& [width, noteSyllables] : widths) {
+            ReconciliationDialog narrow(first, incomeStatement());
+            narrow.resize(width, 400);
+            narrow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+            QCoreApplication::processEvents();
+            auto* table = narrow.findChild<QTableView*>();
+            const QStandardItemModel& model = narrow.model();
+            const QFontMetrics metrics = table->fontMetrics();
+            const int note = model.columnCount() - 1;
+            int noteNatural = 0;
+            for (int row = 0; row < model.rowCount(); ++row)
+                noteNatural =
+                    std::max(noteNatural, metrics.horizontalAdvance(model.item(row, note)->text()));
+            const QString where = QStringLiteral("%1 px: note %2 px of %3")
+                                      .arg(width)
+                                      .arg(table->columnWidth(note))
+                                      .arg(noteNatural);
+            QVERIFY2(table->columnWidth(note) >=
+                         std::min(noteNatural,
+                                  noteSyllables * metrics.horizontalAdvance(QStringLiteral("가"))),
+                     qPrintable(where));
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            for (int c = 0; c < note; ++c) {
+                const QString heading = model.horizontalHeaderItem(c)->text();
+                const bool whole = heading == QLatin1String("코드") ||
+                                   heading == QLatin1String("금액") ||
+                                   heading == QLatin1String("차이");
+                for (int row = 0; row < model.rowCount(); ++row) {
+                    const QString text = model.item(row, c)->text();
+                    for (const QString& part :
+                         whole ? QStringList{text} : text.split(u' ', Qt::SkipEmptyParts))
+                        QVERIFY2(metrics.horizontalAdvance(part) <= table->columnWidth(c),
+                                 qPrintable(where + QStringLiteral(", %1 cut").arg(part)));
+                }
+            }
+        }
+
         if (backend == u"sqlite") {
             // The README's picture: the whole list, as a screen wide enough
             // for it shows it (the test's screen is narrower).

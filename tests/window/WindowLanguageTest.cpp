@@ -11,13 +11,16 @@
 #include "MessageLanguage.h"
 #include "Period.h"
 #include "ReconciliationDialog.h"
+#include "StandardDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 // The busy indicator's cancel button, as the window shows it.
 QString busyCancel() {
@@ -101,6 +104,29 @@ private Q_SLOTS:
             QCoreApplication::translate("ReconciliationDialog", "Close"),
             coreMessage};
         QCOMPARE(shown, texts);
+    }
+
+    // The error box and the plain message box are titled as the window
+    // they stand over, in its language, not with the program's name.
+    void boxesAreTitledAsTheWindow() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("손익 계산서 입니다."));
+        StandardDialogs dialogs;
+        const std::vector<std::function<void()>> boxes{
+            [&] { dialogs.error(&window, QStringLiteral("x")); },
+            [&] { dialogs.message(&window, QStringLiteral("x")); }};
+        for (const auto& open : boxes) {
+            QString title;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                title = box->windowTitle();
+                box->accept();
+            });
+            open();
+            QCOMPARE(title, QStringLiteral("손익 계산서 입니다."));
+        }
     }
 
     // Where Qt's own Korean is not installed, the reconciliation list's

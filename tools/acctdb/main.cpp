@@ -27,10 +27,11 @@ void printLine(FILE* stream, const QString& text) {
     std::fputc('\n', stream);
 }
 
-const char* const usageHead = "acctdb creates, fills, checks and resets the accounting database.\n"
-                              "\n"
-                              "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n"
-                              "Commands:\n";
+const char* const usageHead = QT_TRANSLATE_NOOP(
+    "acctdb", "acctdb creates, fills, checks and resets the accounting database.\n"
+              "\n"
+              "Usage: acctdb [--database URL] COMMAND [OPTIONS]\n"
+              "Commands:\n");
 
 struct Command {
     const char* name;
@@ -41,30 +42,35 @@ struct Command {
 
 const Command commands[] = {
     {"create",
-     "  create [--print-sql [--dialect D]]\n"
-     "                      create the three tables (or print their script)\n",
+     QT_TRANSLATE_NOOP("acctdb",
+                       "  create [--print-sql [--dialect D]]\n"
+                       "                      create the three tables (or print their script)\n"),
      {QStringLiteral("--dialect")},
      {QStringLiteral("--print-sql")}},
     {"demo",
-     "  demo [--seed N] [--entries N] [--from-year Y] [--as-of DATE] [--replace]\n"
-     "                      fill the tables with a demo company\n",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  demo [--seed N] [--entries N] [--from-year Y] [--as-of DATE] [--replace]\n"
+                   "                      fill the tables with a demo company\n"),
      {QStringLiteral("--seed"), QStringLiteral("--entries"), QStringLiteral("--from-year"),
       QStringLiteral("--as-of")},
      {QStringLiteral("--replace")}},
     {"check",
-     "  check               report rows that break the data's rules, and journal\n"
-     "                      lines that no statement can show; exit 1 if any\n",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  check               report rows that break the data's rules, and journal\n"
+                   "                      lines that no statement can show; exit 1 if any\n"),
      {},
      {}},
     {"reset",
-     "  reset               bring TEST_AC_CODE back to its rest form after a client\n"
-     "                      died in the middle of a statement\n",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  reset               bring TEST_AC_CODE back to its rest form after a client\n"
+                   "                      died in the middle of a statement\n"),
      {},
      {}},
     {"print-sql",
-     "  print-sql [--dialect D]\n"
-     "                      every statement acctdb runs, each ended by GO (tsql)\n"
-     "                      or ;\n",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  print-sql [--dialect D]\n"
+                   "                      every statement acctdb runs, each ended by GO (tsql)\n"
+                   "                      or ;\n"),
      {QStringLiteral("--dialect")},
      {}},
 };
@@ -77,52 +83,67 @@ struct OptionHelp {
 };
 
 const OptionHelp commandOptions[] = {
-    {"--print-sql", "  --print-sql         create: print the table script and run nothing\n"},
-    {"--dialect", "  --dialect D         create --print-sql and print-sql: sqlite, postgresql\n"
-                  "                      or tsql (default tsql)\n"},
-    {"--seed", "  --seed N            demo: the seed; the same seed makes the same company\n"
-               "                      (default 1)\n"},
-    {"--entries", "  --entries N         demo: about N journal lines (an entry has two or\n"
-                  "                      more), at least 1000 (default 150000)\n"},
-    {"--from-year", "  --from-year Y       demo: the first year of the journal (default: three\n"
-                    "                      years before this year, %1)\n"},
-    {"--as-of", "  --as-of DATE        demo: the company as it stands on DATE (YYYY-MM-DD):\n"
-                "                      its journal ends with that month, the same on every\n"
-                "                      day it is made (default: today)\n"},
-    {"--replace", "  --replace           demo: drop tables that already hold data and make\n"
-                  "                      them again (default: refuse them)\n"},
+    {"--print-sql",
+     QT_TRANSLATE_NOOP("acctdb",
+                       "  --print-sql         create: print the table script and run nothing\n")},
+    {"--dialect",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  --dialect D         create --print-sql and print-sql: sqlite, postgresql\n"
+                   "                      or tsql (default tsql)\n")},
+    {"--seed",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  --seed N            demo: the seed; the same seed makes the same company\n"
+                   "                      (default 1)\n")},
+    {"--entries",
+     QT_TRANSLATE_NOOP("acctdb",
+                       "  --entries N         demo: about N journal lines (an entry has two or\n"
+                       "                      more), at least 1000 (default 150000)\n")},
+    {"--from-year",
+     QT_TRANSLATE_NOOP("acctdb",
+                       "  --from-year Y       demo: the first year of the journal (default: three\n"
+                       "                      years before this year, %1)\n")},
+    {"--as-of",
+     QT_TRANSLATE_NOOP(
+         "acctdb", "  --as-of DATE        demo: the company as it stands on DATE (YYYY-MM-DD):\n"
+                   "                      its journal ends with that month, the same on every\n"
+                   "                      day it is made (default: today)\n")},
+    {"--replace",
+     QT_TRANSLATE_NOOP("acctdb",
+                       "  --replace           demo: drop tables that already hold data and make\n"
+                       "                      them again (default: refuse them)\n")},
 };
 
-const char* const optionsHead =
-    "Options:\n"
-    "  --database URL      the database instead of the alias \"Account\" (default:\n"
-    "                      the alias): sqlite:PATH, odbc:CONNECTION-STRING or\n"
-    "                      postgresql://[user@]host[:port]/dbname[?options]\n";
+const char* const optionsHead = QT_TRANSLATE_NOOP(
+    "acctdb", "Options:\n"
+              "  --database URL      the database instead of the alias \"Account\" (default:\n"
+              "                      the alias): sqlite:PATH, odbc:CONNECTION-STRING or\n"
+              "                      postgresql://[user@]host[:port]/dbname[?options]\n");
 
-const char* const usageTail = "  -h, --help [COMMAND]\n"
-                              "                      this text, or one command's\n"
-                              "  --version           the program's name and version\n"
-                              "Each option is given once, as --seed 7 or --seed=7.\n"
-                              "Environment:\n"
-                              "  ACCOUNT_DB          the database URL when no --database is given\n"
-                              "Exit status: 0 success, 1 database failure or faults found by "
-                              "check,\n"
-                              "2 usage error.\n";
+const char* const usageTail = QT_TRANSLATE_NOOP(
+    "acctdb", "  -h, --help [COMMAND]\n"
+              "                      this text, or one command's\n"
+              "  --version           the program's name and version\n"
+              "Each option is given once, as --seed 7 or --seed=7.\n"
+              "Environment:\n"
+              "  ACCOUNT_DB          the database URL when no --database is given\n"
+              "Exit status: 0 success, 1 database failure or faults found by "
+              "check,\n"
+              "2 usage error.\n");
 
 // --help: what acctdb does, then every command and option with its default,
 // within 80 columns; `only` narrows it to one command.
 QString usage(const Command* only = nullptr) {
-    QString text = QLatin1String(usageHead);
+    QString text = translated("acctdb", usageHead);
     for (const Command& command : commands)
         if (!only || only == &command)
-            text += QLatin1String(command.usage);
-    text += QLatin1String(optionsHead);
+            text += translated("acctdb", command.usage);
+    text += translated("acctdb", optionsHead);
     for (const OptionHelp& option : commandOptions) {
         const QString name = QLatin1String(option.option);
         if (!only || only->valueOptions.contains(name) || only->flags.contains(name))
-            text += QLatin1String(option.text);
+            text += translated("acctdb", option.text);
     }
-    text += QLatin1String(usageTail);
+    text += translated("acctdb", usageTail);
     return text.arg(QDate::currentDate().year() - 3);
 }
 

@@ -333,21 +333,27 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
 
 namespace {
 
-// What each statement is in English, for the first line of --help.
-QString statementInEnglish(const QString& program) {
+// The first line of --help: what the program shows, in words of its own
+// (the Korean names the statement once, where the English gives both).
+QString whatItShows(const QString& program, const QString& title) {
+    QString line;
     if (program == QLatin1String("incstmt"))
-        return QStringLiteral("the income statement");
-    if (program == QLatin1String("balstmt"))
-        return QStringLiteral("the balance sheet");
-    return QStringLiteral("the manufacturing cost statement");
+        line = translated("ProgramOptions", "%1 shows or writes the income statement (%2).\n");
+    else if (program == QLatin1String("balstmt"))
+        line = translated("ProgramOptions", "%1 shows or writes the balance sheet (%2).\n");
+    else
+        line = translated("ProgramOptions",
+                          "%1 shows or writes the manufacturing cost statement (%2).\n");
+    return line.arg(program, title);
 }
 
 } // namespace
 
-// Kept within 80 columns, a Hangul syllable counting two.
+// Kept within 80 columns in each language, a Hangul syllable counting two.
 QString ProgramOptions::helpText(const QString& program, const QString& title, const QDate& today) {
-    return QStringLiteral(
-               "%1 shows or writes %2 (%3).\n"
+    return whatItShows(program, title) +
+           translated(
+               "ProgramOptions",
                "It covers January to a month of a year, for one branch or the whole company.\n"
                "\n"
                "Usage:\n"
@@ -368,8 +374,8 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  --database URL   the database instead of the alias \"Account\" (default: the\n"
                "                   alias): sqlite:PATH, odbc:CONNECTION-STRING or\n"
                "                   postgresql://[user@]host[:port]/dbname[?options]\n"
-               "  --year Y         the year, four digits (default: this year, %4)\n"
-               "  --month M        the last month, 1 to 12 (default: this month, %5)\n"
+               "  --year Y         the year, four digits (default: this year, %2)\n"
+               "  --month M        the last month, 1 to 12 (default: this month, %3)\n"
                "  --branch N       the branch: its index in --list-branches, its name, or all\n"
                "                   for the whole company (default 0)\n"
                "  --format F       txt, csv, json, xlsx or pdf (default: from the extension of\n"
@@ -414,11 +420,10 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "3 --reconcile found figures that differ.\n"
                "\n"
                "Files:\n"
-               "  %6\n"
+               "  %4\n"
                "      the alias file: url in [Account] names the database, [Company] the\n"
-               "      company header; else the machine's %7\n"
+               "      company header; else the machine's %5\n"
                "More in the manual page: man %1\n")
-        .arg(program, statementInEnglish(program), title, today.toString(QStringLiteral("yyyy")),
-             QString::number(today.month()), AccountAlias::userConfigFile(),
-             AccountAlias::systemConfigFile());
+               .arg(program, today.toString(QStringLiteral("yyyy")), QString::number(today.month()),
+                    AccountAlias::userConfigFile(), AccountAlias::systemConfigFile());
 }

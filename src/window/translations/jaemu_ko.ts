@@ -875,6 +875,166 @@
             <source>dialect %1 is unknown; use sqlite, postgresql or tsql</source>
             <translation>방언 %1은(는) 알 수 없습니다. sqlite, postgresql 또는 tsql을 쓰세요</translation>
         </message>
+        <message>
+            <source>%1 shows or writes the income statement (%2).
+</source>
+            <translation>%1는 %2를 창에 보이거나 파일로 씁니다.
+</translation>
+        </message>
+        <message>
+            <source>%1 shows or writes the balance sheet (%2).
+</source>
+            <translation>%1는 %2를 창에 보이거나 파일로 씁니다.
+</translation>
+        </message>
+        <message>
+            <source>%1 shows or writes the manufacturing cost statement (%2).
+</source>
+            <translation>%1는 %2를 창에 보이거나 파일로 씁니다.
+</translation>
+        </message>
+        <message>
+            <source>It covers January to a month of a year, for one branch or the whole company.
+
+Usage:
+  %1 [--year Y] [--month M] [--branch N]     open the statement window
+  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]
+          [--compare previous-year] [--company NAME] [--bom]
+          [--first-fiscal-year YEAR]          write the statement
+  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
+          [--branch N|all]                    the journal lines behind a line
+  %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]
+          [--branch N|all]                    the three statements reconciled
+  %1 --list-branches                          the branch list
+  %1 --print-sql [--all-statements] [--dialect D] [--branch all]
+                                              the SQL that a run sends
+Every form takes --database URL.
+
+Options:
+  --database URL   the database instead of the alias "Account" (default: the
+                   alias): sqlite:PATH, odbc:CONNECTION-STRING or
+                   postgresql://[user@]host[:port]/dbname[?options]
+  --year Y         the year, four digits (default: this year, %2)
+  --month M        the last month, 1 to 12 (default: this month, %3)
+  --branch N       the branch: its index in --list-branches, its name, or all
+                   for the whole company (default 0)
+  --format F       txt, csv, json, xlsx or pdf (default: from the extension of
+                   --output FILE, else txt)
+  -o, --output FILE
+                   the file to write, - for standard output (default: standard
+                   output; xlsx and pdf need a file)
+  --compare previous-year
+                   the same months of the year before beside each line
+                   (default: none)
+  --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,
+                   csv, json or xlsx (default: none)
+  --reconcile      the figures of the income statement, balance sheet and
+                   manufacturing cost statement that must agree, each with
+                   its difference, in any format (default: none)
+  --bom            csv begins with UTF-8's byte order mark, for a spreadsheet
+                   on a Korean desk, which else reads it as the Korean code
+                   page; scripts that read the header want none (default:
+                   none)
+  --company NAME   the company's name over the statement, in txt, xlsx, pdf
+                   and the window's report (default: name in the alias
+                   file's [Company], else none)
+  --first-fiscal-year YEAR
+                   the company's first fiscal year, which numbers the period
+                   (제 N 기) in that header (default: first_fiscal_year in
+                   [Company], else no number)
+  --list-branches  the branch list, one "index&lt;TAB&gt;name" a line
+  --print-sql      the statement query's text
+  --all-statements with --print-sql: every statement a run sends, each ended
+                   by GO (tsql) or ; (default: the statement query alone)
+  --dialect D      with --print-sql: sqlite, postgresql or tsql (default: the
+                   database's own)
+  -h, --help       this text
+  --version        the program's name and version
+Each option is given once, as --year 2026 or --year=2026.
+
+Environment:
+  ACCOUNT_DB               the database URL when no --database is given
+  ACCOUNT_DB_LOCK_TIMEOUT  seconds to wait for another client's lock
+                           (default 30)
+Exit status: 0 success, 1 database or output failure, 2 usage error,
+3 --reconcile found figures that differ.
+
+Files:
+  %4
+      the alias file: url in [Account] names the database, [Company] the
+      company header; else the machine's %5
+More in the manual page: man %1
+</source>
+            <translation>한 해의 1월부터 고른 달까지를, 한 지점이나 회사 전체에 대해 보입니다.
+
+사용법:
+  %1 [--year Y] [--month M] [--branch N]     재무제표 창을 엽니다
+  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]
+          [--compare previous-year] [--company NAME] [--bom]
+          [--first-fiscal-year YEAR]          재무제표를 씁니다
+  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
+          [--branch N|all]                    한 줄을 이루는 분개
+  %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]
+          [--branch N|all]                    세 재무제표의 대사
+  %1 --list-branches                          지점 목록
+  %1 --print-sql [--all-statements] [--dialect D] [--branch all]
+                                              실행이 보내는 SQL
+어느 형식에나 --database URL을 줄 수 있습니다.
+
+옵션:
+  --database URL   별칭 "Account" 대신 쓸 데이터베이스(기본값: 별칭):
+                   sqlite:PATH, odbc:CONNECTION-STRING 또는
+                   postgresql://[user@]host[:port]/dbname[?options]
+  --year Y         연도, 네 자리(기본값: 올해, %2)
+  --month M        마지막 달, 1부터 12까지(기본값: 이번 달, %3)
+  --branch N       지점: --list-branches의 번호나 지점 이름, 또는 회사
+                   전체를 뜻하는 all(기본값 0)
+  --format F       txt, csv, json, xlsx 또는 pdf(기본값: --output FILE의
+                   확장자, 없으면 txt)
+  -o, --output FILE
+                   쓸 파일, 표준 출력은 -(기본값: 표준 출력. xlsx와 pdf는
+                   파일이 있어야 합니다)
+  --compare previous-year
+                   줄마다 한 해 전 같은 달들의 금액을 곁들입니다
+                   (기본값: 없음)
+  --detail CODE    11자리 코드 CODE의 줄을 이루는 분개를 txt, csv, json
+                   또는 xlsx로(기본값: 없음)
+  --reconcile      손익 계산서, 대차 대조표, 제조 원가 명세서에서 서로
+                   맞아야 하는 금액과 각각의 차이를, 어느 형식으로나
+                   (기본값: 없음)
+  --bom            csv를 UTF-8 바이트 순서 표시로 시작합니다. 한국어 PC의
+                   스프레드시트는 이것이 없으면 한국어 코드 페이지로
+                   읽습니다. 머리글을 읽는 스크립트에는 쓰지 마세요
+                   (기본값: 없음)
+  --company NAME   재무제표 위의 회사 이름. txt, xlsx, pdf와 창의 보고서에
+                   (기본값: 별칭 파일 [Company]의 name, 없으면 없음)
+  --first-fiscal-year YEAR
+                   회사의 첫 회계 연도. 그 머리글의 기수(제 N 기)를 셉니다
+                   (기본값: [Company]의 first_fiscal_year, 없으면 기수 없음)
+  --list-branches  지점 목록, 한 줄에 "번호&lt;TAB&gt;이름"
+  --print-sql      재무제표 쿼리의 텍스트
+  --all-statements --print-sql과 함께: 실행이 보내는 모든 문장, 각각 GO
+                   (tsql)나 ;로 끝남(기본값: 재무제표 쿼리만)
+  --dialect D      --print-sql과 함께: sqlite, postgresql 또는 tsql
+                   (기본값: 데이터베이스의 방언)
+  -h, --help       이 도움말
+  --version        프로그램 이름과 버전
+옵션은 한 번씩, --year 2026이나 --year=2026처럼 줍니다.
+
+환경 변수:
+  ACCOUNT_DB               --database가 없을 때의 데이터베이스 URL
+  ACCOUNT_DB_LOCK_TIMEOUT  다른 클라이언트의 잠금을 기다리는 초
+                           (기본값 30)
+종료 상태: 0 성공, 1 데이터베이스나 출력 실패, 2 사용법 오류,
+3 --reconcile이 서로 다른 금액을 찾음.
+
+파일:
+  %4
+      별칭 파일: [Account]의 url이 데이터베이스를, [Company]가 회사
+      머리글을 정합니다. 없으면 시스템의 %5
+자세한 내용은 매뉴얼 페이지에: man %1
+</translation>
+        </message>
     </context>
     <context>
         <name>ReconciliationDialog</name>
@@ -1068,6 +1228,146 @@
         <message>
             <source>unknown command %1; see acctdb --help</source>
             <translation>알 수 없는 명령 %1입니다. acctdb --help를 보세요</translation>
+        </message>
+        <message>
+            <source>acctdb creates, fills, checks and resets the accounting database.
+
+Usage: acctdb [--database URL] COMMAND [OPTIONS]
+Commands:
+</source>
+            <translation>acctdb는 회계 데이터베이스를 만들고, 채우고, 검사하고, 되돌립니다.
+
+사용법: acctdb [--database URL] 명령 [옵션]
+명령:
+</translation>
+        </message>
+        <message>
+            <source>  create [--print-sql [--dialect D]]
+                      create the three tables (or print their script)
+</source>
+            <translation>  create [--print-sql [--dialect D]]
+                      세 테이블을 만듭니다(또는 그 스크립트를 보입니다)
+</translation>
+        </message>
+        <message>
+            <source>  demo [--seed N] [--entries N] [--from-year Y] [--as-of DATE] [--replace]
+                      fill the tables with a demo company
+</source>
+            <translation>  demo [--seed N] [--entries N] [--from-year Y] [--as-of DATE] [--replace]
+                      테이블을 예제 회사로 채웁니다
+</translation>
+        </message>
+        <message>
+            <source>  check               report rows that break the data's rules, and journal
+                      lines that no statement can show; exit 1 if any
+</source>
+            <translation>  check               데이터의 규칙을 어기는 행과, 어느 재무제표도 보일 수
+                      없는 분개를 알립니다. 하나라도 있으면 종료 상태 1
+</translation>
+        </message>
+        <message>
+            <source>  reset               bring TEST_AC_CODE back to its rest form after a client
+                      died in the middle of a statement
+</source>
+            <translation>  reset               재무제표 도중에 클라이언트가 죽은 뒤 TEST_AC_CODE를
+                      평상시 형태로 되돌립니다
+</translation>
+        </message>
+        <message>
+            <source>  print-sql [--dialect D]
+                      every statement acctdb runs, each ended by GO (tsql)
+                      or ;
+</source>
+            <translation>  print-sql [--dialect D]
+                      acctdb가 실행하는 모든 문장, 각각 GO(tsql)나 ;로
+                      끝남
+</translation>
+        </message>
+        <message>
+            <source>  --print-sql         create: print the table script and run nothing
+</source>
+            <translation>  --print-sql         create: 테이블 스크립트만 보이고 실행하지 않음
+</translation>
+        </message>
+        <message>
+            <source>  --dialect D         create --print-sql and print-sql: sqlite, postgresql
+                      or tsql (default tsql)
+</source>
+            <translation>  --dialect D         create --print-sql과 print-sql: sqlite, postgresql
+                      또는 tsql(기본값 tsql)
+</translation>
+        </message>
+        <message>
+            <source>  --seed N            demo: the seed; the same seed makes the same company
+                      (default 1)
+</source>
+            <translation>  --seed N            demo: 난수 시드. 같은 시드는 같은 회사를 만듭니다
+                      (기본값 1)
+</translation>
+        </message>
+        <message>
+            <source>  --entries N         demo: about N journal lines (an entry has two or
+                      more), at least 1000 (default 150000)
+</source>
+            <translation>  --entries N         demo: 분개 약 N줄(전표 하나는 두 줄 이상), 1000 이상
+                      (기본값 150000)
+</translation>
+        </message>
+        <message>
+            <source>  --from-year Y       demo: the first year of the journal (default: three
+                      years before this year, %1)
+</source>
+            <translation>  --from-year Y       demo: 분개장의 첫 해(기본값: 올해로부터 세 해 전, %1)
+</translation>
+        </message>
+        <message>
+            <source>  --as-of DATE        demo: the company as it stands on DATE (YYYY-MM-DD):
+                      its journal ends with that month, the same on every
+                      day it is made (default: today)
+</source>
+            <translation>  --as-of DATE        demo: DATE(YYYY-MM-DD) 현재의 회사. 분개장이 그 달로
+                      끝나며, 어느 날 만들어도 같습니다(기본값: 오늘)
+</translation>
+        </message>
+        <message>
+            <source>  --replace           demo: drop tables that already hold data and make
+                      them again (default: refuse them)
+</source>
+            <translation>  --replace           demo: 이미 데이터가 있는 테이블을 지우고 다시 만듭니다
+                      (기본값: 거부)
+</translation>
+        </message>
+        <message>
+            <source>Options:
+  --database URL      the database instead of the alias "Account" (default:
+                      the alias): sqlite:PATH, odbc:CONNECTION-STRING or
+                      postgresql://[user@]host[:port]/dbname[?options]
+</source>
+            <translation>옵션:
+  --database URL      별칭 "Account" 대신 쓸 데이터베이스(기본값: 별칭):
+                      sqlite:PATH, odbc:CONNECTION-STRING 또는
+                      postgresql://[user@]host[:port]/dbname[?options]
+</translation>
+        </message>
+        <message>
+            <source>  -h, --help [COMMAND]
+                      this text, or one command's
+  --version           the program's name and version
+Each option is given once, as --seed 7 or --seed=7.
+Environment:
+  ACCOUNT_DB          the database URL when no --database is given
+Exit status: 0 success, 1 database failure or faults found by check,
+2 usage error.
+</source>
+            <translation>  -h, --help [COMMAND]
+                      이 도움말, 또는 한 명령의 도움말
+  --version           프로그램 이름과 버전
+옵션은 한 번씩, --seed 7이나 --seed=7처럼 줍니다.
+환경 변수:
+  ACCOUNT_DB          --database가 없을 때의 데이터베이스 URL
+종료 상태: 0 성공, 1 데이터베이스 실패 또는 check가 찾은 잘못,
+2 사용법 오류.
+</translation>
         </message>
     </context>
 </TS>
