@@ -27,21 +27,30 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("credits");
         QTest::addColumn<QString>("subtotal"); // the line's amount, exactly
         QTest::addColumn<QString>("netIncome");
+        QTest::addColumn<bool>("oneMonth"); // every line in January, or a month each
         for (const QString& backend : testBackends()) {
             const auto row = [&](const char* name) -> QTestData& {
                 return QTest::addRow("%s, %s", qPrintable(backend), name) << backend;
             };
             row("0.1 + 0.2") << QVariantList{0.1, 0.2} << QVariantList{0, 0} << u"0.3"_s
-                             << u"-0.3"_s;
+                             << u"-0.3"_s << false;
             row("7200000 + 0.1 + 0.2") << QVariantList{7200000, 0.1, 0.2} << QVariantList{0, 0, 0}
-                                       << u"7200000.3"_s << u"-7200000.3"_s;
-            row("0.1 + 0.2 + 0.3")
-                << QVariantList{0.1, 0.2, 0.3} << QVariantList{0, 0, 0} << u"0.6"_s << u"-0.6"_s;
+                                       << u"7200000.3"_s << u"-7200000.3"_s << false;
+            row("0.1 + 0.2 + 0.3") << QVariantList{0.1, 0.2, 0.3} << QVariantList{0, 0, 0}
+                                   << u"0.6"_s << u"-0.6"_s << false;
             row("hundredths") << QVariantList{1234.56, 0.01, 0.07} << QVariantList{0, 0, 0}
-                              << u"1234.64"_s << u"-1234.64"_s;
+                              << u"1234.64"_s << u"-1234.64"_s << false;
             // Whole amounts keep an integer's whole range.
             row("whole amounts") << QVariantList{qint64(900000000000000), 1} << QVariantList{0, 0}
-                                 << u"900000000000001"_s << u"-900000000000001"_s;
+                                 << u"900000000000001"_s << u"-900000000000001"_s << false;
+            // Lines of one month and kind fall into one sum of the pass,
+            // which must add the fractions exactly there too.
+            row("0.1 + 0.2 + 0.3 in one month")
+                << QVariantList{0.1, 0.2, 0.3} << QVariantList{0, 0, 0} << u"0.6"_s << u"-0.6"_s
+                << true;
+            row("whole and fractional amounts in one month")
+                << QVariantList{7200000, 0.1, 0.2, 1234.56, 0.07} << QVariantList{0, 0, 0, 0, 0}
+                << u"7201234.93"_s << u"-7201234.93"_s << true;
         }
     }
     void fractionalAmountsAddUpExactly() {
@@ -50,6 +59,7 @@ private Q_SLOTS:
         QFETCH(QVariantList, credits);
         QFETCH(QString, subtotal);
         QFETCH(QString, netIncome);
+        QFETCH(bool, oneMonth);
         FixtureDatabase db(backend);
         db.addBranches({u"본사/서울"_s});
         db.addAccount({salary, u"급여"_s});
@@ -58,7 +68,7 @@ private Q_SLOTS:
             line.code = salary;
             line.cr = debits.at(i);
             line.dr = credits.at(i);
-            line.month = u"%1"_s.arg(i + 1, 2, 10, QLatin1Char('0'));
+            line.month = u"%1"_s.arg(oneMonth ? 1 : i + 1, 2, 10, QLatin1Char('0'));
             db.addEntry(line);
         }
         StatementRequest request;

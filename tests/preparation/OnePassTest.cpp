@@ -151,6 +151,38 @@ Comparison compareEverywhere(FixtureDatabase& db, const QStringList& periods) {
     return result;
 }
 
+// Whether SQLite's plan for one branch's pass sorts the period's lines to
+// group them (a temporary B-tree), which costs as much again as reading
+// them; searched by account, branch and year through the journal's
+// covering index it needs none. (The whole company's plan turns on the
+// table's statistics, which a small fixture does not have.)
+bool sortsTheLines(Connection& connection, const StatementQuery& query) {
+    auto transaction = TransactionGuard::reading(connection);
+    PrivateAccountMaster copy(connection);
+    const QVariantMap values{
+        {u"tbYear"_s, u"2026"_s}, {u"tbMonth"_s, u"12"_s}, {u"tbKubun_Bon"_s, u"00000"_s}};
+    bool sorts = false;
+    bool planned = false;
+    const std::vector<StatementStep> steps =
+        query.steps(SqlDialect::SQLite, StatementQuery::Scope::OneBranch);
+    for (const StatementStep& step : steps) {
+        if (step.written.startsWith(u"CREATE TEMP TABLE"_s))
+            connection.execute(step.written, {}, step.purpose);
+        if (step.written.startsWith(u"INSERT"_s) && step.written.contains(u"GROUP BY"_s)) {
+            for (const QVariantList& row :
+                 connection.select(u"EXPLAIN QUERY PLAN "_s + step.written, values, step.purpose))
+                sorts = sorts || row.last().toString().contains(u"TEMP B-TREE"_s);
+            planned = true;
+            break;
+        }
+    }
+    // The pass table, which outlives the transaction on SQLite.
+    connection.execute(steps.back().written, {}, steps.back().purpose);
+    copy.drop();
+    transaction.commit();
+    return sorts || !planned;
+}
+
 } // namespace
 
 class OnePassTest : public QObject {
@@ -587,12 +619,17 @@ private Q_SLOTS:
                     return step.written;
             return QString();
         };
-        // SQLite groups in the order of the journal's covering index, which
-        // sorts nothing, whatever the text reads.
-        QVERIFY2(fill(SqlDialect::SQLite)
-                     .contains(u"GROUP BY AC_JENCODE COLLATE RTRIM, KUBUN_BON COLLATE RTRIM, "
-                               u"YEAR_CHAR COLLATE RTRIM,\n        MONTH_CHAR COLLATE RTRIM, "
-                               u"KUBUN_AMT COLLATE RTRIM"_s),
+        // SQLite groups in the order of the journal's covering index; a
+        // branch the filter holds to one value is left out of the groups
+        // unless the text reads it. The plan, below, shows that nothing is
+        // sorted.
+        const QString sqliteGroups = key.contains(u"KUBUN_BON"_s)
+                                         ? u"GROUP BY AC_JENCODE COLLATE RTRIM, KUBUN_BON COLLATE "
+                                           u"RTRIM, MONTH_CHAR COLLATE RTRIM, KUBUN_AMT COLLATE "
+                                           u"RTRIM"_s
+                                         : u"GROUP BY AC_JENCODE COLLATE RTRIM, MONTH_CHAR "
+                                           u"COLLATE RTRIM, KUBUN_AMT COLLATE RTRIM"_s;
+        QVERIFY2(fill(SqlDialect::SQLite).endsWith(sqliteGroups),
                  qPrintable(fill(SqlDialect::SQLite)));
         QVERIFY2(fill(SqlDialect::PostgreSQL).contains(u"GROUP BY "_s + groups + u",\n"_s),
                  qPrintable(fill(SqlDialect::PostgreSQL)));
@@ -616,6 +653,9 @@ private Q_SLOTS:
                 QVERIFY(!rows.direct.empty());
                 QCOMPARE(describeRows(rows.privateCopy), describeRows(rows.direct));
             }
+            if (backend == u"sqlite"_s)
+                QVERIFY2(!sortsTheLines(db.connection(), query),
+                         qPrintable(fill(SqlDialect::SQLite)));
         }
     }
 

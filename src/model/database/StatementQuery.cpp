@@ -307,9 +307,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                                            "        DR_NULL     INTEGER,\n"
                                            "        CR_AMT      NUMERIC,\n"
                                            "        DR_AMT      NUMERIC,\n"
-                                           "        LINES       INTEGER,\n"
-                                           "        CR_LINES    INTEGER,\n"
-                                           "        DR_LINES    INTEGER\n"
+                                           "        INEXACT     INTEGER\n"
                                            ")")
                                 .arg(table),
                             QStringLiteral(QT_TRANSLATE_NOOP(
@@ -326,40 +324,63 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // does.
         //
         // Lines with a NULL amount cannot be told apart in that order, so
-        // the groups are summed whole and count their amounts; a group whose
-        // counts show a NULL (rare: old data) is summed again from its own
-        // lines, kept apart by which amount is NULL, as the other engines
-        // group them, and its whole sum taken out.
+        // the groups are summed whole; a group with a NULL amount (rare: old
+        // data) is summed again from its own lines, kept apart by which
+        // amount is NULL, as the other engines group them, and its whole sum
+        // taken out. A line's CR_AMT + DR_AMT is NULL where either amount
+        // is, so one count of it against the group's tells.
         //
         // SQLite adds fractional amounts in binary floating point (0.1 +
         // 0.2 is 0.30000000000000004), so the pass counts every amount as
-        // a whole number of ten-thousandths and adds integers, which is
-        // exact; then, so that whole amounts stay as they were (and the
-        // text's arithmetic keeps all the room of an integer), the pass is
-        // brought to the smallest unit its sums hold, and the statement's
-        // figures are read back in that unit.
+        // a whole number of ten-thousandths, which adds exactly; then, so
+        // that whole amounts stay as they were (and the text's arithmetic
+        // keeps all the room of an integer), the pass is brought to the
+        // smallest unit its sums hold, and the statement's figures are read
+        // back in that unit. A group of whole amounts (what a company's
+        // books hold) is summed as it is, in integers, and its sum taken to
+        // ten-thousandths once: SQLite's SUM is an integer exactly when
+        // every amount it added was one, and a product that leaves an
+        // integer's range becomes a floating-point number, so the type of
+        // the group's sum in ten-thousandths tells whether it is exact. A
+        // group that is not (a fraction, a text, a sum too large) is summed
+        // again from its lines as a group with a NULL amount is, each
+        // amount in ten-thousandths, which fails as it always did where
+        // the sum leaves an integer's range.
         const PassGrain grain = grainOf(read);
         const QString period = grain.period
                                    ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
                                    : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
         const QString inUnits = QStringLiteral("CAST(ROUND(%1 * 10000) AS INTEGER)");
-        const QString indexOrder = QStringLiteral(
-            "AC_JENCODE COLLATE RTRIM, KUBUN_BON COLLATE RTRIM, YEAR_CHAR COLLATE RTRIM,\n"
-            "        MONTH_CHAR COLLATE RTRIM, KUBUN_AMT COLLATE RTRIM");
+        // For one branch the index is searched by account, branch and year,
+        // so within an account the branch and the year are one value each
+        // and the lines come in the order of month and kind: the groups
+        // leave out those two columns (each saves a comparison on every
+        // line) and still need no sort. The year goes into the table
+        // trimmed, the same for every line the filter keeps; the branch is
+        // left in where the text reads it. The whole company's search is by
+        // account alone, and its groups keep the index's whole order.
+        QStringList order{QStringLiteral("AC_JENCODE")};
+        if (scope == StatementQuery::Scope::WholeCompany)
+            order << QStringLiteral("KUBUN_BON") << QStringLiteral("YEAR_CHAR");
+        else if (grain.branch)
+            order << QStringLiteral("KUBUN_BON");
+        order << QStringLiteral("MONTH_CHAR") << QStringLiteral("KUBUN_AMT");
+        const QString indexOrder =
+            order.join(QStringLiteral(" COLLATE RTRIM, ")) + QStringLiteral(" COLLATE RTRIM");
         steps.push_back(
-            {.written = QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT,\n"
-                                       "        LINES, CR_LINES, DR_LINES)\n"
-                                       "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3, 0, 0,\n"
-                                       "        SUM(%4), SUM(%5),\n"
-                                       "        COUNT(*), COUNT(CR_AMT), COUNT(DR_AMT)\n"
-                                       "FROM    ACCOUNT_JEN_AA\n")
-                            .arg(table, keyColumns, period, inUnits.arg(QStringLiteral("CR_AMT")),
-                                 inUnits.arg(QStringLiteral("DR_AMT"))) +
-                        passFilter(dialect, accounts, scope) + QStringLiteral("GROUP BY ") +
-                        indexOrder,
+            {.written =
+                 QStringLiteral("INSERT INTO %1 (%2, CR_NULL, DR_NULL, CR_AMT, DR_AMT, INEXACT)\n"
+                                "SELECT  AC_JENCODE, KUBUN_AMT, KUBUN_BON, %3, 0, 0,\n"
+                                "        SUM(CR_AMT) * 10000, SUM(DR_AMT) * 10000,\n"
+                                "        COUNT(*) > COUNT(CR_AMT + DR_AMT)\n"
+                                "        OR TYPEOF(SUM(CR_AMT) * 10000) <> 'integer'\n"
+                                "        OR TYPEOF(SUM(DR_AMT) * 10000) <> 'integer'\n"
+                                "FROM    ACCOUNT_JEN_AA\n")
+                     .arg(table, keyColumns, period) +
+                 passFilter(dialect, accounts, scope) + QStringLiteral("GROUP BY ") + indexOrder,
              .purpose = fill,
              .bindsPeriod = true});
-        // The lines of a group with a NULL amount, found again by the group's
+        // The lines of a group summed again, found by the group's
         // own values (IS: a key column may be NULL; the group's RTRIM
         // collation compares "12" and "12 " alike), grouped as they are
         // told apart; the group keeps its values for the columns the pass
@@ -384,7 +405,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                      "                CR_AMT = %3, DR_AMT = %4\n"
                      "         FROM   ACCOUNT_JEN_AA\n"
                      "         %5) J\n"
-                     "WHERE   (G.LINES > G.CR_LINES OR G.LINES > G.DR_LINES)\n"
+                     "WHERE   G.INEXACT\n"
                      "AND     %6\n"
                      "GROUP BY G.ROWID, J.CR_NULL, J.DR_NULL")
                      .arg(table, keyColumns, inUnits.arg(QStringLiteral("CR_AMT")),
@@ -393,11 +414,11 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                               .trimmed()
                               .replace(u'\n', QStringLiteral("\n         ")),
                           same.join(QStringLiteral("\nAND     "))),
-             .purpose = QStringLiteral(
-                 QT_TRANSLATE_NOOP("Connection", "summing apart the lines with a NULL amount")),
+             .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
+                 "Connection", "summing again the sums with a NULL or fractional amount")),
              .bindsPeriod = true});
         steps.push_back({.written = QStringLiteral("DELETE FROM %1\n"
-                                                   "WHERE   LINES > CR_LINES OR LINES > DR_LINES")
+                                                   "WHERE   INEXACT")
                                         .arg(table),
                          .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
                              "Connection", "taking out the sums they were part of"))});

@@ -383,8 +383,8 @@
             <translation>공유 집계 위의 재무제표 조회</translation>
         </message>
         <message>
-            <source>summing apart the lines with a NULL amount</source>
-            <translation>금액이 NULL인 분개를 따로 합산하는 중</translation>
+            <source>summing again the sums with a NULL or fractional amount</source>
+            <translation>NULL 또는 소수 금액이 든 합계를 분개별로 다시 합산하는 중</translation>
         </message>
         <message>
             <source>taking out the sums they were part of</source>
