@@ -8,7 +8,7 @@ _jaemu_statement_program() {
         --format) COMPREPLY=($(compgen -W 'txt csv json xlsx pdf' -- "$cur")); return ;;
         --dialect) COMPREPLY=($(compgen -W 'sqlite postgresql tsql' -- "$cur")); return ;;
         --compare) COMPREPLY=($(compgen -W 'previous-year' -- "$cur")); return ;;
-        --branch) COMPREPLY=($(compgen -W 'all 0' -- "$cur")); return ;;
+        --branch) COMPREPLY=($(compgen -W 'all each 0' -- "$cur")); return ;;
         --output | -o) _filedir; return ;;
         --database)
             compopt -o nospace

@@ -193,6 +193,34 @@ StatementRun::runTogether(Connection& connection,
     return tables;
 }
 
+std::vector<StatementTable> StatementRun::runEachBranch(Connection& connection,
+                                                        const StatementDescriptor& statement,
+                                                        const StatementRequest& request) {
+    auto transaction = TransactionGuard::reading(connection);
+    const QStringList branches = checkedBranchList(connection);
+    if (branches.isEmpty())
+        throw Error::usage(translated("StatementRun", "the branch list is empty, so --branch each "
+                                                      "has no branch to write"));
+    QStringList codes;
+    for (qsizetype i = 0; i < branches.size(); ++i)
+        codes << branchCode(int(i));
+    const StatementQuery query(statement.branchSelects);
+    PrivateAccountMaster master(connection);
+    const std::vector<StatementRows> rows = query.runEachBranch(connection, request.period, codes);
+    master.drop();
+    std::vector<StatementTable> tables;
+    tables.reserve(rows.size());
+    for (qsizetype i = 0; i < branches.size(); ++i) {
+        StatementRequest one = request;
+        one.wholeCompany = false;
+        one.branchIndex = int(i);
+        tables.push_back(tableOf(statement, one, branches));
+        tables.back().addPeriod(request.period, rows[size_t(i)]);
+    }
+    transaction.commit();
+    return tables;
+}
+
 std::vector<LineDetail> StatementRun::runDetails(Connection& connection,
                                                  const StatementDescriptor& statement,
                                                  const StatementRequest& request,

@@ -43,6 +43,16 @@ std::vector<StatementTable> runTogether(Connection& connection,
                                         const std::vector<const StatementDescriptor*>& statements,
                                         const StatementRequest& request);
 
+// The statement of every branch of the branch list for the request's
+// period, in list order, from one transaction, one preparation and one
+// pass of the journal: each the table that run gives for that branch
+// alone. The request's branch, whole company and previous year are not
+// read. Throws Error (usage) when the branch list is empty, and Error
+// (database) as run.
+std::vector<StatementTable> runEachBranch(Connection& connection,
+                                          const StatementDescriptor& statement,
+                                          const StatementRequest& request);
+
 // The statement of `request` and, in the same transaction, the journal
 // lines behind each of its lines `codes`, one detail each in that order.
 // Throws Error (usage) naming a code that is not a line of the statement

@@ -232,6 +232,24 @@ void OutputStream::flush() {
     m_pending.clear();
 }
 
+void OutputStream::finishWriting() {
+    Target& t = *m_target;
+    if (t.done)
+        fail(t.name, QStringLiteral("written already"));
+    flush();
+    QFileDevice* file = t.saveFile          ? static_cast<QFileDevice*>(t.saveFile.get())
+                        : t.linkReplacement ? static_cast<QFileDevice*>(t.linkReplacement.get())
+                                            : nullptr;
+    errno = 0;
+    if (file && !syncToDisk(file->handle())) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (t.saveFile)
+            t.saveFile->cancelWriting();
+        t.done = true;
+        fail(t.name, reason);
+    }
+}
+
 void OutputStream::commit() {
     Target& t = *m_target;
     if (t.done)

@@ -41,6 +41,11 @@ public:
     OutputStream& operator=(const OutputStream&) = delete;
 
     void write(QByteArrayView bytes) override;
+    // Writes what is left and makes sure it reached the disk, without
+    // putting the file in place yet: a command that writes several files
+    // puts them in place only once every one of them is whole. Throws Error
+    // (output), and the target is then as it was.
+    void finishWriting();
     // Writes what is left, makes sure it reached the disk and puts the file
     // in place. Throws Error (output), and the target is then as it was.
     void commit();

@@ -589,10 +589,13 @@ QByteArray XlsxWriter::write(const StatementSheet& sheet) {
 QByteArray XlsxWriter::write(const std::vector<StatementSheet>& sheets) {
     if (sheets.empty())
         throw Error::output(translated("XlsxWriter", "cannot make the Excel workbook: no sheet"));
-    WorkbookFile book(sheets.front().title, false);
+    const auto nameOf = [](const StatementSheet& sheet) {
+        return sheet.sheetName.isEmpty() ? sheet.title : sheet.sheetName;
+    };
+    WorkbookFile book(nameOf(sheets.front()), false);
     fill(book.worksheet(), book.formats(), sheets.front());
     for (size_t i = 1; i < sheets.size(); ++i)
-        fill(book.addWorksheet(sheets[i].title), book.formats(), sheets[i]);
+        fill(book.addWorksheet(nameOf(sheets[i])), book.formats(), sheets[i]);
     ByteBuffer bytes;
     book.closeInto(bytes);
     return bytes.bytes;

@@ -188,8 +188,9 @@ QString normalised(const QByteArray& sheet, const QStringList& texts,
 
 } // namespace
 
-XlsxContent::XlsxContent(const QString& path) {
-    const QByteArray sheet = member(path, QStringLiteral("xl/worksheets/sheet1.xml"), m_error);
+XlsxContent::XlsxContent(const QString& path, int sheetNumber) {
+    const QByteArray sheet =
+        member(path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNumber), m_error);
     const QByteArray styleXml = member(path, QStringLiteral("xl/styles.xml"), m_error);
     if (!m_error.isEmpty())
         return;

@@ -1,5 +1,5 @@
 // What a workbook we wrote holds, read back from its XML with unzip: the
-// cells of its first sheet with their values and styles, as a spreadsheet
+// cells of one of its sheets with their values and styles, as a spreadsheet
 // program would see them.
 #pragma once
 
@@ -24,8 +24,9 @@ struct XlsxCell {
 
 class XlsxContent {
 public:
-    // Reads `path`; on failure `error()` says why and the content is empty.
-    explicit XlsxContent(const QString& path);
+    // Reads the sheet numbered `sheet` (1 for the first) of `path`; on
+    // failure `error()` says why and the content is empty.
+    explicit XlsxContent(const QString& path, int sheet = 1);
 
     const QString& error() const { return m_error; }
     // The part `name` ("xl/workbook.xml") of the workbook at `path` as it
@@ -46,7 +47,7 @@ public:
     // The values of column `letter` from row `first` down to the last row
     // that has a line code in column A.
     QStringList column(const QString& letter, int first) const;
-    // The first sheet's XML one element a line, indented, each cell's text
+    // The sheet's XML one element a line, indented, each cell's text
     // in place of its index into the shared strings and its style spelled
     // out in place of its number: a text to keep as a golden file.
     const QString& normalisedSheet() const { return m_normalisedSheet; }

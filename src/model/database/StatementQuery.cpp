@@ -285,11 +285,57 @@ StatementStep settingsStep() {
                QStringLiteral(QT_TRANSLATE_NOOP("Connection", "the transaction's settings")));
 }
 
+// The filter of a pass of `branches` branches that seeks them one by one
+// (:tbBranch0, :tbBranch1, ...); none for a pass of one branch or of the
+// whole company.
+QString branchList(int branches) {
+    if (branches <= 0)
+        return {};
+    QStringList names;
+    for (int i = 0; i < branches; ++i)
+        names << QStringLiteral(":tbBranch%1").arg(i);
+    return QStringLiteral("AND     KUBUN_BON IN (") + names.join(QStringLiteral(", ")) +
+           QStringLiteral(")\n");
+}
+
+// The pass table `table` declared, on SQLite and SQL Server (PostgreSQL
+// makes it from the journal's own types).
+QString passDeclaration(SqlDialect dialect, const QString& table) {
+    if (dialect == SqlDialect::SQLite)
+        return QStringLiteral("CREATE TEMP TABLE %1 (\n"
+                              "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
+                              "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
+                              "        KUBUN_BON   TEXT COLLATE RTRIM,\n"
+                              "        YEAR_CHAR   TEXT COLLATE RTRIM,\n"
+                              "        MONTH_CHAR  TEXT COLLATE RTRIM,\n"
+                              "        CR_NULL     INTEGER,\n"
+                              "        DR_NULL     INTEGER,\n"
+                              "        CR_AMT      NUMERIC,\n"
+                              "        DR_AMT      NUMERIC,\n"
+                              "        INEXACT     INTEGER\n"
+                              ")")
+            .arg(table);
+    return QStringLiteral("CREATE TABLE %1 (\n"
+                          "        AC_JENCODE  VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                          "        KUBUN_AMT   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                          "        KUBUN_BON   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                          "        YEAR_CHAR   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                          "        MONTH_CHAR  VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
+                          "        CR_AMT      DECIMAL(38, 10),\n"
+                          "        DR_AMT      DECIMAL(38, 10)\n"
+                          ")")
+        .arg(table);
+}
+
 // The steps that make and fill the pass table for the texts `read` (one
 // text, or several that read one table), narrowed to `accounts` when set.
+// With `branches` (a count of branches) the lines of each branch stay
+// apart whatever the texts read, so that one table serves every branch's
+// text, and on SQLite the pass seeks the branches :tbBranch0, :tbBranch1, ...
+// in the journal's index one after the other.
 // On PostgreSQL the settings step is already the last of `steps`.
 void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, StatementQuery::Scope scope,
-                const std::optional<QString>& accounts, const QString& read) {
+                const std::optional<QString>& accounts, const QString& read, int branches = 0) {
     const QString table = passTable(dialect);
     const QString fill =
         QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the period's journal lines"));
@@ -297,19 +343,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
     case SqlDialect::SQLite: {
         // CREATE TABLE AS would drop the RTRIM collation that makes "X " equal
         // "X", so the table is declared as the journal is.
-        steps.push_back(ddl(QStringLiteral("CREATE TEMP TABLE %1 (\n"
-                                           "        AC_JENCODE  TEXT COLLATE RTRIM,\n"
-                                           "        KUBUN_AMT   TEXT COLLATE RTRIM,\n"
-                                           "        KUBUN_BON   TEXT COLLATE RTRIM,\n"
-                                           "        YEAR_CHAR   TEXT COLLATE RTRIM,\n"
-                                           "        MONTH_CHAR  TEXT COLLATE RTRIM,\n"
-                                           "        CR_NULL     INTEGER,\n"
-                                           "        DR_NULL     INTEGER,\n"
-                                           "        CR_AMT      NUMERIC,\n"
-                                           "        DR_AMT      NUMERIC,\n"
-                                           "        INEXACT     INTEGER\n"
-                                           ")")
-                                .arg(table),
+        steps.push_back(ddl(passDeclaration(dialect, table),
                             QStringLiteral(QT_TRANSLATE_NOOP(
                                 "Connection", "creating the period's journal table"))));
         // SQLite groups by sorting, which costs as much again as reading the
@@ -377,7 +411,8 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
                                 "        OR TYPEOF(SUM(DR_AMT) * 10000) <> 'integer'\n"
                                 "FROM    ACCOUNT_JEN_AA\n")
                      .arg(table, keyColumns, period) +
-                 passFilter(dialect, accounts, scope) + QStringLiteral("GROUP BY ") + indexOrder,
+                 passFilter(dialect, accounts, scope) + branchList(branches) +
+                 QStringLiteral("GROUP BY ") + indexOrder,
              .purpose = fill,
              .bindsPeriod = true});
         // The lines of a group summed again, found by the group's
@@ -451,7 +486,9 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // trailing blanks); the sums an unbounded numeric. The transaction's
         // settings go in the one round trip that gives the pass its period
         // and branch.
-        const QString pass = passSelect(dialect, accounts, scope, grainOf(read));
+        PassGrain grain = grainOf(read);
+        grain.branch = grain.branch || branches > 0;
+        const QString pass = passSelect(dialect, accounts, scope, grain);
         steps.back() = {
             .written = passSettings(pass, sessionSettings),
             .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
@@ -472,19 +509,9 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // copy's do, so that the two join without a collation conflict
         // whatever tempdb's own is; the sums keep ten decimals, more than
         // money's four and the schema's two.
-        steps.push_back(
-            ddl(QStringLiteral("CREATE TABLE %1 (\n"
-                               "        AC_JENCODE  VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
-                               "        KUBUN_AMT   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
-                               "        KUBUN_BON   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
-                               "        YEAR_CHAR   VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
-                               "        MONTH_CHAR  VARCHAR(40) COLLATE DATABASE_DEFAULT,\n"
-                               "        CR_AMT      DECIMAL(38, 10),\n"
-                               "        DR_AMT      DECIMAL(38, 10)\n"
-                               ")")
-                    .arg(table),
-                QStringLiteral(
-                    QT_TRANSLATE_NOOP("Connection", "creating the period's journal table"))));
+        steps.push_back(ddl(passDeclaration(dialect, table),
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "creating the period's journal table"))));
         steps.push_back(
             {.written = QStringLiteral("INSERT INTO %1 WITH (TABLOCK) (%2, CR_AMT, DR_AMT)\n")
                             .arg(table, keyColumns) +
@@ -493,8 +520,10 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
              .bindsPeriod = true});
         break;
     }
+    // A table of every branch is read one branch at a time (stepsEachBranch).
     steps.push_back(ddl(
-        QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (AC_JENCODE)").arg(table),
+        QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_PASS ON %1 (%2)")
+            .arg(table, branches > 0 ? QStringLiteral("KUBUN_BON") : QStringLiteral("AC_JENCODE")),
         QStringLiteral(QT_TRANSLATE_NOOP("Connection", "indexing the period's journal table"))));
     if (dialect == SqlDialect::PostgreSQL) {
         // Without statistics on the period expression the planner takes its
@@ -590,6 +619,71 @@ StatementQuery::stepsTogether(const std::vector<const StatementQuery*>& queries,
     return steps;
 }
 
+std::vector<StatementStep> StatementQuery::stepsEachBranch(SqlDialect dialect, int branches) const {
+    if (!m_problems.isEmpty())
+        return {};
+    const QString text = overMaster(m_text, dialect);
+    const std::optional<QString> accounts =
+        m_accounts ? std::optional<QString>(overMaster(*m_accounts, dialect)) : std::nullopt;
+    const QString pass = passTable(dialect);
+    branches = std::max(branches, 1);
+    const QString branch = dialect == SqlDialect::TransactSQL
+                               ? QStringLiteral("#ACCOUNT_JEN_BRANCH")
+                               : QStringLiteral("ACCOUNT_JEN_BRANCH");
+    std::vector<StatementStep> steps;
+    if (dialect == SqlDialect::PostgreSQL)
+        steps.push_back(settingsStep());
+    // Every branch's lines in one table, kept apart by branch.
+    appendPass(steps, dialect, Scope::WholeCompany, accounts, text, branches);
+    // Each branch's text reads a table of that branch's sums alone, copied
+    // from it: the rows its own pass would hold, and no more. Over the table
+    // of every branch the balance sheet's text took as long as the runs of
+    // all branches one after the other.
+    steps.push_back(ddl(
+        dialect == SqlDialect::PostgreSQL
+            ? QStringLiteral("CREATE TEMPORARY TABLE %1 (LIKE %2) ON COMMIT DROP").arg(branch, pass)
+            : passDeclaration(dialect, branch),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "creating the period's journal table"))));
+    steps.push_back(ddl(
+        QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_BRANCH ON %1 (AC_JENCODE)").arg(branch),
+        QStringLiteral(QT_TRANSLATE_NOOP("Connection", "indexing the period's journal table"))));
+    if (dialect == SqlDialect::PostgreSQL)
+        steps.push_back(ddl(QStringLiteral("CREATE INDEX IX_ACCOUNT_JEN_BRANCH_PERIOD ON %1 "
+                                           "((YEAR_CHAR || MONTH_CHAR))")
+                                .arg(branch),
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "indexing the period's journal table by period"))));
+    const auto eachBranch = [&](const QString& written, const char* purpose, bool binds) {
+        steps.push_back({.written = written,
+                         .purpose = QLatin1String(purpose),
+                         .bindsPeriod = binds,
+                         .eachBranch = true});
+    };
+    eachBranch(QStringLiteral("DELETE FROM %1").arg(branch),
+               QT_TRANSLATE_NOOP("Connection", "emptying one branch's journal table"), false);
+    eachBranch(QStringLiteral("INSERT INTO %1\n"
+                              "SELECT  *\n"
+                              "FROM    %2\n"
+                              "WHERE   KUBUN_BON = :tbKubun_Bon")
+                   .arg(branch, pass),
+               QT_TRANSLATE_NOOP("Connection", "copying one branch's sums"), true);
+    if (dialect == SqlDialect::PostgreSQL)
+        eachBranch(QStringLiteral("ANALYZE %1").arg(branch),
+                   QT_TRANSLATE_NOOP("Connection",
+                                     "gathering the statistics of the period's journal table"),
+                   false);
+    steps.push_back({.written = renameTable(text, journal, branch),
+                     .purpose = QStringLiteral(QT_TRANSLATE_NOOP("Connection", "statement query")),
+                     .bindsPeriod = true,
+                     .returnsRows = true,
+                     .eachBranch = true});
+    for (const QString& table : {branch, pass})
+        steps.push_back(ddl(QStringLiteral("DROP TABLE %1").arg(table),
+                            QStringLiteral(QT_TRANSLATE_NOOP(
+                                "Connection", "dropping the period's journal table"))));
+    return steps;
+}
+
 QString StatementQuery::script(SqlDialect dialect, Scope scope) const {
     QString out;
     for (const StatementStep& step : steps(dialect, scope)) {
@@ -633,15 +727,35 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch),
-                    withPassPeriod(statementParameters(period, branchCode), period))
-        .front();
+    const QVariantMap values = withPassPeriod(statementParameters(period, branchCode), period);
+    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch), values).front();
 }
 
 StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany),
-                    withPassPeriod(statementParameters(period, std::nullopt), period))
-        .front();
+    const QVariantMap values = withPassPeriod(statementParameters(period, std::nullopt), period);
+    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany), values).front();
+}
+
+std::vector<StatementRows> StatementQuery::runEachBranch(Connection& connection,
+                                                         const Period& period,
+                                                         const QStringList& branchCodes) const {
+    std::vector<QVariantMap> eachBranch;
+    for (const QString& code : branchCodes)
+        eachBranch.push_back(withPassPeriod(statementParameters(period, code), period));
+    const std::vector<StatementStep> shared =
+        stepsEachBranch(connection.dialect(), int(branchCodes.size()));
+    if (!shared.empty()) {
+        QVariantMap values = withPassPeriod(statementParameters(period, std::nullopt), period);
+        for (qsizetype i = 0; i < branchCodes.size(); ++i)
+            values.insert(QStringLiteral("tbBranch%1").arg(i), branchCodes.at(i));
+        return runSteps(connection, shared, values, eachBranch);
+    }
+    // A text that must read the journal itself runs once per branch, as it would.
+    std::vector<StatementRows> rows;
+    for (const QVariantMap& values : eachBranch)
+        rows.push_back(
+            runSteps(connection, steps(connection.dialect(), Scope::OneBranch), values).front());
+    return rows;
 }
 
 std::vector<StatementRows>
@@ -663,21 +777,22 @@ StatementQuery::runTogether(Connection& connection,
 
 std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
                                                     const std::vector<StatementStep>& steps,
-                                                    const QVariantMap& values) {
+                                                    const QVariantMap& values,
+                                                    const std::vector<QVariantMap>& eachBranch) {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        std::vector<StatementRows> rows = runSteps(connection, steps, values);
+        std::vector<StatementRows> rows = runSteps(connection, steps, values, eachBranch);
         transaction.commit();
         return rows;
     }
     std::vector<StatementRows> rows;
     int places = 0;
-    for (const StatementStep& step : steps) {
+    const auto runStep = [&](const StatementStep& step, const QVariantMap& stepValues) {
         if (step.returnsRows)
             rows.push_back(readRows(
-                connection.select(step.written, valuesOf(step.written, values), step.purpose),
+                connection.select(step.written, valuesOf(step.written, stepValues), step.purpose),
                 places));
         else if (step.returnsPlaces)
             places = connection.select(step.written, {}, step.purpose).at(0).at(0).toInt();
@@ -686,9 +801,23 @@ std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
                                {{QStringLiteral("tbDivisor"), int(std::pow(10, 4 - places))}},
                                step.purpose);
         else
-            connection.execute(step.written,
-                               step.bindsPeriod ? valuesOf(step.written, values) : QVariantMap(),
-                               step.purpose);
+            connection.execute(
+                step.written, step.bindsPeriod ? valuesOf(step.written, stepValues) : QVariantMap(),
+                step.purpose);
+    };
+    for (size_t i = 0; i < steps.size();) {
+        if (!steps[i].eachBranch) {
+            runStep(steps[i++], values);
+            continue;
+        }
+        // A run of one branch's steps, gone through once per branch.
+        size_t end = i;
+        while (end < steps.size() && steps[end].eachBranch)
+            ++end;
+        for (const QVariantMap& branchValues : eachBranch)
+            for (size_t k = i; k < end; ++k)
+                runStep(steps[k], branchValues);
+        i = end;
     }
     return rows;
 }

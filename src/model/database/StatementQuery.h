@@ -38,6 +38,7 @@
 #include "StatementRow.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 #include <vector>
@@ -61,6 +62,9 @@ struct StatementStep {
     // sums hold, which the amounts are counted in from then on.
     bool returnsPlaces = false;
     bool bindsDivisor = false; // takes :tbDivisor, 10 to the power (4 - those places)
+    // One of the steps run once per branch, with that branch's values
+    // (runEachBranch): a run of such steps is gone through branch by branch.
+    bool eachBranch = false;
 };
 
 class StatementQuery {
@@ -128,11 +132,25 @@ public:
     static std::vector<StatementStep>
     stepsTogether(const std::vector<const StatementQuery*>& queries, SqlDialect dialect,
                   Scope scope);
+    // The statement of each branch of `branchCodes` for one period, over
+    // one pass: the journal of every branch read once, its lines kept apart
+    // by branch, and the one branch's text run over it once per code; the
+    // rows in the order of the codes, each what run gives for that code.
+    std::vector<StatementRows> runEachBranch(Connection& connection, const Period& period,
+                                             const QStringList& branchCodes) const;
+    // Those steps on `dialect`, those marked eachBranch run once per
+    // branch; empty when the text must read the journal itself (each branch
+    // then runs on its own).
+    // `branches` is how many codes the pass seeks (:tbBranch0, ...).
+    std::vector<StatementStep> stepsEachBranch(SqlDialect dialect, int branches) const;
 
 private:
+    // Runs `steps` with `values`, and a run of steps marked eachBranch
+    // once for each of `eachBranch`, in that order; the rows of the texts.
     static std::vector<StatementRows> runSteps(Connection& connection,
                                                const std::vector<StatementStep>& steps,
-                                               const QVariantMap& values);
+                                               const QVariantMap& values,
+                                               const std::vector<QVariantMap>& eachBranch = {});
 
     QString m_text;
     QStringList m_problems;

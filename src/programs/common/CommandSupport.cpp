@@ -58,7 +58,8 @@ QByteArray CommandSupport::withByteOrderMark(const ProgramOptions& options, QByt
 }
 
 void CommandSupport::warnOfWorkbookName(const ProgramOptions& options, const QString& program) {
-    if (options.format != OutputFormat::Xlsx ||
+    // A folder's workbooks are named by the program.
+    if (options.format != OutputFormat::Xlsx || namesFolder(options.output) ||
         QFileInfo(options.output).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
         return;
     reportWarning(program, QStringLiteral("the workbook %1 was written as asked, but its name does "
@@ -76,6 +77,16 @@ StatementRequest CommandSupport::requestOf(const ProgramOptions& options) {
     request.branchName = options.branchName;
     request.branchMustExist = true;
     return request;
+}
+
+bool CommandSupport::namesFolder(const QString& output) {
+    if (OutputFile::isStandardOutput(output))
+        return false;
+#ifdef Q_OS_WIN
+    if (output.endsWith(u'\\'))
+        return true;
+#endif
+    return output.endsWith(u'/') || QFileInfo(output).isDir();
 }
 
 void CommandSupport::nameApplication(const StatementDescriptor& statement) {

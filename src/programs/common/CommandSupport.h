@@ -28,5 +28,8 @@ QByteArray withByteOrderMark(const ProgramOptions& options, QByteArray bytes);
 // nothing, or the wrong program. Said once the file is there.
 void warnOfWorkbookName(const ProgramOptions& options, const QString& program);
 StatementRequest requestOf(const ProgramOptions& options);
+// Whether `output` names a folder: it ends in a separator ("DIR/", on
+// Windows "DIR\" too) or is one.
+bool namesFolder(const QString& output);
 void nameApplication(const StatementDescriptor& statement);
 } // namespace CommandSupport

@@ -19,7 +19,7 @@ namespace GuiModuleInterface {
 inline constexpr std::uint32_t magic = 0x4a4d4755;
 // Raised whenever a field below, or a type that crosses in one
 // (StatementDescriptor, ProgramOptions, SheetWriter), changes.
-inline constexpr std::uint32_t version = 2;
+inline constexpr std::uint32_t version = 3;
 
 inline constexpr char entrySymbol[] = "jaemu_gui_module";
 } // namespace GuiModuleInterface

@@ -50,6 +50,11 @@ void readBranch(ProgramOptions& o, const QString& text) {
         o.branch = -1;
         return;
     }
+    if (text.compare(QLatin1String("each"), Qt::CaseInsensitive) == 0) {
+        o.eachBranch = true;
+        o.branch = -1;
+        return;
+    }
     bool digits = !text.isEmpty();
     for (const QChar c : text)
         digits = digits && c >= u'0' && c <= u'9';
@@ -93,6 +98,17 @@ bool exports(const ProgramOptions& o) {
 }
 
 const Rule rules[] = {
+    // One file (or sheet) per branch: the statement and nothing else.
+    {[](const ProgramOptions& o, const Given&) { return o.eachBranch && !exports(o); },
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--branch each writes one statement per branch: it goes with --format and "
+                       "--output DIR/, not with the window, --list-branches or --print-sql")},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.eachBranch && (o.detail || o.reconcile || o.previousYear);
+     },
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--branch each writes the statement of every branch; it does not go with "
+                       "--detail, --reconcile or --compare")},
     {[](const ProgramOptions& o, const Given&) { return o.detail && o.previousYear; },
      QT_TRANSLATE_NOOP(
          "ProgramOptions",
@@ -358,9 +374,9 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "\n"
                "Usage:\n"
                "  %1 [--year Y] [--month M] [--branch N]     open the statement window\n"
-               "  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]\n"
-               "          [--compare previous-year] [--company NAME] [--bom]\n"
-               "          [--first-fiscal-year YEAR]          write the statement\n"
+               "  %1 --format F [--output FILE] [--year Y] [--month M]\n"
+               "          [--branch N|all|each] [--compare previous-year] [--company NAME]\n"
+               "          [--bom] [--first-fiscal-year YEAR]  write the statement\n"
                "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
                "          [--branch N|all]                    the journal lines behind a line\n"
                "  %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]\n"
@@ -376,8 +392,10 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "                   postgresql://[user@]host[:port]/dbname[?options]\n"
                "  --year Y         the year, four digits (default: this year, %2)\n"
                "  --month M        the last month, 1 to 12 (default: this month, %3)\n"
-               "  --branch N       the branch: its index in --list-branches, its name, or all\n"
-               "                   for the whole company (default 0)\n"
+               "  --branch N       the branch: its index in --list-branches, its name, all\n"
+               "                   for the whole company, or each for one file per branch in\n"
+               "                   the folder --output DIR/ (xlsx: one sheet per branch in\n"
+               "                   --output FILE.xlsx) (default 0)\n"
                "  --format F       txt, csv, json, xlsx or pdf (default: from the extension of\n"
                "                   --output FILE, else txt)\n"
                "  -o, --output FILE\n"

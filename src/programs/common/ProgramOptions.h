@@ -28,6 +28,7 @@ struct ProgramOptions {
     std::optional<SqlDialect> dialect; // for --print-sql; none: the alias's own
     bool allStatements = false;        // --print-sql --all-statements
     bool wholeCompany = false;         // --branch all: the branch filter left out
+    bool eachBranch = false;           // --branch each: every branch's statement in one run
     bool previousYear = false;         // --compare previous-year
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
     bool reconcile = false;            // --reconcile: the three statements reconciled

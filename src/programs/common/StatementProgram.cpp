@@ -3,6 +3,7 @@
 #include "BranchList.h"
 #include "CommandSupport.h"
 #include "Connection.h"
+#include "EachBranchExport.h"
 #include "Error.h"
 #include "GuiModule.h"
 #include "MessageLanguage.h"
@@ -44,6 +45,8 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
                               options.format != OutputFormat::Json;
     if (showsCompany)
         company.checkYear(options.period);
+    if (options.eachBranch)
+        return EachBranchExport::write(options, statement, writers, alias, company);
     auto connection = std::make_unique<Connection>(alias.parsed(), alias.source);
     refuseOutputOverDatabase(options.output, *connection);
     // The run reads the branch list once, in its own transaction, and

@@ -57,7 +57,10 @@ struct SheetRow {
 struct StatementSheet {
     const StatementDescriptor* statement = nullptr; // labels and widths
     QString program;
-    QString title;      // "손익 계산서"
+    QString title; // "손익 계산서"
+    // The workbook's name of its sheet where several sheets of one
+    // statement stand side by side (one per branch); empty: the title.
+    QString sheetName;
     QString periodLine; // "2026년 12월 현재"
     QString branchLine; // "구 분 : 본사/서울"
     QString unitLine;   // "(단위 : 원)"

@@ -375,6 +375,14 @@
             <translation>그 단위의 금액을 세는 중</translation>
         </message>
         <message>
+            <source>emptying one branch's journal table</source>
+            <translation>한 지점의 분개 테이블을 비우는 중</translation>
+        </message>
+        <message>
+            <source>copying one branch's sums</source>
+            <translation>한 지점의 합계를 옮겨 담는 중</translation>
+        </message>
+        <message>
             <source>dropping the period's journal table</source>
             <translation>기간의 분개 테이블을 지우는 중</translation>
         </message>
@@ -629,6 +637,37 @@
         </message>
     </context>
     <context>
+        <name>EachBranchExport</name>
+        <message>
+            <source>--branch each writes one file per branch: give a folder, --output DIR/ (for xlsx also --output FILE.xlsx, one workbook with a sheet per branch)</source>
+            <translation>--branch each는 지점마다 파일 하나를 씁니다: 폴더를 --output DIR/로 주세요(xlsx는 --output FILE.xlsx로 지점마다 시트가 하나인 통합 문서 하나도 됩니다)</translation>
+        </message>
+        <message>
+            <source>--branch each writes one %1 file per branch into a folder, and --output %2 names none: end it with / to name a folder</source>
+            <translation>--branch each는 지점마다 %1 파일 하나를 폴더에 쓰는데, --output %2은(는) 폴더가 아닙니다: 폴더를 뜻하려면 /로 끝내세요</translation>
+        </message>
+        <message>
+            <source>cannot write into %1: it is a file, not a folder; name a folder</source>
+            <translation>%1에 쓸 수 없습니다: 폴더가 아니라 파일입니다. 폴더를 주세요</translation>
+        </message>
+        <message>
+            <source>cannot write into the folder %1: it does not exist; make it first, or name another</source>
+            <translation>폴더 %1에 쓸 수 없습니다: 그런 폴더가 없습니다. 먼저 만들거나 다른 폴더를 주세요</translation>
+        </message>
+        <message>
+            <source>cannot write into the folder %1: you may not write in it; name another, or ask for the right to write</source>
+            <translation>폴더 %1에 쓸 수 없습니다: 쓰기 권한이 없습니다. 다른 폴더를 주거나 쓰기 권한을 받으세요</translation>
+        </message>
+        <message>
+            <source>%1; none of the %2 files of this run was put in place and the folder is as it was: mend that and run the command again</source>
+            <translation>%1. 이번 실행의 파일 %2개는 하나도 제자리에 놓이지 않았고 폴더는 그대로입니다: 그것을 바로잡고 명령을 다시 실행하세요</translation>
+        </message>
+        <message>
+            <source>%1; %2 of the %3 files were put in place before it, the others not: mend that and run the command again</source>
+            <translation>%1. 그 전에 파일 %3개 중 %2개는 제자리에 놓였고 나머지는 놓이지 않았습니다: 그것을 바로잡고 명령을 다시 실행하세요</translation>
+        </message>
+    </context>
+    <context>
         <name>GuiModule</name>
         <message>
             <source>cannot find the program's own file, beside which %1 is installed</source>
@@ -804,6 +843,14 @@
             <translation>--compare는 --format, --print-sql 또는 창과 함께 씁니다</translation>
         </message>
         <message>
+            <source>--branch each writes one statement per branch: it goes with --format and --output DIR/, not with the window, --list-branches or --print-sql</source>
+            <translation>--branch each는 지점마다 재무제표 하나를 씁니다: --format, --output DIR/와 함께 쓰며 창, --list-branches, --print-sql과는 함께 쓰지 않습니다</translation>
+        </message>
+        <message>
+            <source>--branch each writes the statement of every branch; it does not go with --detail, --reconcile or --compare</source>
+            <translation>--branch each는 모든 지점의 재무제표를 씁니다. --detail, --reconcile, --compare와는 함께 쓰지 않습니다</translation>
+        </message>
+        <message>
             <source>--branch all goes with --format, --detail, --print-sql or the window</source>
             <translation>--branch all은 --format, --detail, --print-sql 또는 창과 함께 씁니다</translation>
         </message>
@@ -898,9 +945,9 @@
 
 Usage:
   %1 [--year Y] [--month M] [--branch N]     open the statement window
-  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]
-          [--compare previous-year] [--company NAME] [--bom]
-          [--first-fiscal-year YEAR]          write the statement
+  %1 --format F [--output FILE] [--year Y] [--month M]
+          [--branch N|all|each] [--compare previous-year] [--company NAME]
+          [--bom] [--first-fiscal-year YEAR]  write the statement
   %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
           [--branch N|all]                    the journal lines behind a line
   %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]
@@ -916,8 +963,10 @@ Options:
                    postgresql://[user@]host[:port]/dbname[?options]
   --year Y         the year, four digits (default: this year, %2)
   --month M        the last month, 1 to 12 (default: this month, %3)
-  --branch N       the branch: its index in --list-branches, its name, or all
-                   for the whole company (default 0)
+  --branch N       the branch: its index in --list-branches, its name, all
+                   for the whole company, or each for one file per branch in
+                   the folder --output DIR/ (xlsx: one sheet per branch in
+                   --output FILE.xlsx) (default 0)
   --format F       txt, csv, json, xlsx or pdf (default: from the extension of
                    --output FILE, else txt)
   -o, --output FILE
@@ -969,9 +1018,9 @@ More in the manual page: man %1
 
 사용법:
   %1 [--year Y] [--month M] [--branch N]     재무제표 창을 엽니다
-  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]
-          [--compare previous-year] [--company NAME] [--bom]
-          [--first-fiscal-year YEAR]          재무제표를 씁니다
+  %1 --format F [--output FILE] [--year Y] [--month M]
+          [--branch N|all|each] [--compare previous-year] [--company NAME]
+          [--bom] [--first-fiscal-year YEAR]  재무제표를 씁니다
   %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
           [--branch N|all]                    한 줄을 이루는 분개
   %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]
@@ -987,8 +1036,10 @@ More in the manual page: man %1
                    postgresql://[user@]host[:port]/dbname[?options]
   --year Y         연도, 네 자리(기본값: 올해, %2)
   --month M        마지막 달, 1부터 12까지(기본값: 이번 달, %3)
-  --branch N       지점: --list-branches의 번호나 지점 이름, 또는 회사
-                   전체를 뜻하는 all(기본값 0)
+  --branch N       지점: --list-branches의 번호나 지점 이름, 회사 전체를 뜻하는
+                   all, 또는 폴더 --output DIR/에 지점마다 파일 하나를 쓰는
+                   each(xlsx는 --output FILE.xlsx에 지점마다 시트 하나)
+                   (기본값 0)
   --format F       txt, csv, json, xlsx 또는 pdf(기본값: --output FILE의
                    확장자, 없으면 txt)
   -o, --output FILE
@@ -1105,6 +1156,10 @@ More in the manual page: man %1
     </context>
     <context>
         <name>StatementRun</name>
+        <message>
+            <source>the branch list is empty, so --branch each has no branch to write</source>
+            <translation>지점 목록이 비어 있어 --branch each가 쓸 지점이 없습니다</translation>
+        </message>
         <message>
             <source>branch %1 is not an index, nor the name of a branch in the branch list; --list-branches shows each with its index</source>
             <translation>지점 %1은(는) 지점 목록의 번호도 지점 이름도 아닙니다. --list-branches가 지점마다 번호를 보여 줍니다</translation>
