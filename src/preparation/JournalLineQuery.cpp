@@ -29,6 +29,21 @@ const LinkColumn linkColumns[] = {
     {"CODE_TWOMOVE", &LinkedAccount::twoMove},
 };
 
+// The opening lines (kind "0") come first, so that the ledger starts from
+// the balance brought forward; the kind compared as the statements' pass
+// compares it, without regard to trailing blanks.
+QString openingKind(SqlDialect dialect) {
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        return QStringLiteral("KUBUN_AMT COLLATE RTRIM = '0'");
+    case SqlDialect::PostgreSQL:
+        return QStringLiteral("CAST(KUBUN_AMT AS BPCHAR) = '0'");
+    case SqlDialect::TransactSQL:
+        break;
+    }
+    return QStringLiteral("KUBUN_AMT = '0'");
+}
+
 } // namespace
 
 QString JournalLineQuery::sql(SqlDialect dialect) {
@@ -42,7 +57,10 @@ QString JournalLineQuery::sql(SqlDialect dialect) {
            period +
            QStringLiteral("\n"
                           "  AND   KUBUN_BON = :tbKubun_Bon\n"
-                          "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
+                          "ORDER BY CASE WHEN ") +
+           openingKind(dialect) +
+           QStringLiteral(" THEN 0 ELSE 1 END,\n"
+                          "         YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
                           "DR_AMT\n");
 }
 

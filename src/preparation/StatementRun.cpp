@@ -2,6 +2,7 @@
 #include "MessageLanguage.h"
 
 #include "AccountAttributeHolder.h"
+#include "AccountBalanceSide.h"
 #include "AccountMasterCheck.h"
 #include "AccountTables.h"
 #include "BranchList.h"
@@ -129,6 +130,7 @@ LineDetail detailHead(const StatementTable& table, const QString& code) {
     LineDetail detail;
     detail.statement = table;
     detail.line = *found;
+    detail.side = balanceSideOf(code);
     if (detail.isHeading())
         detail.accounts = accountsUnderHeading(rows, code);
     return detail;

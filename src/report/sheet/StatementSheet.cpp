@@ -231,6 +231,37 @@ StatementSheet journalSheetHead(const LineDetail& detail) {
         column("kind", "KUBUN_AMT", "구분", ColumnKind::Text),
         column("debit", "CR_AMT", "차변", ColumnKind::Amount),
         column("credit", "DR_AMT", "대변", ColumnKind::Amount),
+        column("balance", "BALANCE", "잔액", ColumnKind::Amount),
+        column("row", "LEDGER_ROW", "적요", ColumnKind::Text),
     };
     return sheet;
+}
+
+QString ledgerRowLabel(LedgerRow::Kind kind) {
+    switch (kind) {
+    case LedgerRow::Kind::Line:
+        break;
+    case LedgerRow::Kind::Opening:
+        return QStringLiteral("전기이월");
+    case LedgerRow::Kind::Month:
+        return QStringLiteral("월계");
+    case LedgerRow::Kind::Cumulative:
+        return QStringLiteral("누계");
+    }
+    return {};
+}
+
+SheetRow ledgerRow(const LedgerRow& row) {
+    if (!row.isTotal()) {
+        SheetRow sheetRow = journalRow(*row.line);
+        sheetRow.cells.push_back(amount(row.balance));
+        sheetRow.cells.push_back({{}, {}, true});
+        return sheetRow;
+    }
+    // A total has none of a line's own columns; the opening no month.
+    const SheetCell none = {{}, {}, true};
+    return {{nullableText(row.year), nullableText(row.month), none, none, none, amount(row.debit),
+             amount(row.credit), amount(row.balance), text(ledgerRowLabel(row.kind))},
+            true,
+            {true}};
 }
