@@ -283,9 +283,12 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
         texts.append(
             {statement.program + QStringLiteral(": ") + step.purpose + each, step.written});
     texts.append(copy.last());
-    if (details)
-        texts.append({QStringLiteral("journal lines of one account (drill-down)"),
-                      JournalLineQuery::sqlFor(request, dialect)});
+    if (details) {
+        texts.append({QStringLiteral("journal lines of one account (drill-down): its opening"),
+                      JournalLineQuery::sqlFor(request, dialect, JournalLineQuery::Part::Opening)});
+        texts.append({QStringLiteral("journal lines of one account (drill-down): the rest"),
+                      JournalLineQuery::sqlFor(request, dialect, JournalLineQuery::Part::Rest)});
+    }
     return texts;
 }
 

@@ -213,10 +213,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("rows");
-        const QStringList cash{
-            "line 01 1000 0 1000", "opening - 1000 0 1000", "line 01 300 0 1300",
-            "line 01 0 100 1200",  "month 01 300 100 -",    "cumulative 01 1300 100 1200",
-            "line 03 0 250 950",   "month 03 0 250 -",      "cumulative 03 1300 350 950"};
+        const QStringList cash{"line 01 1000 0 1000", "opening - 1000 0 1000",
+                               "line 01 300 0 1300",  "line 01 0 100 1200",
+                               "month 01 300 100 -",  "cumulative 01 1300 100 1200",
+                               "line 03 0 250 950",   "line 03 0 0 950",
+                               "month 03 0 250 -",    "cumulative 03 1300 350 950"};
         const QStringList payables{"line 01 0 5000 5000", "opening - 0 5000 5000",
                                    "line 02 2000 0 3000", "line 02 0 700 3700",
                                    "month 02 2000 700 -", "cumulative 02 2000 5700 3700"};
@@ -258,6 +259,9 @@ private Q_SLOTS:
             entry("10101001000", 0, 250, "1", "03", 5),
             entry("10101001000", 999, 0, "1", "02", 6, "00001"), // another branch
             entry("10101001000", 77, 0, "1", "04", 7),           // after the period
+            // A line of no kind (NULL) is one of the month's.
+            {QStringLiteral("10101001000"), 0, 0, QString(), QStringLiteral("2026"),
+             QStringLiteral("03"), QStringLiteral("00000"), 10},
             entry("20101001000", 2000, 0, "1", "02", 4),
             entry("20101001000", 0, 700, "1", "02", 6),
             entry("20101001000", 0, 5000, "0", "01", 8),
