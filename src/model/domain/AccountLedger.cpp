@@ -21,6 +21,7 @@ void AccountLedger::Sums::add(const JournalLine& line) {
 void AccountLedger::add(const JournalLine& line, std::vector<LedgerRow>& rows) {
     if (isOpening(line) && !m_inMonth) {
         m_inOpening = true;
+        m_cumulative.add(line);
     } else {
         closeOpening(rows);
         if (m_inMonth && (line.year != m_year || line.month != m_month))
@@ -33,12 +34,14 @@ void AccountLedger::add(const JournalLine& line, std::vector<LedgerRow>& rows) {
         }
         m_monthSums.add(line);
     }
-    m_cumulative.add(line);
     // The statements' balance is SUM(CR_AMT - DR_AMT): a line without
     // both amounts adds nothing to it.
-    if (line.debit && line.credit)
-        m_balance = m_balance + (m_side == BalanceSide::Debit ? *line.debit - *line.credit
-                                                              : *line.credit - *line.debit);
+    if (line.debit && line.credit) {
+        if (m_side == BalanceSide::Debit)
+            m_balance += *line.debit - *line.credit;
+        else
+            m_balance += *line.credit - *line.debit;
+    }
     LedgerRow row;
     row.line = &line;
     row.year = line.year;
@@ -76,6 +79,10 @@ void AccountLedger::closeMonth(std::vector<LedgerRow>& rows) {
     month.debit = m_monthSums.debits;
     month.credit = m_monthSums.credits;
     rows.push_back(month);
+    // The sums to date move on by the month's, once a month rather than
+    // once a line.
+    addTo(m_cumulative.debits, m_monthSums.debits);
+    addTo(m_cumulative.credits, m_monthSums.credits);
     LedgerRow cumulative = month;
     cumulative.kind = LedgerRow::Kind::Cumulative;
     cumulative.debit = m_cumulative.debits;

@@ -67,5 +67,5 @@ private:
     QString m_year;
     QString m_month;
     Sums m_monthSums;
-    Sums m_cumulative;
+    Sums m_cumulative; // to the end of the last month closed (or the opening)
 };

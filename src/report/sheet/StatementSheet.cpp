@@ -182,15 +182,21 @@ StatementSheet statementSheet(const StatementTable& table) {
     return sheet;
 }
 
-SheetRow journalRow(const JournalLine& entry) {
+SheetRow journalRow(const JournalLine& entry, std::size_t more) {
     SheetCell number = nullableText(entry.number);
     number.null = entry.number.isEmpty();
     if (const std::optional<qint64> value = entry.numberValue())
         number = amount(Amount(*value));
-    return {{nullableText(entry.year), nullableText(entry.month), nullableText(entry.branch),
-             number, nullableText(entry.kind), amount(entry.debit), amount(entry.credit)},
-            false,
-            {true}};
+    SheetRow row{{}, false, {true}};
+    row.cells.reserve(7 + more);
+    row.cells.push_back(nullableText(entry.year));
+    row.cells.push_back(nullableText(entry.month));
+    row.cells.push_back(nullableText(entry.branch));
+    row.cells.push_back(std::move(number));
+    row.cells.push_back(nullableText(entry.kind));
+    row.cells.push_back(amount(entry.debit));
+    row.cells.push_back(amount(entry.credit));
+    return row;
 }
 
 StatementSheet journalSheetHead(const LineDetail& detail) {
@@ -253,7 +259,7 @@ QString ledgerRowLabel(LedgerRow::Kind kind) {
 
 SheetRow ledgerRow(const LedgerRow& row) {
     if (!row.isTotal()) {
-        SheetRow sheetRow = journalRow(*row.line);
+        SheetRow sheetRow = journalRow(*row.line, 2);
         sheetRow.cells.push_back(amount(row.balance));
         sheetRow.cells.push_back({{}, {}, true});
         return sheetRow;

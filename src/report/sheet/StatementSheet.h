@@ -132,7 +132,8 @@ QString companyPeriodLine(const Period& period, bool atADay, std::optional<int> 
 // "누계"; NULL on a journal line). A total row is flagged as a heading, so
 // that the grid, the workbook and the report set it apart.
 StatementSheet journalSheetHead(const LineDetail& detail);
-SheetRow journalRow(const JournalLine& entry);
+// `more`: room for the cells that follow the line's own.
+SheetRow journalRow(const JournalLine& entry, std::size_t more = 0);
 SheetRow ledgerRow(const LedgerRow& row);
 QString ledgerRowLabel(LedgerRow::Kind kind);
 
