@@ -29,25 +29,46 @@ const LinkColumn linkColumns[] = {
     {"CODE_TWOMOVE", &LinkedAccount::twoMove},
 };
 
+// The kind column compared as the statements' pass compares it, without
+// regard to trailing blanks.
+QString kindColumn(SqlDialect dialect) {
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        return QStringLiteral("KUBUN_AMT COLLATE RTRIM");
+    case SqlDialect::PostgreSQL:
+        return QStringLiteral("CAST(KUBUN_AMT AS BPCHAR)");
+    case SqlDialect::TransactSQL:
+        break;
+    }
+    return QStringLiteral("KUBUN_AMT");
+}
+
 } // namespace
 
-QString JournalLineQuery::sql(SqlDialect dialect) {
+QString JournalLineQuery::sql(SqlDialect dialect, Part part) {
     QString period = StatementQuery::journalPeriodFilter(dialect);
     period.replace(QLatin1String("\nAND     "), QLatin1String("\n  AND   "));
+    // The opening lines are read apart from the rest rather than sorted
+    // before them: each read then keeps the index's order of the period
+    // and sorts only within a month.
+    const QString kind = part == Part::Opening
+                             ? kindColumn(dialect) + QStringLiteral(" = '0'")
+                             : QStringLiteral("(KUBUN_AMT IS NULL OR ") + kindColumn(dialect) +
+                                   QStringLiteral(" <> '0')");
     return QStringLiteral("SELECT  YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
                           "DR_AMT\n"
                           "FROM    ACCOUNT_JEN_AA\n"
                           "WHERE   AC_JENCODE = :tbAc_Code\n"
                           "  AND   ") +
-           period +
+           period + QStringLiteral("\n  AND   ") + kind +
            QStringLiteral("\n"
                           "  AND   KUBUN_BON = :tbKubun_Bon\n"
                           "ORDER BY YEAR_CHAR, MONTH_CHAR, KUBUN_BON, JEN_NO, KUBUN_AMT, CR_AMT, "
                           "DR_AMT\n");
 }
 
-QString JournalLineQuery::sqlFor(const StatementRequest& request, SqlDialect dialect) {
-    return request.wholeCompany ? withoutBranchFilter(sql(dialect)) : sql(dialect);
+QString JournalLineQuery::sqlFor(const StatementRequest& request, SqlDialect dialect, Part part) {
+    return request.wholeCompany ? withoutBranchFilter(sql(dialect, part)) : sql(dialect, part);
 }
 
 std::vector<JournalLine> JournalLineQuery::read(Connection& connection, const QString& code,
@@ -65,12 +86,6 @@ qint64 JournalLineQuery::forEach(Connection& connection, const QString& code,
     if (!request.wholeCompany)
         values.insert(QStringLiteral("tbKubun_Bon"), branchCode(request.branchIndex));
     values.insert(QStringLiteral("tbAc_Code"), code);
-    // Row by row from a forward-only query: the driver holds one row (or
-    // one batch) at a time, not the account's whole list.
-    PreparedStatement query(connection, sqlFor(request, connection.dialect()),
-                            QStringLiteral("journal lines of account ") + code);
-    query.bind(values);
-    query.execute();
     QVariant row[7];
     JournalLine line;
     qint64 count = 0;
@@ -93,21 +108,31 @@ qint64 JournalLineQuery::forEach(Connection& connection, const QString& code,
                          QLatin1String(name), quotedInput(row[column].toString())));
         }
     };
-    while (query.next()) {
-        for (int c = 0; c < 7; ++c)
-            row[c] = query.value(c);
-        line.year = trimmed(row[0]);
-        line.month = trimmed(row[1]);
-        line.branch = trimmed(row[2]);
-        line.number = trimmed(row[3]);
-        line.kind = trimmed(row[4]);
-        line.debit = amount(5, "CR_AMT");
-        line.credit = amount(6, "DR_AMT");
-        each(line);
-        ++count;
+    // The opening lines first, so that the ledger starts from the balance
+    // brought forward.
+    for (const Part part : {Part::Opening, Part::Rest}) {
+        // Row by row from a forward-only query: the driver holds one row (or
+        // one batch) at a time, not the account's whole list.
+        PreparedStatement query(connection, sqlFor(request, connection.dialect(), part),
+                                QStringLiteral("journal lines of account ") + code);
+        query.bind(values);
+        query.execute();
+        while (query.next()) {
+            for (int c = 0; c < 7; ++c)
+                row[c] = query.value(c);
+            line.year = trimmed(row[0]);
+            line.month = trimmed(row[1]);
+            line.branch = trimmed(row[2]);
+            line.number = trimmed(row[3]);
+            line.kind = trimmed(row[4]);
+            line.debit = amount(5, "CR_AMT");
+            line.credit = amount(6, "DR_AMT");
+            each(line);
+            ++count;
+        }
+        // A driver that stops on an error mid-way says so only here.
+        query.finish();
     }
-    // A driver that stops on an error mid-way says so only here.
-    query.finish();
     return count;
 }
 

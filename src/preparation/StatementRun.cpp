@@ -2,6 +2,7 @@
 #include "MessageLanguage.h"
 
 #include "AccountAttributeHolder.h"
+#include "AccountBalanceSide.h"
 #include "AccountMasterCheck.h"
 #include "AccountTables.h"
 #include "BranchList.h"
@@ -129,6 +130,7 @@ LineDetail detailHead(const StatementTable& table, const QString& code) {
     LineDetail detail;
     detail.statement = table;
     detail.line = *found;
+    detail.side = balanceSideOf(code);
     if (detail.isHeading())
         detail.accounts = accountsUnderHeading(rows, code);
     return detail;
@@ -309,9 +311,12 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
         texts.append(
             {statement.program + QStringLiteral(": ") + step.purpose + each, step.written});
     texts.append(copy.last());
-    if (details)
-        texts.append({QStringLiteral("journal lines of one account (drill-down)"),
-                      JournalLineQuery::sqlFor(request, dialect)});
+    if (details) {
+        texts.append({QStringLiteral("journal lines of one account (drill-down): its opening"),
+                      JournalLineQuery::sqlFor(request, dialect, JournalLineQuery::Part::Opening)});
+        texts.append({QStringLiteral("journal lines of one account (drill-down): the rest"),
+                      JournalLineQuery::sqlFor(request, dialect, JournalLineQuery::Part::Rest)});
+    }
     return texts;
 }
 

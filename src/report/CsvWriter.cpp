@@ -1,4 +1,5 @@
 #include "CsvWriter.h"
+#include "LedgerSheetRows.h"
 
 #include "OutputFile.h"
 #include "StatementSheet.h"
@@ -55,19 +56,29 @@ public:
 
     void begin(const LineDetail& detail, int) override {
         m_sheet = journalSheetHead(detail);
+        m_ledger.emplace(detail.side);
         QString text = headerLine(m_sheet);
         for (const SheetRow& row : m_sheet.rows)
             text += rowLine(m_sheet, row);
         m_out.write(text.toUtf8());
     }
-    void line(const JournalLine& entry) override {
-        m_out.write(rowLine(m_sheet, journalRow(entry)).toUtf8());
+    void line(const JournalLine& entry) override { write(m_ledger->add(entry)); }
+    void end(const LineDetail& detail) override {
+        if (!detail.isHeading())
+            write(m_ledger->finish());
     }
-    void end(const LineDetail&) override {}
 
 private:
+    void write(const std::vector<SheetRow>& rows) {
+        QString text;
+        for (const SheetRow& row : rows)
+            text += rowLine(m_sheet, row);
+        m_out.write(text.toUtf8());
+    }
+
     ByteSink& m_out;
     StatementSheet m_sheet;
+    std::optional<LedgerSheetRows> m_ledger;
 };
 
 } // namespace

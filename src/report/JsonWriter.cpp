@@ -1,6 +1,7 @@
 #include "JsonWriter.h"
 
 #include "DetailNotes.h"
+#include "LedgerSheetRows.h"
 #include "OutputFile.h"
 #include "StatementSheet.h"
 
@@ -109,6 +110,7 @@ public:
 
     void begin(const LineDetail& detail, int) override {
         m_sheet = journalSheetHead(detail);
+        m_ledger.emplace(detail.side);
         QString out = head(m_sheet);
         out += QStringLiteral("    \"line\": %1,\n").arg(rowObject(detail.line));
         if (detail.isHeading())
@@ -118,19 +120,15 @@ public:
         m_out.write(out.toUtf8());
     }
 
-    void line(const JournalLine& entry) override {
-        // As array() lays them out: each item on a line of its own.
-        const QString item = rowObject(m_sheet, journalRow(entry));
-        m_out.write(
-            ((m_count++ == 0 ? QStringLiteral("[\n        ") : QStringLiteral(",\n        ")) +
-             item)
-                .toUtf8());
-    }
+    void line(const JournalLine& entry) override { write(m_ledger->add(entry)); }
 
     void end(const LineDetail& detail) override {
         QString out;
         if (!detail.isHeading()) {
+            write(m_ledger->finish());
             out += m_count == 0 ? QStringLiteral("[],\n") : QStringLiteral("\n    ],\n");
+            out += QStringLiteral("    \"totals\": %1,\n")
+                       .arg(array(m_totals, QStringLiteral("        ")));
             out +=
                 QStringLiteral("    \"sums\": {\"debit\": %1, \"credit\": %2, \"balance\": %3},\n")
                     .arg(number(detail.sums.debits), number(detail.sums.credits),
@@ -157,8 +155,26 @@ public:
     }
 
 private:
+    void write(const std::vector<SheetRow>& rows) {
+        // As array() lays them out: each item on a line of its own. The
+        // ledger's totals, a few a month, follow the lines in their own
+        // array, so that "entries" holds the journal lines alone.
+        QString out;
+        for (const SheetRow& row : rows) {
+            if (row.heading)
+                m_totals << rowObject(m_sheet, row);
+            else
+                out += (m_count++ == 0 ? QStringLiteral("[\n        ")
+                                       : QStringLiteral(",\n        ")) +
+                       rowObject(m_sheet, row);
+        }
+        m_out.write(out.toUtf8());
+    }
+
     ByteSink& m_out;
     StatementSheet m_sheet;
+    std::optional<LedgerSheetRows> m_ledger;
+    QStringList m_totals;
     qint64 m_count = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "TextTableWriter.h"
+#include "LedgerSheetRows.h"
 
 #include "DetailNotes.h"
 #include "Error.h"
@@ -282,9 +283,13 @@ public:
                 write(titleLine(m_sheet) + lineHeading(detail) + u'\n' + m_table->text());
             } else {
                 m_table = std::make_unique<TextTable>(m_sheet, TextTable::Measure::Later);
+                m_ledger.emplace(detail.side);
             }
             return;
         }
+        for (const SheetRow& row : m_ledger->finish())
+            m_table->measure(row);
+        m_ledger.emplace(detail.side);
         // On SQLite and PostgreSQL both passes read the command's one
         // snapshot. On SQL Server each statement reads what was committed
         // at its start: a line added between the passes is still written
@@ -297,12 +302,15 @@ public:
     }
 
     void line(const JournalLine& entry) override {
-        const SheetRow row = journalRow(entry);
         ++m_count;
         if (m_writing) {
-            write(m_table->rowText(row));
+            QString text;
+            for (const SheetRow& row : m_ledger->add(entry))
+                text += m_table->rowText(row);
+            write(text);
         } else {
-            m_table->measure(row);
+            for (const SheetRow& row : m_ledger->add(entry))
+                m_table->measure(row);
             m_sums.add(entry);
         }
     }
@@ -312,12 +320,16 @@ public:
         if (detail.isHeading()) {
             out += m_table->rule(u'=');
         } else {
+            for (const SheetRow& row : m_ledger->finish())
+                out += m_table->rowText(row);
             const TextTable& table = *m_table;
             const QStringList totals = totalsOf(m_count, detail.sums);
             out += table.rule(u'-');
             // The count may be wider than the year column: it takes the room
             // of the columns up to the amounts.
-            const int before = table.lineWidth() - (2 + table.width(5)) - (2 + table.width(6));
+            int before = 0;
+            for (size_t c = 0; c < 5; ++c)
+                before += 2 + table.width(c);
             const AmbiguousWidth ambiguous = table.ambiguous();
             const QString sums =
                 padRight(QStringLiteral("  ") + totals.at(0), before, ambiguous) +
@@ -340,6 +352,7 @@ private:
     ByteSink& m_out;
     StatementSheet m_sheet;
     std::unique_ptr<TextTable> m_table;
+    std::optional<LedgerSheetRows> m_ledger;
     JournalSums m_sums;
     qint64 m_count = 0;
     bool m_writing = false;

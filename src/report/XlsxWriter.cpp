@@ -1,4 +1,5 @@
 #include "XlsxWriter.h"
+#include "LedgerSheetRows.h"
 #include "MessageLanguage.h"
 
 #include "DetailNotes.h"
@@ -506,15 +507,16 @@ public:
         }
         setUpPages(worksheet, m_sheet, line + 2);
         m_row = writeTable(worksheet, formats, cells, m_sheet, line + 2);
+        m_ledger.emplace(detail.side);
     }
 
-    void line(const JournalLine& entry) override {
-        writeRow(m_book->formats(), *m_cells, m_sheet, m_row++, journalRow(entry));
-    }
+    void line(const JournalLine& entry) override { write(m_ledger->add(entry)); }
 
     void end(const LineDetail& detail) override {
         const Formats& formats = m_book->formats();
         Sheet& cells = *m_cells;
+        if (!detail.isHeading())
+            write(m_ledger->finish());
         lxw_row_t row = m_row;
         if (!detail.isHeading()) {
             cells.text(row, 0, QStringLiteral("합계"), formats.columnTitle);
@@ -551,10 +553,16 @@ public:
     }
 
 private:
+    void write(const std::vector<SheetRow>& rows) {
+        for (const SheetRow& row : rows)
+            writeRow(m_book->formats(), *m_cells, m_sheet, m_row++, row);
+    }
+
     ByteSink& m_out;
     std::optional<WorkbookFile> m_book;
     std::optional<Sheet> m_cells;
     StatementSheet m_sheet;
+    std::optional<LedgerSheetRows> m_ledger;
     lxw_row_t m_row = 0;
 };
 

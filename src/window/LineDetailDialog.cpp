@@ -86,8 +86,13 @@ LineDetailDialog::LineDetailDialog(LineDetail moved, WindowDialogs& dialogs, QWi
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(WindowFont::pixels(13)).height() +
                                                      4);
     m_table->horizontalHeader()->setStretchLastSection(false);
+    // The ledger's nine columns fit the list's width: the balance and the
+    // label of a total row stay in sight without scrolling.
+    static const int ledgerWidths[] = {44, 32, 56, 70, 36, 120, 120, 120, 64};
     for (int c = 0; c < m_model->columnCount(); ++c)
-        m_table->setColumnWidth(c, detail.isHeading() ? (c == 1 ? 260 : 140) : (c >= 5 ? 150 : 70));
+        m_table->setColumnWidth(c, detail.isHeading()
+                                       ? (c == 1 ? 260 : 140)
+                                       : (c < int(std::size(ledgerWidths)) ? ledgerWidths[c] : 70));
 
     auto* sums = new QLabel(sumsText(detail), this);
     sums->setObjectName(QStringLiteral("sumsLabel"));

@@ -1,18 +1,30 @@
 #include "LineDetailModel.h"
 
+#include <QFont>
+
 LineDetailModel::LineDetailModel(LineDetail detail, QObject* parent)
     : QAbstractTableModel(parent), m_detail(std::move(detail)),
-      m_sheet(journalSheetHead(m_detail)) {}
+      m_sheet(journalSheetHead(m_detail)) {
+    if (m_detail.isHeading())
+        return;
+    // The ledger's rows point into the detail's lines, which stay where
+    // they are for the model's life.
+    AccountLedger ledger(m_detail.side);
+    m_ledger.reserve(m_detail.entries.size());
+    for (const JournalLine& line : m_detail.entries)
+        ledger.add(line, m_ledger);
+    ledger.finish(m_ledger);
+}
 
 int LineDetailModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
-    return int(m_detail.isHeading() ? m_sheet.rows.size() : m_detail.entries.size());
+    return int(m_detail.isHeading() ? m_sheet.rows.size() : m_ledger.size());
 }
 
 SheetRow LineDetailModel::row(int row) const {
     return m_detail.isHeading() ? m_sheet.rows.at(std::size_t(row))
-                                : journalRow(m_detail.entries.at(std::size_t(row)));
+                                : ledgerRow(m_ledger.at(std::size_t(row)));
 }
 
 int LineDetailModel::columnCount(const QModelIndex& parent) const {
@@ -41,6 +53,14 @@ QVariant LineDetailModel::data(const QModelIndex& index, int role) const {
         if (!column.isAmount())
             return plainCell(index.row(), index.column());
         return cell.amount ? QVariant::fromValue(*cell.amount) : QVariant();
+    case Qt::FontRole:
+        if (m_detail.isHeading() || !m_ledger.at(std::size_t(index.row())).isTotal())
+            return {};
+        {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
     case Qt::TextAlignmentRole:
         if (column.alignsRight())
             return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 // The drill-down list as a read-only table over its sheet: an account
-// line's journal lines (year, month, branch, number, kind, debit, credit)
+// line's ledger (its journal lines with the balance each leaves, the
+// opening, each month's sums and the sums to date)
 // or a heading line's accounts (code, name, subtotal, total), amounts in
 // "#,###" with the exact amount under its own role, and the whole list as
 // text for the clipboard.
@@ -43,4 +44,6 @@ private:
 
     LineDetail m_detail;
     StatementSheet m_sheet; // the columns, and a heading line's accounts
+    // An account line's ledger: its lines with their balances and the totals.
+    std::vector<LedgerRow> m_ledger;
 };

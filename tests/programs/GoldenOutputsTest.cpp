@@ -72,6 +72,11 @@ private Q_SLOTS:
                          "detail-40701000000",
                          {"--detail", "40701000000"},
                          {"txt", "csv", "json", "xlsx"}});
+        // An asset's ledger: its opening, months and balance (현금).
+        views.push_back({&programs[1],
+                         "detail-10101001000",
+                         {"--detail", "10101001000"},
+                         {"txt", "csv", "json", "xlsx"}});
         for (const QString& backend : testBackends())
             for (const View& v : views)
                 for (const QString& format : v.formats) {

@@ -423,18 +423,31 @@ private Q_SLOTS:
         QCOMPARE(doc.value("reconciliation").toObject().value("verdict").toString(),
                  QStringLiteral("reconciled"));
 
+        // The csv's journal lines (an empty LEDGER_ROW) are json's entries;
+        // its last row the sums to date, 누계.
         const ProgramRun csv = incstmt(detail + QStringList{"--format", "csv"});
-        QStringList expected{
-            QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT")};
+        QStringList expected{QStringLiteral(
+            "YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT,BALANCE,LEDGER_ROW")};
         for (const QJsonValue& value : doc.value("entries").toArray()) {
             const QJsonObject e = value.toObject();
-            expected << QStringList{e.value("year").toString(),   e.value("month").toString(),
-                                    e.value("branch").toString(), plain(e.value("number")),
-                                    e.value("kind").toString(),   plain(e.value("debit")),
-                                    plain(e.value("credit"))}
+            expected << QStringList{e.value("year").toString(),
+                                    e.value("month").toString(),
+                                    e.value("branch").toString(),
+                                    plain(e.value("number")),
+                                    e.value("kind").toString(),
+                                    plain(e.value("debit")),
+                                    plain(e.value("credit")),
+                                    plain(e.value("balance")),
+                                    QString()}
                             .join(u',');
         }
-        QCOMPARE(csv.out, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QStringList csvLines = csv.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(csvLines.last().startsWith(QStringLiteral("2026,06,,,,%1,").arg(debits)) &&
+                     csvLines.last().endsWith(QStringLiteral(",%1,누계").arg(debits)),
+                 qPrintable(csvLines.last()));
+        csvLines.removeIf([](const QString& line) { return !line.endsWith(u','); });
+        QCOMPARE(csvLines, expected.mid(1));
+        QVERIFY(csv.out.startsWith(expected.first() + QStringLiteral("\r\n")));
 
         const ProgramRun txt = incstmt(detail); // txt without --format
         QCOMPARE(txt.exitCode, 0);

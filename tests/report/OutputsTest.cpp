@@ -83,6 +83,7 @@ LineDetail accountDetail() {
     LineDetail d;
     d.statement = sampleTable();
     d.line = d.statement.rows()[1]; // 상품매출, 1500
+    d.side = BalanceSide::Credit;
     d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
                  {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)},
                  {"2026", "06", "00001", "3,1", "=1", Amount(20), Amount(0)}};
@@ -327,15 +328,24 @@ private Q_SLOTS:
         QCOMPARE(branch.value("text").toString(), QStringLiteral("전체"));
     }
 
-    // The drill-down list: the journal lines under the journal's own column
-    // names in csv, with their sums and the reconciliation in json and txt.
+    // The drill-down list: the ledger under the journal's own column names
+    // in csv (each line with its balance, each month closed by its sums and
+    // the sums to date, told apart by LEDGER_ROW), with the sums and the
+    // reconciliation in json and txt.
     void detailOfAnAccountLine() {
         const LineDetail d = accountDetail();
         QCOMPARE(QString::fromUtf8(textWriters().writeDetail(OutputFormat::Csv, d)),
-                 QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT\r\n"
-                                "2026,02,00001,17,1,0,1000\r\n"
-                                "2026,05,00001,,1,,500\r\n"
-                                "2026,06,00001,\"3,1\",'=1,20,0\r\n"));
+                 QStringLiteral("YEAR_CHAR,MONTH_CHAR,KUBUN_BON,JEN_NO,KUBUN_AMT,CR_AMT,DR_AMT,"
+                                "BALANCE,LEDGER_ROW\r\n"
+                                "2026,02,00001,17,1,0,1000,1000,\r\n"
+                                "2026,02,,,,0,1000,,월계\r\n"
+                                "2026,02,,,,0,1000,1000,누계\r\n"
+                                "2026,05,00001,,1,,500,1000,\r\n"
+                                "2026,05,,,,,500,,월계\r\n"
+                                "2026,05,,,,0,1500,1000,누계\r\n"
+                                "2026,06,00001,\"3,1\",'=1,20,0,980,\r\n"
+                                "2026,06,,,,20,0,,월계\r\n"
+                                "2026,06,,,,20,1500,980,누계\r\n"));
 
         const QJsonObject doc =
             QJsonDocument::fromJson(textWriters().writeDetail(OutputFormat::Json, d)).object();
@@ -347,6 +357,16 @@ private Q_SLOTS:
         QVERIFY(entries[1].toObject().value("number").isNull());
         QCOMPARE(entries[2].toObject().value("number").toString(), QStringLiteral("3,1"));
         QVERIFY(entries[1].toObject().value("debit").isNull());
+        QCOMPARE(entries[2].toObject().value("balance").toDouble(), 980.0);
+        QVERIFY(entries[2].toObject().value("row").isNull());
+        // The ledger's totals apart from the lines: 월계 and 누계 of each month.
+        const QJsonArray totals = doc.value("totals").toArray();
+        QCOMPARE(totals.size(), 6);
+        QCOMPARE(totals[5].toObject().value("row").toString(), QStringLiteral("누계"));
+        QCOMPARE(totals[5].toObject().value("month").toString(), QStringLiteral("06"));
+        QCOMPARE(totals[5].toObject().value("credit").toDouble(), 1500.0);
+        QCOMPARE(totals[5].toObject().value("balance").toDouble(), 980.0);
+        QVERIFY(totals[4].toObject().value("balance").isNull());
         QCOMPARE(doc.value("sums").toObject().value("credit").toDouble(), 1500.0);
         QCOMPARE(doc.value("sums").toObject().value("debit").toDouble(), 20.0);
         // SUM(CR_AMT - DR_AMT) leaves out the line without a debit.
@@ -475,13 +495,21 @@ private Q_SLOTS:
         const qsizetype titles = top + 1, under = top + 2;
         QVERIFY(top > 0 && text.at(under).startsWith(u'-'));
         const int width = TextTableWriter::displayWidth(text.at(top));
-        // Every journal line ends at the rule's end: the debit and credit
-        // columns are right-aligned to it.
-        for (qsizetype i = under + 1; i < under + 1 + qsizetype(d.entries.size()); ++i)
-            QVERIFY2(TextTableWriter::displayWidth(text.at(i)) == width, qPrintable(text.at(i)));
-        QVERIFY(text.at(under + d.entries.size()).contains(QStringLiteral("987,654,321,987")));
+        // Every row ends where the label column begins, a journal line's
+        // blank: the amounts and the balance are right-aligned to it.
+        const qsizetype rows = qsizetype(d.entries.size()) + 2 * 5; // 월계 and 누계 of 5 months
+        const qsizetype last = under + rows;
+        const int labelled = TextTableWriter::displayWidth(text.at(last));
+        QVERIFY2(text.at(last).endsWith(QStringLiteral("  누계")), qPrintable(text.at(last)));
+        for (qsizetype i = under + 1; i <= last; ++i) {
+            const bool total = text.at(i).endsWith(QStringLiteral("월계")) ||
+                               text.at(i).endsWith(QStringLiteral("누계"));
+            QVERIFY2(TextTableWriter::displayWidth(text.at(i)) == (total ? labelled : width - 6),
+                     qPrintable(text.at(i)));
+        }
+        QVERIFY(text.at(last - 2).contains(QStringLiteral("987,654,321,987")));
         QVERIFY(text.at(titles).contains(QStringLiteral("전표번호")));
-        QVERIFY(text.at(under + d.entries.size() + 2).startsWith(QStringLiteral("  합계 204줄 ")));
+        QVERIFY(text.at(last + 2).startsWith(QStringLiteral("  합계 204줄 ")));
     }
 
     // What a streamed detail writes goes through the same writer as the

@@ -215,12 +215,14 @@ private Q_SLOTS:
                  QStringLiteral("손익 계산서 2026년 07월 부산지점-부산 전기 대비.xlsx"));
     }
 
-    // The drill-down list as a workbook: the line, the journal lines with
-    // their sums, and the notes.
+    // The drill-down list as a workbook: the line, the ledger (the journal
+    // lines with their balances, each month closed by its sums and the sums
+    // to date), the sums, and the notes.
     void detailWorkbook() {
         LineDetail d;
         d.statement = sampleTable();
         d.line = d.statement.rows()[1];
+        d.side = BalanceSide::Credit; // sales
         d.entries = {{"2026", "02", "00001", "17", "1", Amount(0), Amount(1000)},
                      {"2026", "05", "00001", "", "1", std::nullopt, Amount(500)}};
         d.sums = JournalSums::of(d.entries);
@@ -232,12 +234,29 @@ private Q_SLOTS:
         QCOMPARE(book.cell("F4").value, QStringLiteral("1500"));
         QCOMPARE(book.cell("A6").value, QStringLiteral("년도"));
         QCOMPARE(book.cell("G6").value, QStringLiteral("대변"));
+        QCOMPARE(book.cell("H6").value, QStringLiteral("잔액"));
+        QCOMPARE(book.cell("I6").value, QStringLiteral("적요"));
         QCOMPARE(book.cell("D7").value, QStringLiteral("17"));
         QCOMPARE(book.cell("G7").value, QStringLiteral("1000"));
-        QVERIFY(!book.has("F8")); // a NULL debit
-        QCOMPARE(book.cell("A9").value, QStringLiteral("합계"));
-        QCOMPARE(book.cell("G9").value, QStringLiteral("1500"));
-        QCOMPARE(book.cell("A12").value, QStringLiteral("맞음: 소계 1,500 = 대변 합계."));
+        QCOMPARE(book.cell("H7").value, QStringLiteral("1000"));
+        QVERIFY(!book.has("I7")); // a journal line has no label
+        QCOMPARE(book.cell("I8").value, QStringLiteral("월계"));
+        QCOMPARE(book.cell("B8").value, QStringLiteral("02"));
+        QCOMPARE(book.cell("G8").value, QStringLiteral("1000"));
+        // A month's sums leave the balance to 누계 (a total's blank cell is
+        // there for its fill).
+        QVERIFY(book.cell("H8").value.isEmpty());
+        QCOMPARE(book.cell("H8").style.fill, book.cell("G8").style.fill);
+        QCOMPARE(book.cell("I9").value, QStringLiteral("누계"));
+        QCOMPARE(book.cell("H9").value, QStringLiteral("1000"));
+        QVERIFY(!book.has("F10")); // a NULL debit
+        QCOMPARE(book.cell("I12").value, QStringLiteral("누계"));
+        QCOMPARE(book.cell("G12").value, QStringLiteral("1500"));
+        // The line without a debit is no part of the balance.
+        QCOMPARE(book.cell("H12").value, QStringLiteral("1000"));
+        QCOMPARE(book.cell("A13").value, QStringLiteral("합계"));
+        QCOMPARE(book.cell("G13").value, QStringLiteral("1500"));
+        QCOMPARE(book.cell("A16").value, QStringLiteral("맞음: 소계 1,500 = 대변 합계."));
         QCOMPARE(XlsxWriter::suggestedDetailName(d, QStringLiteral("csv")),
                  QStringLiteral("손익 계산서 40201001000 2026년 07월 부산지점-부산.csv"));
     }

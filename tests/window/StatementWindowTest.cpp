@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1301,7 +1302,12 @@ private Q_SLOTS:
                 .front();
         RecordingDialogs dialogs;
         LineDetailDialog list(detail, dialogs);
-        QCOMPARE(list.model().rowCount(), 2);
+        // The ledger: each line, then its month's sums (월계) and the sums to
+        // date (누계), set in bold.
+        QCOMPARE(list.model().rowCount(), 6);
+        QCOMPARE(list.model().data(list.model().index(2, 8)).toString(), QStringLiteral("누계"));
+        QVERIFY(list.model().data(list.model().index(2, 0), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!list.model().data(list.model().index(3, 0), Qt::FontRole).isValid());
         // The second line has no debit (NULL): the balance leaves it out.
         QCOMPARE(list.findChild<QLabel*>(QStringLiteral("sumsLabel"))->text(),
                  QStringLiteral("합계 2줄      차변 0      대변 1,235,567      차변 − 대변 "
@@ -1312,16 +1318,20 @@ private Q_SLOTS:
 
         list.findChild<QPushButton*>(QStringLiteral("copyButton"))->click();
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("년도\t월\t본지점\t전표번호\t구분\t차변\t대변\n"
-                                "2026\t01\t00000\t0\t1\t0\t1234567\n"
-                                "2026\t02\t00000\t0\t1\t\t1000\n"
+                 QStringLiteral("년도\t월\t본지점\t전표번호\t구분\t차변\t대변\t잔액\t적요\n"
+                                "2026\t01\t00000\t0\t1\t0\t1234567\t1234567\t\n"
+                                "2026\t01\t\t\t\t0\t1234567\t\t월계\n"
+                                "2026\t01\t\t\t\t0\t1234567\t1234567\t누계\n"
+                                "2026\t02\t00000\t0\t1\t\t1000\t1234567\t\n"
+                                "2026\t02\t\t\t\t\t1000\t\t월계\n"
+                                "2026\t02\t\t\t\t0\t1235567\t1234567\t누계\n"
                                 "합계\t\t\t\t\t0\t1235567\n"));
         auto* table = list.findChild<QTableView*>(QStringLiteral("detailGrid"));
-        table->selectRow(1);
+        table->selectRow(3);
         list.copy();
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("년도\t월\t본지점\t전표번호\t구분\t차변\t대변\n"
-                                "2026\t02\t00000\t0\t1\t\t1000\n"));
+                 QStringLiteral("년도\t월\t본지점\t전표번호\t구분\t차변\t대변\t잔액\t적요\n"
+                                "2026\t02\t00000\t0\t1\t\t1000\t1234567\t\n"));
 
         QTemporaryDir dir;
         dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.csv"));
@@ -1336,7 +1346,7 @@ private Q_SLOTS:
         dialogs.exportAnswer = dir.filePath(QStringLiteral("lines.xlsx"));
         list.findChild<QPushButton*>(QStringLiteral("xlsxButton"))->click();
         QVERIFY(dialogs.suggestedExport.endsWith(QStringLiteral(".xlsx")));
-        QCOMPARE(XlsxContent(dialogs.exportAnswer).cell("G8").value, QStringLiteral("1000"));
+        QCOMPARE(XlsxContent(dialogs.exportAnswer).cell("G10").value, QStringLiteral("1000"));
         dialogs.exportAnswer.clear();
         list.saveCsv();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),

@@ -54,6 +54,7 @@ void feedDetail(const LineDetail& detail, LineDetailSink& sink) {
     LineDetail head;
     head.statement = detail.statement;
     head.line = detail.line;
+    head.side = detail.side;
     for (int pass = 0; pass < sink.passes(); ++pass) {
         sink.begin(head, pass);
         for (const JournalLine& line : detail.entries)

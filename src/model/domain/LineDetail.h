@@ -12,6 +12,7 @@
 // own lines, and the reconciliation says so rather than pretend.
 #pragma once
 
+#include "BalanceSide.h"
 #include "StatementTable.h"
 
 #include <QString>
@@ -87,6 +88,9 @@ struct Reconciliation {
 struct LineDetail {
     StatementTable statement; // the run it was read in: period, branch, title
     StatementRow line;        // the line as that run computed it
+    // The side the account's balance stands on, which the list's running
+    // balance counts from.
+    BalanceSide side = BalanceSide::Debit;
 
     // An account line: its own journal lines for the period and branch.
     std::vector<JournalLine> entries;

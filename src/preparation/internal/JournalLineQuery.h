@@ -18,17 +18,22 @@ class Connection;
 
 namespace JournalLineQuery {
 
-// The text in our written form on `dialect`, with the branch filter of one
-// branch. It reads the period as the statement's one pass does
-// (StatementQuery::journalPeriodFilter), so that the lines it lists are
-// the lines the statement summed.
-QString sql(SqlDialect dialect);
+// The lines are read in two parts: the opening lines (kind "0"), then the
+// rest; together they are every line of the period.
+enum class Part { Opening, Rest };
+
+// The text of one part in our written form on `dialect`, with the branch
+// filter of one branch. It reads the period as the statement's one pass
+// does (StatementQuery::journalPeriodFilter), so that the lines it lists
+// are the lines the statement summed.
+QString sql(SqlDialect dialect, Part part);
 // The text the request runs: for the whole company without the branch
 // filter (withoutBranchFilter), as the statement itself.
-QString sqlFor(const StatementRequest& request, SqlDialect dialect);
+QString sqlFor(const StatementRequest& request, SqlDialect dialect, Part part);
 
-// The lines of account `code` in the request's period and branch, by year,
-// month, branch and number. Throws Error (database).
+// The lines of account `code` in the request's period and branch: the
+// opening lines, then the rest, each by year, month, branch and number.
+// Throws Error (database).
 std::vector<JournalLine> read(Connection& connection, const QString& code,
                               const StatementRequest& request);
 // The same lines handed to `each` one at a time as the driver gives them,

@@ -182,15 +182,21 @@ StatementSheet statementSheet(const StatementTable& table) {
     return sheet;
 }
 
-SheetRow journalRow(const JournalLine& entry) {
+SheetRow journalRow(const JournalLine& entry, std::size_t more) {
     SheetCell number = nullableText(entry.number);
     number.null = entry.number.isEmpty();
     if (const std::optional<qint64> value = entry.numberValue())
         number = amount(Amount(*value));
-    return {{nullableText(entry.year), nullableText(entry.month), nullableText(entry.branch),
-             number, nullableText(entry.kind), amount(entry.debit), amount(entry.credit)},
-            false,
-            {true}};
+    SheetRow row{{}, false, {true}};
+    row.cells.reserve(7 + more);
+    row.cells.push_back(nullableText(entry.year));
+    row.cells.push_back(nullableText(entry.month));
+    row.cells.push_back(nullableText(entry.branch));
+    row.cells.push_back(std::move(number));
+    row.cells.push_back(nullableText(entry.kind));
+    row.cells.push_back(amount(entry.debit));
+    row.cells.push_back(amount(entry.credit));
+    return row;
 }
 
 StatementSheet journalSheetHead(const LineDetail& detail) {
@@ -231,6 +237,37 @@ StatementSheet journalSheetHead(const LineDetail& detail) {
         column("kind", "KUBUN_AMT", "구분", ColumnKind::Text),
         column("debit", "CR_AMT", "차변", ColumnKind::Amount),
         column("credit", "DR_AMT", "대변", ColumnKind::Amount),
+        column("balance", "BALANCE", "잔액", ColumnKind::Amount),
+        column("row", "LEDGER_ROW", "적요", ColumnKind::Text),
     };
     return sheet;
+}
+
+QString ledgerRowLabel(LedgerRow::Kind kind) {
+    switch (kind) {
+    case LedgerRow::Kind::Line:
+        break;
+    case LedgerRow::Kind::Opening:
+        return QStringLiteral("전기이월");
+    case LedgerRow::Kind::Month:
+        return QStringLiteral("월계");
+    case LedgerRow::Kind::Cumulative:
+        return QStringLiteral("누계");
+    }
+    return {};
+}
+
+SheetRow ledgerRow(const LedgerRow& row) {
+    if (!row.isTotal()) {
+        SheetRow sheetRow = journalRow(*row.line, 2);
+        sheetRow.cells.push_back(amount(row.balance));
+        sheetRow.cells.push_back({{}, {}, true});
+        return sheetRow;
+    }
+    // A total has none of a line's own columns; the opening no month.
+    const SheetCell none = {{}, {}, true};
+    return {{nullableText(row.year), nullableText(row.month), none, none, none, amount(row.debit),
+             amount(row.credit), amount(row.balance), text(ledgerRowLabel(row.kind))},
+            true,
+            {true}};
 }

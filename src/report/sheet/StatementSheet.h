@@ -6,6 +6,7 @@
 // in any of them.
 #pragma once
 
+#include "AccountLedger.h"
 #include "LineDetail.h"
 #include "StatementTable.h"
 
@@ -128,8 +129,16 @@ QString companyPeriodLine(const Period& period, bool atADay, std::optional<int> 
 // line's accounts (code, name, subtotal, total) as its rows; and one
 // journal line as the row of it: an output that writes the lines as they
 // are read makes each row when it comes.
+//
+// An account line's list is its ledger: after the journal line's columns
+// the balance it leaves and the label of a total row ("전기이월", "월계",
+// "누계"; NULL on a journal line). A total row is flagged as a heading, so
+// that the grid, the workbook and the report set it apart.
 StatementSheet journalSheetHead(const LineDetail& detail);
-SheetRow journalRow(const JournalLine& entry);
+// `more`: room for the cells that follow the line's own.
+SheetRow journalRow(const JournalLine& entry, std::size_t more = 0);
+SheetRow ledgerRow(const LedgerRow& row);
+QString ledgerRowLabel(LedgerRow::Kind kind);
 
 // An amount as the journal list shows it: "#,###", zero as 0, NULL empty.
 QString amountShownWithZero(const OptionalAmount& amount);
