@@ -23,7 +23,7 @@ QString string(const QString& text) {
 
 QString period(const Period& p) {
     return QStringLiteral("{\"from\": %1, \"to\": %2}")
-        .arg(string(p.year() + QStringLiteral("-01")), string(p.year() + u'-' + p.month()));
+        .arg(string(p.year() + u'-' + p.firstMonth()), string(p.year() + u'-' + p.month()));
 }
 
 // What every document of a statement begins with: program, title, period

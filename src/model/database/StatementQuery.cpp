@@ -288,8 +288,18 @@ StatementStep settingsStep() {
 // The steps that make and fill the pass table for the texts `read` (one
 // text, or several that read one table), narrowed to `accounts` when set.
 // On PostgreSQL the settings step is already the last of `steps`.
+//
+// With `monthsApart` the pass keeps every month's lines apart whatever the
+// texts read, so that a text of one month alone, or several texts of
+// different months, find each month's sums over the one table.
 void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, StatementQuery::Scope scope,
-                const std::optional<QString>& accounts, const QString& read) {
+                const std::optional<QString>& accounts, const QString& read,
+                bool monthsApart = false) {
+    const auto grainOfRead = [&read, monthsApart]() {
+        PassGrain grain = grainOf(read);
+        grain.period = grain.period || monthsApart;
+        return grain;
+    };
     const QString table = passTable(dialect);
     const QString fill =
         QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the period's journal lines"));
@@ -338,7 +348,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // text's arithmetic keeps all the room of an integer), the pass is
         // brought to the smallest unit its sums hold, and the statement's
         // figures are read back in that unit.
-        const PassGrain grain = grainOf(read);
+        const PassGrain grain = grainOfRead();
         const QString period = grain.period
                                    ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
                                    : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
@@ -430,7 +440,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // trailing blanks); the sums an unbounded numeric. The transaction's
         // settings go in the one round trip that gives the pass its period
         // and branch.
-        const QString pass = passSelect(dialect, accounts, scope, grainOf(read));
+        const QString pass = passSelect(dialect, accounts, scope, grainOfRead());
         steps.back() = {
             .written = passSettings(pass, sessionSettings),
             .purpose = QStringLiteral(QT_TRANSLATE_NOOP(
@@ -494,7 +504,8 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
 
 } // namespace
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope,
+                                                 bool monthsApart) const {
     // The whole company's text keeps the branch in the pass's key, so the
     // text over the pass reads the same lines the direct text would.
     const QString text =
@@ -519,7 +530,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         return steps;
     }
     const QString table = passTable(dialect);
-    appendPass(steps, dialect, scope, accounts, text);
+    appendPass(steps, dialect, scope, accounts, text, monthsApart);
     steps.push_back({.written = renameTable(text, journal, table),
                      .purpose = statement.purpose,
                      .bindsPeriod = true,
@@ -610,17 +621,49 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
     return values;
 }
 
+// The pass reads January to the period's last month; a period of a later
+// month alone finds its month's lines in it only when they are kept apart.
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch),
+    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch, !period.fromJanuary()),
                     withPassPeriod(statementParameters(period, branchCode), period))
         .front();
 }
 
 StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany),
+    return runSteps(connection,
+                    steps(connection.dialect(), Scope::WholeCompany, !period.fromJanuary()),
                     withPassPeriod(statementParameters(period, std::nullopt), period))
         .front();
+}
+
+std::vector<StatementRows>
+StatementQuery::runPeriods(Connection& connection, const std::vector<Period>& periods,
+                           const std::optional<QString>& branchCode) const {
+    if (periods.empty())
+        return {};
+    // The pass covers January to the latest month of them all, one year.
+    const Period* widest = &periods.front();
+    for (const Period& period : periods)
+        if (period.month() > widest->month())
+            widest = &period;
+    const Scope scope = branchCode ? Scope::OneBranch : Scope::WholeCompany;
+    std::vector<QVariantMap> textValues;
+    for (const Period& period : periods)
+        textValues.push_back(withPassPeriod(statementParameters(period, branchCode), period));
+    return runSteps(connection, stepsOverPeriods(connection.dialect(), scope, periods.size()),
+                    withPassPeriod(statementParameters(*widest, branchCode), *widest), textValues);
+}
+
+std::vector<StatementStep> StatementQuery::stepsOverPeriods(SqlDialect dialect, Scope scope,
+                                                            std::size_t periods) const {
+    std::vector<StatementStep> all;
+    for (const StatementStep& step : steps(dialect, scope, true)) {
+        // A text that reads the journal itself reads it once per period.
+        for (std::size_t p = 0; p < (step.returnsRows ? periods : 1); ++p)
+            all.push_back(step);
+    }
+    return all;
 }
 
 std::vector<StatementRows>
@@ -642,22 +685,26 @@ StatementQuery::runTogether(Connection& connection,
 
 std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
                                                     const std::vector<StatementStep>& steps,
-                                                    const QVariantMap& values) {
+                                                    const QVariantMap& values,
+                                                    const std::vector<QVariantMap>& textValues) {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        std::vector<StatementRows> rows = runSteps(connection, steps, values);
+        std::vector<StatementRows> rows = runSteps(connection, steps, values, textValues);
         transaction.commit();
         return rows;
     }
     std::vector<StatementRows> rows;
     int places = 0;
     for (const StatementStep& step : steps) {
-        if (step.returnsRows)
+        if (step.returnsRows) {
+            const QVariantMap& own =
+                rows.size() < textValues.size() ? textValues[rows.size()] : values;
             rows.push_back(readRows(
-                connection.select(step.written, valuesOf(step.written, values), step.purpose),
+                connection.select(step.written, valuesOf(step.written, own), step.purpose),
                 places));
+        }
         else if (step.returnsPlaces)
             places = connection.select(step.written, {}, step.purpose).at(0).at(0).toInt();
         else if (step.bindsDivisor)

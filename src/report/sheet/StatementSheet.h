@@ -87,6 +87,11 @@ struct StatementSheet {
     // Printed across an A4 sheet turned landscape, as a list of many
     // columns is (the reconciliation list); the years side by side are too.
     bool landscape = false;
+    // The statement by months: a column per month from January, the year to
+    // date last (periodHeadings in that order). Each line shows its one
+    // figure per month ("amount"), or both columns of each month when some
+    // line carries amounts in both.
+    bool monthColumns = false;
     std::vector<SheetColumn> columns;
     std::vector<SheetRow> rows;
 
