@@ -24,6 +24,7 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("month")}, true},
         {{QStringLiteral("branch")}, true},
         {{QStringLiteral("compare")}, true},
+        {{QStringLiteral("columns")}, true},
         {{QStringLiteral("detail")}, true},
         {{QStringLiteral("reconcile")}, false},
         {{QStringLiteral("bom")}, false},
@@ -97,6 +98,19 @@ const Rule rules[] = {
      QT_TRANSLATE_NOOP(
          "ProgramOptions",
          "--detail lists the journal lines of one period; it does not go with --compare")},
+    {[](const ProgramOptions& o, const Given&) { return o.monthColumns && o.previousYear; },
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--columns month shows the months of one year; it does not go with "
+                       "--compare")},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.monthColumns && (o.detail || o.reconcile);
+     },
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--columns month goes with a statement, not with --detail or --reconcile")},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.monthColumns && !exports(o) && o.action != Action::Window;
+     },
+     QT_TRANSLATE_NOOP("ProgramOptions", "--columns month goes with --format or the window")},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && o.detail; },
      QT_TRANSLATE_NOOP(
          "ProgramOptions",
@@ -234,6 +248,13 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
                     .arg(quotedInput(what)));
         o.previousYear = true;
     }
+    if (line.isSet(QStringLiteral("columns"))) {
+        const QString what = line.value(QStringLiteral("columns"));
+        if (what != QLatin1String("month"))
+            throw Error::usage(translated("ProgramOptions", "--columns %1 is unknown; use month")
+                                   .arg(quotedInput(what)));
+        o.monthColumns = true;
+    }
     if (line.isSet(QStringLiteral("detail"))) {
         const QString code = line.value(QStringLiteral("detail"));
         if (!isLineCode(code))
@@ -359,7 +380,7 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "Usage:\n"
                "  %1 [--year Y] [--month M] [--branch N]     open the statement window\n"
                "  %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]\n"
-               "          [--compare previous-year] [--company NAME] [--bom]\n"
+               "          [--compare previous-year] [--columns month] [--company NAME] [--bom]\n"
                "          [--first-fiscal-year YEAR]          write the statement\n"
                "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
                "          [--branch N|all]                    the journal lines behind a line\n"
@@ -386,6 +407,8 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  --compare previous-year\n"
                "                   the same months of the year before beside each line\n"
                "                   (default: none)\n"
+               "  --columns month  January to the month side by side, one column a month,\n"
+               "                   then the year to date (default: none)\n"
                "  --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,\n"
                "                   csv, json or xlsx (default: none)\n"
                "  --reconcile      the figures of the income statement, balance sheet and\n"

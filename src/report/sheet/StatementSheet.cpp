@@ -110,7 +110,10 @@ OptionalAmount figureOf(const LineAmounts& amounts) {
 // month ("2026년 03월") or "누계".
 void addMonthColumns(StatementSheet& sheet, const StatementTable& table) {
     const StatementDescriptor& s = *table.statement;
-    const bool both = someLineCarriesBoth(table);
+    // A statement that stands at a day has contra lines (an allowance, the
+    // accumulated depreciation) that carry the account in one column and
+    // the net figure in the other: both stay, whatever the month holds.
+    const bool both = s.report.atADay || someLineCarriesBoth(table);
     std::vector<std::size_t> order;
     for (std::size_t p = 1; p < table.periodCount(); ++p)
         order.push_back(p);
@@ -121,17 +124,21 @@ void addMonthColumns(StatementSheet& sheet, const StatementTable& table) {
         const QString name = yearToDate ? period.year() + period.firstMonth() + u'-' + period.tbEnd()
                                         : period.tbEnd();
         const QString heading =
-            yearToDate ? QStringLiteral("누계")
+            yearToDate ? QStringLiteral("%1월~%2월 누계").arg(period.firstMonth(), period.month())
                        : QStringLiteral("%1년 %2월").arg(period.year(), period.month());
         sheet.periodHeadings << heading;
+        sheet.columnPeriods.push_back(period);
         const int index = int(shown);
         if (both) {
+            // The year to date keeps the statement's own labels; a month's
+            // say which month, as the grid has one row of titles.
+            const QString month = period.month() + QStringLiteral("월 ");
             sheet.columns.push_back({QStringLiteral("subtotal"), QStringLiteral("CROO_") + name,
-                                     s.subtotalLabel, index, ColumnKind::Amount,
-                                     s.amountDisplayWidth, false});
+                                     yearToDate ? s.subtotalLabel : month + QStringLiteral("소계"),
+                                     index, ColumnKind::Amount, s.amountDisplayWidth, false});
             sheet.columns.push_back({QStringLiteral("total"), QStringLiteral("CR01_") + name,
-                                     s.totalLabel, index, ColumnKind::Amount, s.amountDisplayWidth,
-                                     false});
+                                     yearToDate ? s.totalLabel : month + QStringLiteral("누계"),
+                                     index, ColumnKind::Amount, s.amountDisplayWidth, false});
         } else {
             sheet.columns.push_back({QStringLiteral("amount"), name, heading, index,
                                      ColumnKind::Amount, s.amountDisplayWidth, false});
@@ -169,6 +176,16 @@ QString amountShownWithZero(const OptionalAmount& amount) {
     if (!amount)
         return {};
     return amount->isZero() ? QStringLiteral("0") : amount->displayText();
+}
+
+bool StatementSheet::periodsOverColumns() const {
+    if (periodCount() < 2)
+        return false;
+    std::vector<int> amounts(std::size_t(periodCount()), 0);
+    for (const SheetColumn& column : columns)
+        if (column.isAmount() && column.period >= 0 && column.period < periodCount())
+            ++amounts[std::size_t(column.period)];
+    return std::any_of(amounts.begin(), amounts.end(), [](int n) { return n > 1; });
 }
 
 QString StatementSheet::displayText(const SheetCell& cell, const SheetColumn& column) const {

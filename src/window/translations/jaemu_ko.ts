@@ -899,7 +899,7 @@
 Usage:
   %1 [--year Y] [--month M] [--branch N]     open the statement window
   %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]
-          [--compare previous-year] [--company NAME] [--bom]
+          [--compare previous-year] [--columns month] [--company NAME] [--bom]
           [--first-fiscal-year YEAR]          write the statement
   %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
           [--branch N|all]                    the journal lines behind a line
@@ -926,6 +926,8 @@ Options:
   --compare previous-year
                    the same months of the year before beside each line
                    (default: none)
+  --columns month  January to the month side by side, one column a month,
+                   then the year to date (default: none)
   --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,
                    csv, json or xlsx (default: none)
   --reconcile      the figures of the income statement, balance sheet and
@@ -970,7 +972,7 @@ More in the manual page: man %1
 사용법:
   %1 [--year Y] [--month M] [--branch N]     재무제표 창을 엽니다
   %1 --format F [--output FILE] [--year Y] [--month M] [--branch N|all]
-          [--compare previous-year] [--company NAME] [--bom]
+          [--compare previous-year] [--columns month] [--company NAME] [--bom]
           [--first-fiscal-year YEAR]          재무제표를 씁니다
   %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
           [--branch N|all]                    한 줄을 이루는 분개
@@ -997,6 +999,8 @@ More in the manual page: man %1
   --compare previous-year
                    줄마다 한 해 전 같은 달들의 금액을 곁들입니다
                    (기본값: 없음)
+  --columns month  1월부터 고른 달까지 한 달에 한 칸씩 나란히, 마지막 칸은
+                   누계(기본값: 없음)
   --detail CODE    11자리 코드 CODE의 줄을 이루는 분개를 txt, csv, json
                    또는 xlsx로(기본값: 없음)
   --reconcile      손익 계산서, 대차 대조표, 제조 원가 명세서에서 서로
