@@ -94,7 +94,7 @@ double shift(const StatementSheet& sheet) {
 } // namespace
 
 double ReportBands::width(const StatementSheet& sheet) {
-    return sheet.periodCount() > 1 ? landscapeWidth : portraitWidth;
+    return sheet.periodCount() > 1 || sheet.monthColumns ? landscapeWidth : portraitWidth;
 }
 
 int ReportBands::amountColumnsPerPage(const StatementSheet& sheet) {

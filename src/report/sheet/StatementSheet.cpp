@@ -179,7 +179,7 @@ QString amountShownWithZero(const OptionalAmount& amount) {
 }
 
 bool StatementSheet::periodsOverColumns() const {
-    if (periodCount() < 2)
+    if (periodCount() < 2 && !monthColumns)
         return false;
     std::vector<int> amounts(std::size_t(periodCount()), 0);
     for (const SheetColumn& column : columns)
