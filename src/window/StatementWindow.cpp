@@ -185,7 +185,7 @@ void StatementWindow::createViewActions() {
     beforeReconcile->setSeparator(true);
     auto* reconcile = new QAction(QStringLiteral("재무제표 대사"), DBGrid1);
     reconcile->setObjectName(QStringLiteral("reconcileAction"));
-    DBGrid1->addActions({m_previousYearAction, m_monthColumnsAction, m_wholeCompanyAction,
+    DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, m_monthColumnsAction,
                          separator, detail,
                          beforeReconcile, reconcile});
     connect(reconcile, &QAction::triggered, this, &StatementWindow::reconcileStatements);

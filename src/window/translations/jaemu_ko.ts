@@ -756,6 +756,22 @@
     <context>
         <name>ProgramOptions</name>
         <message>
+            <source>--columns %1 is unknown; use month</source>
+            <translation>--columns %1은(는) 알 수 없습니다. month를 쓰세요</translation>
+        </message>
+        <message>
+            <source>--columns month goes with --format or the window</source>
+            <translation>--columns month는 --format이나 창과 함께 씁니다</translation>
+        </message>
+        <message>
+            <source>--columns month goes with a statement, not with --detail or --reconcile</source>
+            <translation>--columns month는 재무제표와 함께 씁니다. --detail이나 --reconcile과는 쓰지 않습니다</translation>
+        </message>
+        <message>
+            <source>--columns month shows the months of one year; it does not go with --compare</source>
+            <translation>--columns month는 한 해의 달들을 보입니다. --compare와 함께 쓰지 않습니다</translation>
+        </message>
+        <message>
             <source>--branch needs an index or a name, not an empty text</source>
             <translation>--branch에는 빈 텍스트가 아닌 번호나 이름을 주세요</translation>
         </message>
@@ -1109,6 +1125,10 @@ More in the manual page: man %1
     </context>
     <context>
         <name>StatementRun</name>
+        <message>
+            <source>the statement by months and the previous year beside it do not go together</source>
+            <translation>월별 재무제표와 전기 대비는 함께 보일 수 없습니다</translation>
+        </message>
         <message>
             <source>branch %1 is not an index, nor the name of a branch in the branch list; --list-branches shows each with its index</source>
             <translation>지점 %1은(는) 지점 목록의 번호도 지점 이름도 아닙니다. --list-branches가 지점마다 번호를 보여 줍니다</translation>
