@@ -194,8 +194,11 @@ ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
         } else {
             MillimetreRect box = nameBox(sheet);
             box.top = top;
-            titles.texts.push_back({QStringLiteral("QRLabel1"), columnTitle(column), box,
-                                    reportFont(), TextAlignment::Centre});
+            // The narrower name column of the months has a title of its width.
+            titles.texts.push_back(
+                {QStringLiteral("QRLabel1"),
+                 sheet.monthColumns ? QStringLiteral("계     정     과     목") : columnTitle(column),
+                 box, reportFont(), TextAlignment::Centre});
         }
     }
     if (years) {
