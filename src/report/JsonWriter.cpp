@@ -46,7 +46,8 @@ QString head(const StatementSheet& sheet) {
             periods << period(sheet.columnPeriods[p]).chopped(1) +
                            QStringLiteral(", \"heading\": %1}")
                                .arg(string(sheet.periodHeadings.at(qsizetype(p))));
-        out += QStringLiteral("    \"periods\": %1,\n").arg(array(periods, QStringLiteral("        ")));
+        out += QStringLiteral("    \"periods\": %1,\n")
+                   .arg(array(periods, QStringLiteral("        ")));
     }
     out +=
         QStringLiteral("    \"branch\": {\"index\": %1, \"text\": %2},\n")

@@ -186,8 +186,7 @@ void StatementWindow::createViewActions() {
     auto* reconcile = new QAction(QStringLiteral("재무제표 대사"), DBGrid1);
     reconcile->setObjectName(QStringLiteral("reconcileAction"));
     DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, m_monthColumnsAction,
-                         separator, detail,
-                         beforeReconcile, reconcile});
+                         separator, detail, beforeReconcile, reconcile});
     connect(reconcile, &QAction::triggered, this, &StatementWindow::reconcileStatements);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_previousYearAction, &QAction::toggled, this, &StatementWindow::setPreviousYear);

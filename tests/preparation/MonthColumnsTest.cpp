@@ -132,24 +132,21 @@ private Q_SLOTS:
                     const Period period = Period::parse(u"2026"_s, QString::number(last));
                     StatementRequest request = requestOf(period, branch);
                     request.monthColumns = true;
-                    const StatementTable table = StatementRun::run(db.connection(), *statement,
-                                                                   request);
-                    const QString where = u"%1, 2026-%2, branch %3"_s.arg(statement->program)
-                                              .arg(last)
-                                              .arg(branch);
+                    const StatementTable table =
+                        StatementRun::run(db.connection(), *statement, request);
+                    const QString where =
+                        u"%1, 2026-%2, branch %3"_s.arg(statement->program).arg(last).arg(branch);
                     QVERIFY(table.monthColumns);
                     QCOMPARE(table.periodCount(), std::size_t(last + 1));
-                    QVERIFY2(table.rows(0) ==
-                                 StatementRun::run(db.connection(), *statement,
-                                                   requestOf(period, branch))
-                                     .rows(),
+                    QVERIFY2(table.rows(0) == StatementRun::run(db.connection(), *statement,
+                                                                requestOf(period, branch))
+                                                  .rows(),
                              qPrintable(where + u", the year to date"_s));
                     for (int month = 1; month <= last; ++month) {
                         const Period alone = monthPeriod(*statement, u"2026"_s, month);
                         QCOMPARE(table.periods[size_t(month)], alone);
                         const StatementRows separate =
-                            StatementRun::run(db.connection(), *statement,
-                                              requestOf(alone, branch))
+                            StatementRun::run(db.connection(), *statement, requestOf(alone, branch))
                                 .rows();
                         const StatementRows column = table.rows(size_t(month));
                         QVERIFY2(column == separate,
@@ -185,11 +182,10 @@ private Q_SLOTS:
                                                    u"FROM    ACCOUNT_JEN_AA"_s);
                                            }),
                              1);
-                    QCOMPARE(std::count_if(steps.begin(), steps.end(),
-                                           [](const StatementStep& step) {
-                                               return step.returnsRows;
-                                           }),
-                             13);
+                    QCOMPARE(
+                        std::count_if(steps.begin(), steps.end(),
+                                      [](const StatementStep& step) { return step.returnsRows; }),
+                        13);
                 }
         }
     }
@@ -209,12 +205,10 @@ private Q_SLOTS:
             db.addAccount({account.code, account.name});
         // Work in process: 1000 brought forward, 300 more in February, 200
         // transferred out in March; labour of 500 in February.
-        db.addEntries({posted("10102024000", 1000, 0, "0", "01"),
-                       posted("10102024000", 300, 0, "1", "02"),
-                       posted("10102024000", 0, 200, "7", "03"),
-                       posted("40403001000", 500, 0, "1", "02"),
-                       posted("10101001000", 1000, 0, "1", "01"),
-                       posted("10101001000", 500, 0, "1", "03")});
+        db.addEntries(
+            {posted("10102024000", 1000, 0, "0", "01"), posted("10102024000", 300, 0, "1", "02"),
+             posted("10102024000", 0, 200, "7", "03"), posted("40403001000", 500, 0, "1", "02"),
+             posted("10101001000", 1000, 0, "1", "01"), posted("10101001000", 500, 0, "1", "03")});
         StatementRequest request = requestOf(Period::parse(u"2026"_s, u"3"_s), 0);
         request.monthColumns = true;
         const auto figures = [](const StatementTable& table, const char* code) {

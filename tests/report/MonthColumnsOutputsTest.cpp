@@ -37,8 +37,7 @@ StatementRow row(const char* code, const char* name, OptionalAmount subtotal,
 // The year to date first, then each month, as the run gives them; `months`
 // is the rows of each month in turn, `yearToDate` those of the period.
 StatementTable byMonths(const StatementDescriptor& statement, int last,
-                        const StatementRows& yearToDate,
-                        const std::vector<StatementRows>& months) {
+                        const StatementRows& yearToDate, const std::vector<StatementRows>& months) {
     StatementTable table;
     table.statement = &statement;
     table.branchText = u"본사/서울"_s;
@@ -94,17 +93,19 @@ private Q_SLOTS:
     // so does any statement whose month holds such a line.
     void bothColumnsWhereALineCarriesTwo() {
         const StatementRows allowance{row("10101041000", "대손충당금", Amount(20), Amount(980))};
-        const StatementTable balance = byMonths(balanceSheet(), 2, allowance, {allowance, allowance});
+        const StatementTable balance =
+            byMonths(balanceSheet(), 2, allowance, {allowance, allowance});
         QCOMPARE(QString::fromUtf8(textWriters().write(OutputFormat::Csv, balance)),
                  u"AC_CODE,AC_NAME_GITA,CROO_202601,CR01_202601,CROO_202602,CR01_202602,"
                  "CROO_202601-202602,CR01_202601-202602\r\n"
                  "10101041000,대손충당금,20,980,20,980,20,980\r\n"_s);
-        const StatementTable carried = byMonths(
-            incomeStatement(), 1, {row("40201001000", "상품매출", Amount(5), Amount(6))},
-            {{row("40201001000", "상품매출", Amount(5), Amount(6))}});
-        QCOMPARE(QString::fromUtf8(textWriters().write(OutputFormat::Csv, carried)).section(u'\r', 0, 0),
-                 u"AC_CODE,AC_NAME_GITA,CROO_202601,CR01_202601,CROO_202601-202601,"
-                 "CR01_202601-202601"_s);
+        const StatementTable carried =
+            byMonths(incomeStatement(), 1, {row("40201001000", "상품매출", Amount(5), Amount(6))},
+                     {{row("40201001000", "상품매출", Amount(5), Amount(6))}});
+        QCOMPARE(
+            QString::fromUtf8(textWriters().write(OutputFormat::Csv, carried)).section(u'\r', 0, 0),
+            u"AC_CODE,AC_NAME_GITA,CROO_202601,CR01_202601,CROO_202601-202601,"
+            "CR01_202601-202601"_s);
     }
 
     // json: the periods of the columns in order, and each row's periods in
@@ -143,7 +144,8 @@ private Q_SLOTS:
         QVERIFY(lines[1].startsWith(u'='));
         const QString titles = lines[2];
         QVERIFY2(lines[3].startsWith(u'-'), qPrintable(lines.mid(0, 5).join(u'\n')));
-        const qsizetype jan = titles.indexOf(u"2026년 01월"_s), mar = titles.indexOf(u"2026년 03월"_s),
+        const qsizetype jan = titles.indexOf(u"2026년 01월"_s),
+                        mar = titles.indexOf(u"2026년 03월"_s),
                         total = titles.indexOf(u"01월~03월 누계"_s);
         QVERIFY2(jan > 0 && mar > jan && total > mar, qPrintable(titles));
     }
@@ -164,9 +166,8 @@ private Q_SLOTS:
         for (int i = 0; i < 130; ++i)
             lines.push_back({u"402010%1000"_s.arg(i, 2, 10, QLatin1Char('0')), u"상품매출"_s,
                              Amount(1000 + i), balance ? Amount(i) : Amount(0)});
-        const StatementTable table =
-            byMonths(balance ? balanceSheet() : incomeStatement(), 12, lines,
-                     std::vector<StatementRows>(12, lines));
+        const StatementTable table = byMonths(balance ? balanceSheet() : incomeStatement(), 12,
+                                              lines, std::vector<StatementRows>(12, lines));
         const StatementSheet sheet = statementSheet(table);
         const LaidOutReport report =
             ReportLayout::layOut(table, QDateTime(QDate(2026, 12, 31), QTime(9, 0)));

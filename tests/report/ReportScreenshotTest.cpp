@@ -63,7 +63,8 @@ private Q_SLOTS:
             << &incomeStatement() << true << CompanyHeader() << false;
         QTest::newRow("balstmt with the company header")
             << &balanceSheet() << false
-            << CompanyHeader{QStringLiteral("주식회사 재무"), 2022, QStringLiteral("test")} << false;
+            << CompanyHeader{QStringLiteral("주식회사 재무"), 2022, QStringLiteral("test")}
+            << false;
         QTest::newRow("incstmt by months")
             << &incomeStatement() << false << CompanyHeader() << true;
     }

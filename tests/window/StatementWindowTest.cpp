@@ -1252,8 +1252,8 @@ private Q_SLOTS:
         const int perMonth = d.report.atADay ? 2 : 1;
         QCOMPARE(f.grid().columnCount(), 2 + perMonth * int(periods));
         QCOMPARE(f.grid().headerData(2, Qt::Horizontal).toString(),
-                 d.report.atADay ? QStringLiteral("01월 소계") : QStringLiteral("%1년 01월").arg(
-                                                                    f.shown().period().year()));
+                 d.report.atADay ? QStringLiteral("01월 소계")
+                                 : QStringLiteral("%1년 01월").arg(f.shown().period().year()));
         // The line of the seeded amount carries it in the year to date.
         const StatementLine& line = f.shown().lines.at(std::size_t(f.rowOf(f.program.line)));
         QVERIFY(line.inPeriod(0));

@@ -625,7 +625,8 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
 // month alone finds its month's lines in it only when they are kept apart.
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
-    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch, !period.fromJanuary()),
+    return runSteps(connection,
+                    steps(connection.dialect(), Scope::OneBranch, !period.fromJanuary()),
                     withPassPeriod(statementParameters(period, branchCode), period))
         .front();
 }
@@ -701,11 +702,10 @@ std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
         if (step.returnsRows) {
             const QVariantMap& own =
                 rows.size() < textValues.size() ? textValues[rows.size()] : values;
-            rows.push_back(readRows(
-                connection.select(step.written, valuesOf(step.written, own), step.purpose),
-                places));
-        }
-        else if (step.returnsPlaces)
+            rows.push_back(
+                readRows(connection.select(step.written, valuesOf(step.written, own), step.purpose),
+                         places));
+        } else if (step.returnsPlaces)
             places = connection.select(step.written, {}, step.purpose).at(0).at(0).toInt();
         else if (step.bindsDivisor)
             connection.execute(step.written,

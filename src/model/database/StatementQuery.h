@@ -123,7 +123,8 @@ public:
     // month by month: the text runs once per period, over the same table.
     // For one branch, or the whole company without a branch code; the
     // caller's transaction and private copy as for run.
-    std::vector<StatementRows> runPeriods(Connection& connection, const std::vector<Period>& periods,
+    std::vector<StatementRows> runPeriods(Connection& connection,
+                                          const std::vector<Period>& periods,
                                           const std::optional<QString>& branchCode) const;
     // Their steps on `dialect`: one pass kept month by month, then the text
     // `periods` times, each to be given its own period.

@@ -195,10 +195,10 @@ ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
             MillimetreRect box = nameBox(sheet);
             box.top = top;
             // The narrower name column of the months has a title of its width.
-            titles.texts.push_back(
-                {QStringLiteral("QRLabel1"),
-                 sheet.monthColumns ? QStringLiteral("계     정     과     목") : columnTitle(column),
-                 box, reportFont(), TextAlignment::Centre});
+            titles.texts.push_back({QStringLiteral("QRLabel1"),
+                                    sheet.monthColumns ? QStringLiteral("계     정     과     목")
+                                                       : columnTitle(column),
+                                    box, reportFont(), TextAlignment::Centre});
         }
     }
     if (years) {

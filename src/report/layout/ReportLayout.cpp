@@ -74,7 +74,6 @@ std::vector<ReportPage> paginate(const ReportPaper& sheet, const ReportBand& hea
     return pages;
 }
 
-
 // `sheet` with the amount columns of its periods `first` to `last` alone
 // (the other columns kept), the periods counted from `first`.
 StatementSheet periodsOf(const StatementSheet& sheet, int first, int last) {
@@ -134,11 +133,11 @@ LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime&
         for (const SheetRow& row : sheet.rows)
             details.push_back(ReportBands::detail(sheet, row));
         const int before = int(report.pages.size());
-        std::vector<ReportPage> pages = paginate(
-            report.paper, ReportBands::pageHeader(sheet), ReportBands::columnTitles(sheet),
-            std::move(details), [&sheet, &printedAt, before](int number) {
-                return ReportBands::pageFooter(sheet, printedAt, before + number);
-            });
+        std::vector<ReportPage> pages =
+            paginate(report.paper, ReportBands::pageHeader(sheet), ReportBands::columnTitles(sheet),
+                     std::move(details), [&sheet, &printedAt, before](int number) {
+                         return ReportBands::pageFooter(sheet, printedAt, before + number);
+                     });
         for (ReportPage& page : pages) {
             page.number += before;
             report.pages.push_back(std::move(page));

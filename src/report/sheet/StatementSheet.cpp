@@ -121,8 +121,9 @@ void addMonthColumns(StatementSheet& sheet, const StatementTable& table) {
     for (std::size_t shown = 0; shown < order.size(); ++shown) {
         const Period& period = table.periods.at(order[shown]);
         const bool yearToDate = order[shown] == 0;
-        const QString name = yearToDate ? period.year() + period.firstMonth() + u'-' + period.tbEnd()
-                                        : period.tbEnd();
+        const QString name = yearToDate
+                                 ? period.year() + period.firstMonth() + u'-' + period.tbEnd()
+                                 : period.tbEnd();
         const QString heading =
             yearToDate ? QStringLiteral("%1월~%2월 누계").arg(period.firstMonth(), period.month())
                        : QStringLiteral("%1년 %2월").arg(period.year(), period.month());
@@ -230,9 +231,8 @@ StatementSheet statementSheet(const StatementTable& table) {
         const auto number = [&company](const Period& period) {
             return company.periodNumber(period.year().toInt());
         };
-        const QString thisYear = table.periodCount() > 1 && !table.monthColumns
-                                     ? QStringLiteral("당")
-                                     : QString();
+        const QString thisYear =
+            table.periodCount() > 1 && !table.monthColumns ? QStringLiteral("당") : QString();
         sheet.periodLine =
             companyPeriodLine(table.period(), atADay, number(table.period()), thisYear);
         if (sheet.previousPeriod)
