@@ -8,6 +8,7 @@ _jaemu_statement_program() {
         --format) COMPREPLY=($(compgen -W 'txt csv json xlsx pdf' -- "$cur")); return ;;
         --dialect) COMPREPLY=($(compgen -W 'sqlite postgresql tsql' -- "$cur")); return ;;
         --compare) COMPREPLY=($(compgen -W 'previous-year' -- "$cur")); return ;;
+        --columns) COMPREPLY=($(compgen -W 'month' -- "$cur")); return ;;
         --branch) COMPREPLY=($(compgen -W 'all each 0' -- "$cur")); return ;;
         --output | -o) _filedir; return ;;
         --database)
@@ -18,7 +19,7 @@ _jaemu_statement_program() {
     esac
     [[ $was_split ]] && return
     COMPREPLY=($(compgen -W '--database --year --month --branch --format --output
-        --compare --detail --reconcile --bom --company --first-fiscal-year --list-branches
+        --compare --columns --detail --reconcile --bom --company --first-fiscal-year --list-branches
         --print-sql --all-statements --dialect --help --version' -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
 }

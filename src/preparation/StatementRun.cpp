@@ -43,6 +43,21 @@ std::optional<QString> branchCodeOf(const StatementRequest& request) {
                                 : std::optional<QString>(branchCode(request.branchIndex));
 }
 
+// The periods of the statement by months: the period asked for, then each
+// of its months from January. A statement that stands at a day (the balance
+// sheet) shows each month's end, the year to that month; one that sums a
+// period's flows shows each month alone, its text reading that month's
+// journal lines only.
+std::vector<Period> monthColumnPeriods(const StatementDescriptor& statement, const Period& period) {
+    std::vector<Period> periods{period};
+    const int last = period.month().toInt();
+    for (int month = 1; month <= last; ++month) {
+        const Period end = Period::parse(period.year(), QString::number(month));
+        periods.push_back(statement.report.atADay ? end : end.monthAlone());
+    }
+    return periods;
+}
+
 // Everything of a run inside its transaction: the private copy made and
 // prepared, the request's rows read, the copy dropped. `previous` is the
 // previous year's period when the request asks for it.
@@ -58,9 +73,18 @@ StatementTable readStatement(Connection& connection, const StatementDescriptor& 
     };
 
     PrivateAccountMaster master(connection);
-    table.addPeriod(request.period, rowsOf(request.period));
-    if (previous)
-        table.addPeriod(*previous, rowsOf(*previous));
+    if (request.monthColumns) {
+        const std::vector<Period> periods = monthColumnPeriods(statement, request.period);
+        const std::vector<StatementRows> rows =
+            query.runPeriods(connection, periods, branchCodeOf(request));
+        for (size_t p = 0; p < periods.size(); ++p)
+            table.addPeriod(periods[p], rows[p]);
+        table.monthColumns = true;
+    } else {
+        table.addPeriod(request.period, rowsOf(request.period));
+        if (previous)
+            table.addPeriod(*previous, rowsOf(*previous));
+    }
     master.drop();
     return table;
 }
@@ -113,6 +137,9 @@ StatementRequest withBranchFound(StatementRequest request, const QStringList& br
 // The previous year's period of a request that asks for it; throws Error
 // (usage) for a year that has none, before anything runs.
 std::optional<Period> previousPeriod(const StatementRequest& request) {
+    if (request.previousYear && request.monthColumns)
+        throw Error::usage(translated("StatementRun", "the statement by months and the previous "
+                                                      "year beside it do not go together"));
     return request.previousYear ? std::optional<Period>(request.period.previousYear())
                                 : std::nullopt;
 }

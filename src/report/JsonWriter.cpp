@@ -24,8 +24,10 @@ QString string(const QString& text) {
 
 QString period(const Period& p) {
     return QStringLiteral("{\"from\": %1, \"to\": %2}")
-        .arg(string(p.year() + QStringLiteral("-01")), string(p.year() + u'-' + p.month()));
+        .arg(string(p.year() + u'-' + p.firstMonth()), string(p.year() + u'-' + p.month()));
 }
+
+QString array(const QStringList& items, const QString& indent);
 
 // What every document of a statement begins with: program, title, period
 // and branch (the whole company's without an index).
@@ -37,6 +39,17 @@ QString head(const StatementSheet& sheet) {
     out += QStringLiteral("    \"period\": %1,\n").arg(period(sheet.period));
     if (sheet.previousPeriod)
         out += QStringLiteral("    \"previousPeriod\": %1,\n").arg(period(*sheet.previousPeriod));
+    // The statement by months: its columns' periods in their order, each
+    // row's "periods" in the same order.
+    if (sheet.monthColumns) {
+        QStringList periods;
+        for (size_t p = 0; p < sheet.columnPeriods.size(); ++p)
+            periods << period(sheet.columnPeriods[p]).chopped(1) +
+                           QStringLiteral(", \"heading\": %1}")
+                               .arg(string(sheet.periodHeadings.at(qsizetype(p))));
+        out += QStringLiteral("    \"periods\": %1,\n")
+                   .arg(array(periods, QStringLiteral("        ")));
+    }
     out +=
         QStringLiteral("    \"branch\": {\"index\": %1, \"text\": %2},\n")
             .arg(sheet.wholeCompany ? QStringLiteral("null") : QString::number(sheet.branchIndex),
@@ -75,6 +88,27 @@ QString value(const SheetCell& cell, const SheetColumn& column) {
 // "previous", null where that year does not have the line.
 QString rowObject(const StatementSheet& sheet, const SheetRow& row) {
     QStringList members;
+    if (sheet.monthColumns) {
+        // One object per period, in the order of the head's "periods": its
+        // cells under their keys, null where that period has no such line.
+        QStringList periods;
+        for (size_t c = 0; c < row.cells.size(); ++c)
+            if (!sheet.columns[c].isAmount())
+                members << string(sheet.columns[c].key) + QStringLiteral(": ") +
+                               value(row.cells[c], sheet.columns[c]);
+        members << QStringLiteral("\"heading\": ") + boolean(row.heading);
+        for (int p = 0; p < sheet.periodCount(); ++p) {
+            QStringList cells;
+            for (size_t c = 0; c < row.cells.size(); ++c)
+                if (sheet.columns[c].isAmount() && sheet.columns[c].period == p)
+                    cells << string(sheet.columns[c].key) + QStringLiteral(": ") +
+                                 value(row.cells[c], sheet.columns[c]);
+            periods << (row.inPeriod.at(size_t(p)) ? u'{' + cells.join(QStringLiteral(", ")) + u'}'
+                                                   : QStringLiteral("null"));
+        }
+        members << QStringLiteral("\"periods\": [") + periods.join(QStringLiteral(", ")) + u']';
+        return u'{' + members.join(QStringLiteral(", ")) + u'}';
+    }
     for (size_t c = 0; c < row.cells.size(); ++c)
         if (sheet.columns[c].period == 0)
             members << string(sheet.columns[c].key) + QStringLiteral(": ") +

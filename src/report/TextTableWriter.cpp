@@ -171,7 +171,7 @@ public:
     // The rule, the years' headings, the column titles and the rule under them.
     QString headText() const {
         QString out = rule(u'=');
-        if (m_sheet.periodCount() > 1)
+        if (m_sheet.periodsOverColumns())
             out += periodHeadings();
         QStringList titles;
         for (const SheetColumn& column : m_sheet.columns)

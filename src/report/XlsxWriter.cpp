@@ -310,7 +310,7 @@ lxw_row_t writeHeader(lxw_worksheet* worksheet, const Formats& formats, Sheet& c
 // above `titleRow`, the column titles on it, the panes frozen under them.
 void writeTitles(lxw_worksheet* worksheet, const Formats& formats, Sheet& cells,
                  const StatementSheet& sheet, lxw_row_t titleRow) {
-    if (sheet.periodCount() > 1) {
+    if (sheet.periodsOverColumns()) {
         for (int p = 0; p < sheet.periodCount(); ++p) {
             std::optional<lxw_col_t> first, last;
             for (lxw_col_t c = 0; c < sheet.columns.size(); ++c)
@@ -387,7 +387,7 @@ void fill(lxw_worksheet* worksheet, const Formats& formats, const StatementSheet
     Sheet cells(worksheet, formats);
     setColumns(worksheet, sheet);
     const lxw_row_t afterHeader = writeHeader(worksheet, formats, cells, sheet);
-    const lxw_row_t titleRow = afterHeader + (sheet.periodCount() > 1 ? 1 : 0);
+    const lxw_row_t titleRow = afterHeader + (sheet.periodsOverColumns() ? 1 : 0);
     setUpPages(worksheet, sheet, titleRow);
     writeTable(worksheet, formats, cells, sheet, titleRow);
 }
@@ -628,7 +628,9 @@ QString XlsxWriter::suggestedFileName(const StatementTable& table) {
                        .arg(table.title(), table.period().year(), table.period().month());
     if (!table.branchText.isEmpty())
         name += u' ' + table.branchText;
-    if (table.periodCount() > 1)
+    if (table.monthColumns)
+        name += QStringLiteral(" 월별");
+    else if (table.periodCount() > 1)
         name += QStringLiteral(" 전기 대비");
     return safeForFileName(name) + QStringLiteral(".xlsx");
 }

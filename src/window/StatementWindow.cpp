@@ -174,6 +174,9 @@ void StatementWindow::createViewActions() {
     m_wholeCompanyAction = new QAction(QStringLiteral("전체 (모든 본지점 합계)"), DBGrid1);
     m_wholeCompanyAction->setObjectName(QStringLiteral("wholeCompanyAction"));
     m_wholeCompanyAction->setCheckable(true);
+    m_monthColumnsAction = new QAction(QStringLiteral("월별 (1월부터 달마다 나란히)"), DBGrid1);
+    m_monthColumnsAction->setObjectName(QStringLiteral("monthColumnsAction"));
+    m_monthColumnsAction->setCheckable(true);
     auto* separator = new QAction(DBGrid1);
     separator->setSeparator(true);
     auto* detail = new QAction(QStringLiteral("분개 내역 보기 (Enter)"), DBGrid1);
@@ -182,12 +185,13 @@ void StatementWindow::createViewActions() {
     beforeReconcile->setSeparator(true);
     auto* reconcile = new QAction(QStringLiteral("재무제표 대사"), DBGrid1);
     reconcile->setObjectName(QStringLiteral("reconcileAction"));
-    DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, separator, detail,
-                         beforeReconcile, reconcile});
+    DBGrid1->addActions({m_previousYearAction, m_wholeCompanyAction, m_monthColumnsAction,
+                         separator, detail, beforeReconcile, reconcile});
     connect(reconcile, &QAction::triggered, this, &StatementWindow::reconcileStatements);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_previousYearAction, &QAction::toggled, this, &StatementWindow::setPreviousYear);
     connect(m_wholeCompanyAction, &QAction::toggled, this, &StatementWindow::setWholeCompany);
+    connect(m_monthColumnsAction, &QAction::toggled, this, &StatementWindow::setMonthColumns);
     connect(detail, &QAction::triggered, this, [this] {
         if (DBGrid1->currentIndex().isValid())
             DBGrid1DblClick(DBGrid1->currentIndex().row());
@@ -201,6 +205,8 @@ QString StatementWindow::captionNow() const {
         views << wholeCompanyText();
     if (m_previousYear)
         views << QStringLiteral("전기 대비");
+    if (m_monthColumns)
+        views << QStringLiteral("월별");
     return views.isEmpty() ? m_statement.window.title
                            : m_statement.window.title + QStringLiteral(" - ") +
                                  views.join(QStringLiteral(", "));
@@ -211,6 +217,25 @@ void StatementWindow::setPreviousYear(bool on) {
         return;
     m_previousYear = on;
     m_previousYearAction->setChecked(on);
+    // The months of one year side by side have no year before them.
+    if (on && m_monthColumns) {
+        m_monthColumns = false;
+        const QSignalBlocker quiet(m_monthColumnsAction);
+        m_monthColumnsAction->setChecked(false);
+    }
+    viewChanged();
+}
+
+void StatementWindow::setMonthColumns(bool on) {
+    if (m_monthColumns == on)
+        return;
+    m_monthColumns = on;
+    m_monthColumnsAction->setChecked(on);
+    if (on && m_previousYear) {
+        m_previousYear = false;
+        const QSignalBlocker quiet(m_previousYearAction);
+        m_previousYearAction->setChecked(false);
+    }
     viewChanged();
 }
 
@@ -259,6 +284,7 @@ void StatementWindow::FormCreate(const StatementWindowStart& start) {
     // The grid's views asked for on the command line; the first Run shows them.
     setWholeCompany(start.wholeCompany);
     setPreviousYear(start.previousYear);
+    setMonthColumns(start.monthColumns);
 
     // 3. The branch list; a failure leaves it empty and the flag unset, and
     // the window opens all the same.
@@ -396,6 +422,7 @@ std::optional<StatementTable> StatementWindow::runStatement() {
     request.branchIndex = cbKubun->itemIndex();
     request.wholeCompany = m_wholeCompany;
     request.previousYear = m_previousYear;
+    request.monthColumns = m_monthColumns;
     const StatementDescriptor* statement = &m_statement;
     return runCommand<StatementTable>([statement, request](Connection& connection) {
         return StatementRun::run(connection, *statement, request);

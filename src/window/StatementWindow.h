@@ -34,6 +34,7 @@ struct StatementWindowStart {
     int branchIndex = 0;                // --branch: the item selected at first
     bool wholeCompany = false;          // --branch all: the grid's whole-company view
     bool previousYear = false;          // --compare previous-year: its comparative view
+    bool monthColumns = false;          // --columns month: its view by months
     // --company and --first-fiscal-year: the company header of the report
     // and the workbook, over the alias file's [Company].
     CompanyHeader company;
@@ -74,6 +75,9 @@ public:
     // again at once in the view chosen.
     bool previousYear() const { return m_previousYear; }
     bool wholeCompany() const { return m_wholeCompany; }
+    // 월별: January to the selected month side by side, then the year to
+    // date; it takes the place of the previous year's view, and that of it.
+    bool monthColumns() const { return m_monthColumns; }
 
 public Q_SLOTS:
     void BitBtn1Click();   // Run
@@ -82,6 +86,7 @@ public Q_SLOTS:
     void CloseBtnClick();
     void setPreviousYear(bool on);
     void setWholeCompany(bool on);
+    void setMonthColumns(bool on);
     // The journal lines behind the grid's line at `row` (a double click or
     // Enter on it), for the period and branch the grid shows: this year's,
     // or the previous year's for a line only that year has.
@@ -135,9 +140,11 @@ private:
     QString m_runState;
     bool m_previousYear = false;
     bool m_wholeCompany = false;
+    bool m_monthColumns = false;
     CompanyHeader m_company; // the command line's
     QAction* m_previousYearAction = nullptr;
     QAction* m_wholeCompanyAction = nullptr;
+    QAction* m_monthColumnsAction = nullptr;
 
     // The components, named as in the window's definition.
     QLabel* Label1 = nullptr;

@@ -238,6 +238,7 @@ private Q_SLOTS:
         QTest::newRow("print-sql")         << QStringList{"--print-sql"} << 2 << "--branch";
         QTest::newRow("detail")            << QStringList{"--detail", "40201001000", "--format", "csv", "--output", "d/"} << 2 << "--detail";
         QTest::newRow("compare")           << QStringList{"--compare", "previous-year", "--format", "csv", "--output", "d/"} << 2 << "--compare";
+        QTest::newRow("months")            << QStringList{"--columns", "month", "--format", "csv", "--output", "d/"} << 2 << "--columns month";
         QTest::newRow("folder not there")  << QStringList{"--format", "csv", "--output", missing} << 1 << "does not exist";
         QTest::newRow("a file as folder")  << QStringList{"--format", "csv", "--output", file} << 1 << "is a file";
         // clang-format on

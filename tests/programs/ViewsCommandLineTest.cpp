@@ -98,6 +98,10 @@ private Q_SLOTS:
         QTest::newRow("all the branches listed") << QStringList{"--branch", "all", "--list-branches"} << "--branch all goes with";
         QTest::newRow("compare the branches") << QStringList{"--compare", "previous-year", "--list-branches"} << "--compare goes with";
         QTest::newRow("branch neither index nor all") << QStringList{"--branch", "alle", "--format", "csv"} << "not an index";
+        QTest::newRow("columns what")        << QStringList{"--columns", "week", "--format", "csv"} << "use month";
+        QTest::newRow("columns and compare") << QStringList{"--columns", "month", "--compare", "previous-year", "--format", "csv"} << "does not go with --compare";
+        QTest::newRow("columns and detail")  << QStringList{"--columns", "month", "--detail", "40701001000"} << "not with --detail";
+        QTest::newRow("columns and branches") << QStringList{"--columns", "month", "--list-branches"} << "--columns month goes with";
         QTest::newRow("year without one before") << QStringList{"--year", "0001", "--compare", "previous-year", "--format", "csv"} << "year \"0001\" has no previous year";
         // clang-format on
     }
@@ -200,6 +204,67 @@ private Q_SLOTS:
             QVERIFY2(found >= 0, qPrintable(line + u'\n' + pages.first()));
             at = found + line.size();
         }
+    }
+
+    // The statement by months: January to June side by side, each month's
+    // own sums (a line in one month only is empty in the others), the year
+    // to date last; the same figures in csv, json and the workbook, which
+    // is landscape like the report.
+    void monthColumnsInEveryFormat_data() { backendRows(); }
+    void monthColumnsInEveryFormat() {
+        QFETCH(QString, backend);
+        const QStringList months =
+            database(backend) + june + QStringList{"--columns", "month", "--format"};
+        const ProgramRun csv = incstmt(months + QStringList{"csv"});
+        QVERIFY2(csv.exitCode == 0, qPrintable(csv.err));
+        QStringList lines = csv.out.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.first(), QStringLiteral("AC_CODE,AC_NAME_GITA,202601,202602,202603,202604,"
+                                               "202605,202606,202601-202606"));
+        const auto line = [&lines](const QString& code) {
+            for (const QString& l : lines)
+                if (l.startsWith(code + u','))
+                    return l.section(u',', 2);
+            return QString();
+        };
+        // Branch 0 alone: the 700 of March is the other branch's, the 77 of
+        // July after the period.
+        QCOMPARE(line(QStringLiteral("40201001000")), QStringLiteral(",1500,,,,,1500"));
+        QCOMPARE(line(QStringLiteral("40201007000")), QStringLiteral(",,,,2500,,2500"));
+        QCOMPARE(line(QStringLiteral("40701001000")), QStringLiteral("400,,,,,250,650"));
+
+        const ProgramRun json = incstmt(months + QStringList{"json"});
+        QVERIFY2(json.exitCode == 0, qPrintable(json.err));
+        const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(doc.value("periods").toArray().size(), 7);
+        for (const QJsonValue& row : doc.value("rows").toArray())
+            if (row["code"].toString() == u"40701001000") {
+                const QJsonArray periods = row["periods"].toArray();
+                QCOMPARE(periods.size(), 7);
+                QCOMPARE(periods[0]["amount"].toDouble(), 400.0);
+                QCOMPARE(periods[6]["amount"].toDouble(), 650.0);
+            }
+
+        const QString workbook = m_dir.filePath(backend + QStringLiteral("-months.xlsx"));
+        QCOMPARE(incstmt(months + QStringList{"xlsx", "--output", workbook}).exitCode, 0);
+        const XlsxContent sheet(workbook);
+        QVERIFY2(sheet.error().isEmpty(), qPrintable(sheet.error()));
+        QCOMPARE(sheet.cell("C4").value, QStringLiteral("2026년 01월"));
+        QCOMPARE(sheet.cell("I4").value, QStringLiteral("01월~06월 누계"));
+        QString error;
+        const QByteArray first =
+            XlsxContent::part(workbook, QStringLiteral("xl/worksheets/sheet1.xml"), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(XlsxContent::attributes(first, QStringLiteral("pageSetup"))
+                     .value(QStringLiteral("orientation")),
+                 QStringLiteral("landscape"));
+
+        const QString report = m_dir.filePath(backend + QStringLiteral("-months.pdf"));
+        QCOMPARE(incstmt(months + QStringList{"pdf", "--output", report}).exitCode, 0);
+        const QSizeF page = pdfPageSize(report);
+        QVERIFY2(page.width() > 840 && page.height() < 597,
+                 qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+        const QString text = withoutBlanks(pdfPageTexts(report).join(QString()));
+        QVERIFY2(text.contains(QStringLiteral("급여400250650")), qPrintable(text));
     }
 
     // The whole company: the branch filter left out, titled 전체; a plain

@@ -1,6 +1,6 @@
 // Page 1 of each program's printed statement on the demo company, of the
-// income statement beside last year and of the balance sheet with the
-// company header, as a PNG
+// income statement beside last year and by months, and of the balance sheet
+// with the company header, as a PNG
 // for people to look at (the suite never compares pixels): into docs/ when
 // JAEMU_SCREENSHOTS=1, else into the build folder.
 #include "BalanceSheet.h"
@@ -54,21 +54,29 @@ private Q_SLOTS:
         QTest::addColumn<const StatementDescriptor*>("statement");
         QTest::addColumn<bool>("comparative");
         QTest::addColumn<CompanyHeader>("company");
-        QTest::newRow("incstmt") << &incomeStatement() << false << CompanyHeader();
-        QTest::newRow("balstmt") << &balanceSheet() << false << CompanyHeader();
-        QTest::newRow("mfgstmt") << &manufacturingCostStatement() << false << CompanyHeader();
-        QTest::newRow("incstmt beside last year") << &incomeStatement() << true << CompanyHeader();
+        QTest::addColumn<bool>("months");
+        QTest::newRow("incstmt") << &incomeStatement() << false << CompanyHeader() << false;
+        QTest::newRow("balstmt") << &balanceSheet() << false << CompanyHeader() << false;
+        QTest::newRow("mfgstmt") << &manufacturingCostStatement() << false << CompanyHeader()
+                                 << false;
+        QTest::newRow("incstmt beside last year")
+            << &incomeStatement() << true << CompanyHeader() << false;
         QTest::newRow("balstmt with the company header")
             << &balanceSheet() << false
-            << CompanyHeader{QStringLiteral("주식회사 재무"), 2022, QStringLiteral("test")};
+            << CompanyHeader{QStringLiteral("주식회사 재무"), 2022, QStringLiteral("test")}
+            << false;
+        QTest::newRow("incstmt by months")
+            << &incomeStatement() << false << CompanyHeader() << true;
     }
     void firstPageOfEachProgram() {
         QFETCH(const StatementDescriptor*, statement);
         QFETCH(bool, comparative);
         QFETCH(CompanyHeader, company);
+        QFETCH(bool, months);
         StatementRequest request;
         request.period = Period::parse(QStringLiteral("2026"), QStringLiteral("12"));
         request.previousYear = comparative;
+        request.monthColumns = months;
         StatementTable table = StatementRun::run(m_db->connection(), *statement, request);
         table.company = company;
         QVERIFY(!table.rows().empty());
@@ -84,6 +92,7 @@ private Q_SLOTS:
         const QString file =
             screenshotFolder() + QStringLiteral("/report-%1%2.png")
                                      .arg(comparative         ? QStringLiteral("compare-")
+                                          : months            ? QStringLiteral("months-")
                                           : company.isEmpty() ? QString()
                                                               : QStringLiteral("company-"),
                                           statement->program);

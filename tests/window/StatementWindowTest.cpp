@@ -1227,6 +1227,50 @@ private Q_SLOTS:
         QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - 전체, 전기 대비")));
     }
 
+    // 월별 of the context menu: January to the selected month side by side
+    // and the year to date last, each month under its heading; it takes the
+    // place of the previous year's view and that of it; switched off, the
+    // grid is as before.
+    void monthColumnsFromTheContextMenu_data() { programRows(); }
+    void monthColumnsFromTheContextMenu() {
+        QFETCH(QString, program);
+        WindowFixture f(program);
+        f.seed();
+        StatementWindow& w = f.open();
+        const StatementDescriptor& d = f.program.statement();
+        QAction* months = f.action(QStringLiteral("monthColumnsAction"));
+        QAction* compare = f.action(QStringLiteral("previousYearAction"));
+        QVERIFY(months && months->isCheckable());
+        QVERIFY(months->text().startsWith(QStringLiteral("월별")));
+        months->trigger();
+        QVERIFY(w.monthColumns());
+        QCOMPARE(w.windowTitle(), d.window.title + QStringLiteral(" - 월별"));
+        f.button("BitBtn1")->click();
+        QVERIFY(f.shown().monthColumns);
+        const std::size_t periods = f.shown().periodCount();
+        QCOMPARE(periods, std::size_t(f.shown().period().month().toInt() + 1));
+        // One column a month, or both of each month for the balance sheet.
+        const int perMonth = d.report.atADay ? 2 : 1;
+        QCOMPARE(f.grid().columnCount(), 2 + perMonth * int(periods));
+        QCOMPARE(f.grid().headerData(2, Qt::Horizontal).toString(),
+                 d.report.atADay ? QStringLiteral("01월 소계")
+                                 : QStringLiteral("%1년 01월").arg(f.shown().period().year()));
+        // The line of the seeded amount carries it in the year to date.
+        const StatementLine& line = f.shown().lines.at(std::size_t(f.rowOf(f.program.line)));
+        QVERIFY(line.inPeriod(0));
+
+        compare->trigger();
+        QVERIFY(w.previousYear() && !w.monthColumns() && !months->isChecked());
+        QVERIFY(!f.shown().monthColumns && f.shown().periodCount() == 2);
+        months->trigger();
+        QVERIFY(!w.previousYear() && w.monthColumns() && !compare->isChecked());
+        QVERIFY(f.shown().monthColumns);
+        months->trigger();
+        QCOMPARE(w.windowTitle(), d.window.title);
+        QCOMPARE(f.grid().columnCount(), ColumnCount);
+        QCOMPARE(f.shown().periodCount(), std::size_t(1));
+    }
+
     // A double click or Enter on a line opens its journal lines for the
     // grid's period and branch, read anew with the statement.
     void doubleClickOrEnterOpensTheJournalLines_data() { programRows(); }

@@ -334,8 +334,18 @@ QString passDeclaration(SqlDialect dialect, const QString& table) {
 // text, and on SQLite the pass seeks the branches :tbBranch0, :tbBranch1, ...
 // in the journal's index one after the other.
 // On PostgreSQL the settings step is already the last of `steps`.
+//
+// With `monthsApart` the pass keeps every month's lines apart whatever the
+// texts read, so that a text of one month alone, or several texts of
+// different months, find each month's sums over the one table.
 void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, StatementQuery::Scope scope,
-                const std::optional<QString>& accounts, const QString& read, int branches = 0) {
+                const std::optional<QString>& accounts, const QString& read, int branches = 0,
+                bool monthsApart = false) {
+    const auto grainOfRead = [&read, monthsApart]() {
+        PassGrain grain = grainOf(read);
+        grain.period = grain.period || monthsApart;
+        return grain;
+    };
     const QString table = passTable(dialect);
     const QString fill =
         QStringLiteral(QT_TRANSLATE_NOOP("Connection", "reading the period's journal lines"));
@@ -380,7 +390,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // again from its lines as a group with a NULL amount is, each
         // amount in ten-thousandths, which fails as it always did where
         // the sum leaves an integer's range.
-        const PassGrain grain = grainOf(read);
+        const PassGrain grain = grainOfRead();
         const QString period = grain.period
                                    ? QStringLiteral("RTRIM(YEAR_CHAR), RTRIM(MONTH_CHAR)")
                                    : QStringLiteral("RTRIM(YEAR_CHAR) || RTRIM(MONTH_CHAR), ''");
@@ -486,7 +496,7 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
         // trailing blanks); the sums an unbounded numeric. The transaction's
         // settings go in the one round trip that gives the pass its period
         // and branch.
-        PassGrain grain = grainOf(read);
+        PassGrain grain = grainOfRead();
         grain.branch = grain.branch || branches > 0;
         const QString pass = passSelect(dialect, accounts, scope, grain);
         steps.back() = {
@@ -544,7 +554,8 @@ void appendPass(std::vector<StatementStep>& steps, SqlDialect dialect, Statement
 
 } // namespace
 
-std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope) const {
+std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope,
+                                                 bool monthsApart) const {
     // The whole company's text keeps the branch in the pass's key, so the
     // text over the pass reads the same lines the direct text would.
     const QString text =
@@ -569,7 +580,7 @@ std::vector<StatementStep> StatementQuery::steps(SqlDialect dialect, Scope scope
         return steps;
     }
     const QString table = passTable(dialect);
-    appendPass(steps, dialect, scope, accounts, text);
+    appendPass(steps, dialect, scope, accounts, text, 0, monthsApart);
     steps.push_back({.written = renameTable(text, journal, table),
                      .purpose = statement.purpose,
                      .bindsPeriod = true,
@@ -725,15 +736,21 @@ QVariantMap statementParameters(const Period& period, const std::optional<QStrin
     return values;
 }
 
+// The pass reads January to the period's last month; a period of a later
+// month alone finds its month's lines in it only when they are kept apart.
 StatementRows StatementQuery::run(Connection& connection, const Period& period,
                                   const QString& branchCode) const {
-    const QVariantMap values = withPassPeriod(statementParameters(period, branchCode), period);
-    return runSteps(connection, steps(connection.dialect(), Scope::OneBranch), values).front();
+    return runSteps(connection,
+                    steps(connection.dialect(), Scope::OneBranch, !period.fromJanuary()),
+                    withPassPeriod(statementParameters(period, branchCode), period))
+        .front();
 }
 
 StatementRows StatementQuery::runWholeCompany(Connection& connection, const Period& period) const {
-    const QVariantMap values = withPassPeriod(statementParameters(period, std::nullopt), period);
-    return runSteps(connection, steps(connection.dialect(), Scope::WholeCompany), values).front();
+    return runSteps(connection,
+                    steps(connection.dialect(), Scope::WholeCompany, !period.fromJanuary()),
+                    withPassPeriod(statementParameters(period, std::nullopt), period))
+        .front();
 }
 
 std::vector<StatementRows> StatementQuery::runEachBranch(Connection& connection,
@@ -759,6 +776,35 @@ std::vector<StatementRows> StatementQuery::runEachBranch(Connection& connection,
 }
 
 std::vector<StatementRows>
+StatementQuery::runPeriods(Connection& connection, const std::vector<Period>& periods,
+                           const std::optional<QString>& branchCode) const {
+    if (periods.empty())
+        return {};
+    // The pass covers January to the latest month of them all, one year.
+    const Period* widest = &periods.front();
+    for (const Period& period : periods)
+        if (period.month() > widest->month())
+            widest = &period;
+    const Scope scope = branchCode ? Scope::OneBranch : Scope::WholeCompany;
+    std::vector<QVariantMap> textValues;
+    for (const Period& period : periods)
+        textValues.push_back(withPassPeriod(statementParameters(period, branchCode), period));
+    return runSteps(connection, stepsOverPeriods(connection.dialect(), scope, periods.size()),
+                    withPassPeriod(statementParameters(*widest, branchCode), *widest), {}, textValues);
+}
+
+std::vector<StatementStep> StatementQuery::stepsOverPeriods(SqlDialect dialect, Scope scope,
+                                                            std::size_t periods) const {
+    std::vector<StatementStep> all;
+    for (const StatementStep& step : steps(dialect, scope, true)) {
+        // A text that reads the journal itself reads it once per period.
+        for (std::size_t p = 0; p < (step.returnsRows ? periods : 1); ++p)
+            all.push_back(step);
+    }
+    return all;
+}
+
+std::vector<StatementRows>
 StatementQuery::runTogether(Connection& connection,
                             const std::vector<const StatementQuery*>& queries, const Period& period,
                             const std::optional<QString>& branchCode) {
@@ -778,12 +824,14 @@ StatementQuery::runTogether(Connection& connection,
 std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
                                                     const std::vector<StatementStep>& steps,
                                                     const QVariantMap& values,
-                                                    const std::vector<QVariantMap>& eachBranch) {
+                                                    const std::vector<QVariantMap>& eachBranch,
+                                                    const std::vector<QVariantMap>& textValues) {
     // The pass's table lives as long as the transaction (ON COMMIT DROP);
     // without one it would be gone before the statement reads it.
     if (!connection.inTransaction()) {
         auto transaction = TransactionGuard::withoutTableLock(connection);
-        std::vector<StatementRows> rows = runSteps(connection, steps, values, eachBranch);
+        std::vector<StatementRows> rows =
+            runSteps(connection, steps, values, eachBranch, textValues);
         transaction.commit();
         return rows;
     }
@@ -807,7 +855,10 @@ std::vector<StatementRows> StatementQuery::runSteps(Connection& connection,
     };
     for (size_t i = 0; i < steps.size();) {
         if (!steps[i].eachBranch) {
-            runStep(steps[i++], values);
+            // Texts of several periods over one pass each take their own values.
+            const bool ownValues = steps[i].returnsRows && rows.size() < textValues.size();
+            runStep(steps[i], ownValues ? textValues[rows.size()] : values);
+            ++i;
             continue;
         }
         // A run of one branch's steps, gone through once per branch.

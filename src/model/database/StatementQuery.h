@@ -100,7 +100,10 @@ public:
     // the one pass and then the text over its table, or the text alone when
     // summing ahead would change its meaning (see JournalReads); on
     // PostgreSQL after turning just-in-time compilation off.
-    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
+    // With `monthsApart` the pass keeps each month's sums apart, whatever
+    // the text reads, so that a text of any months of the year reads it.
+    std::vector<StatementStep> steps(SqlDialect dialect, Scope scope = Scope::OneBranch,
+                                     bool monthsApart = false) const;
     // Every step rendered for `dialect`, as --print-sql shows them.
     QString script(SqlDialect dialect, Scope scope = Scope::OneBranch) const;
     // Why the text runs directly; empty when it runs in one pass.
@@ -119,6 +122,18 @@ public:
     // the pass and of the text (withoutBranchFilter), opened with the
     // period alone.
     StatementRows runWholeCompany(Connection& connection, const Period& period) const;
+    // The statement of each of `periods` (all of one year, each within
+    // January to the latest of them) over one pass of the journal kept
+    // month by month: the text runs once per period, over the same table.
+    // For one branch, or the whole company without a branch code; the
+    // caller's transaction and private copy as for run.
+    std::vector<StatementRows> runPeriods(Connection& connection,
+                                          const std::vector<Period>& periods,
+                                          const std::optional<QString>& branchCode) const;
+    // Their steps on `dialect`: one pass kept month by month, then the text
+    // `periods` times, each to be given its own period.
+    std::vector<StatementStep> stepsOverPeriods(SqlDialect dialect, Scope scope,
+                                                std::size_t periods) const;
     // Several statements of one period and branch (none: the whole
     // company) over one pass: the journal read once for all of them, at the
     // grain and over the accounts that any of them needs; their rows in the
@@ -147,10 +162,13 @@ public:
 private:
     // Runs `steps` with `values`, and a run of steps marked eachBranch
     // once for each of `eachBranch`, in that order; the rows of the texts.
+    // `textValues`, when given, are the values of each statement query in
+    // turn, in place of `values`.
     static std::vector<StatementRows> runSteps(Connection& connection,
                                                const std::vector<StatementStep>& steps,
                                                const QVariantMap& values,
-                                               const std::vector<QVariantMap>& eachBranch = {});
+                                               const std::vector<QVariantMap>& eachBranch = {},
+                                               const std::vector<QVariantMap>& textValues = {});
 
     QString m_text;
     QStringList m_problems;

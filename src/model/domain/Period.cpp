@@ -40,7 +40,15 @@ Period Period::previousYear() const {
     if (!allDigits(m_year, 4, 4) || y < 2)
         throw Error::usage(
             translated("Period", "year %1 has no previous year").arg(quotedInput(m_year)));
-    return Period(QStringLiteral("%1").arg(y - 1, 4, 10, QLatin1Char('0')), m_month);
+    Period previous(QStringLiteral("%1").arg(y - 1, 4, 10, QLatin1Char('0')), m_month);
+    previous.m_firstMonth = m_firstMonth;
+    return previous;
+}
+
+Period Period::monthAlone() const {
+    Period alone = *this;
+    alone.m_firstMonth = m_month;
+    return alone;
 }
 
 QString branchCode(int branchIndex) {

@@ -1,5 +1,6 @@
 // The period of a statement: the year to date from January of a year
-// through one of its months. Its two texts are what the statement query
+// through one of its months, or one month alone (a column of the statement
+// by months). Its two texts are what the statement query
 // compares the journal's YEAR_CHAR || MONTH_CHAR with (tbStar, tbEnd).
 #pragma once
 
@@ -24,8 +25,16 @@ public:
     const QString& year() const { return m_year; }
     const QString& month() const { return m_month; }
 
-    QString tbStar() const { return m_year + QStringLiteral("01"); }
+    QString tbStar() const { return m_year + m_firstMonth; }
     QString tbEnd() const { return m_year + m_month; }
+
+    // The same last month alone: its first period text is its last, so the
+    // statement reads that month's journal lines and no other month's.
+    Period monthAlone() const;
+    // Whether the period begins in January, as every year to date does.
+    bool fromJanuary() const { return m_firstMonth == QLatin1String("01"); }
+    // The first month's text, "01" for a year to date.
+    const QString& firstMonth() const { return m_firstMonth; }
 
     // The same months one year earlier ("2026", "07" -> "2025", "07").
     // Throws Error (usage) when the year is not four digits or is 0000.
@@ -37,6 +46,7 @@ private:
     Period(QString year, QString month) : m_year(std::move(year)), m_month(std::move(month)) {}
     QString m_year;
     QString m_month;
+    QString m_firstMonth = QStringLiteral("01");
 };
 
 // The branch code of a list index, with the mask "00000": 0 -> "00000",

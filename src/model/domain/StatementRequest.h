@@ -27,6 +27,10 @@ struct StatementRequest {
     // The same months one year earlier, from the same preparation and the
     // same state of the books.
     bool previousYear = false;
+    // January to the period's month side by side, then the year to date:
+    // each month alone where the statement sums a period's flows, each
+    // month's end where it stands at a day (see StatementRun::run).
+    bool monthColumns = false;
 };
 
 // The branch text of the whole company, as title, report and exports show it.

@@ -54,6 +54,9 @@ struct StatementTable {
     QString branchText; // the branch as the list shows it, "본사/서울"
     // Every branch: branchIndex is then -1 and branchText "전체".
     bool wholeCompany = false;
+    // The statement by months: after the period asked for, its months from
+    // January one by one (periods 1 to N), shown before it.
+    bool monthColumns = false;
     // The lines of every period in one list: the first period's in its
     // order, and each line that only a later period has placed before the
     // first line already there whose code comes after its own.

@@ -74,6 +74,7 @@ StatementRequest CommandSupport::requestOf(const ProgramOptions& options) {
     request.branchIndex = options.branch;
     request.wholeCompany = options.wholeCompany;
     request.previousYear = options.previousYear;
+    request.monthColumns = options.monthColumns;
     request.branchName = options.branchName;
     request.branchMustExist = true;
     return request;

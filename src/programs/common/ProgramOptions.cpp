@@ -24,6 +24,7 @@ const std::vector<CommandLine::Option>& optionList() {
         {{QStringLiteral("month")}, true},
         {{QStringLiteral("branch")}, true},
         {{QStringLiteral("compare")}, true},
+        {{QStringLiteral("columns")}, true},
         {{QStringLiteral("detail")}, true},
         {{QStringLiteral("reconcile")}, false},
         {{QStringLiteral("bom")}, false},
@@ -104,15 +105,28 @@ const Rule rules[] = {
                        "--branch each writes one statement per branch: it goes with --format and "
                        "--output DIR/, not with the window, --list-branches or --print-sql")},
     {[](const ProgramOptions& o, const Given&) {
-         return o.eachBranch && (o.detail || o.reconcile || o.previousYear);
+         return o.eachBranch && (o.detail || o.reconcile || o.previousYear || o.monthColumns);
      },
      QT_TRANSLATE_NOOP("ProgramOptions",
                        "--branch each writes the statement of every branch; it does not go with "
-                       "--detail, --reconcile or --compare")},
+                       "--detail, --reconcile, --compare or --columns month")},
     {[](const ProgramOptions& o, const Given&) { return o.detail && o.previousYear; },
      QT_TRANSLATE_NOOP(
          "ProgramOptions",
          "--detail lists the journal lines of one period; it does not go with --compare")},
+    {[](const ProgramOptions& o, const Given&) { return o.monthColumns && o.previousYear; },
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--columns month shows the months of one year; it does not go with "
+                       "--compare")},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.monthColumns && (o.detail || o.reconcile);
+     },
+     QT_TRANSLATE_NOOP("ProgramOptions",
+                       "--columns month goes with a statement, not with --detail or --reconcile")},
+    {[](const ProgramOptions& o, const Given&) {
+         return o.monthColumns && !exports(o) && o.action != Action::Window;
+     },
+     QT_TRANSLATE_NOOP("ProgramOptions", "--columns month goes with --format or the window")},
     {[](const ProgramOptions& o, const Given&) { return o.reconcile && o.detail; },
      QT_TRANSLATE_NOOP(
          "ProgramOptions",
@@ -250,6 +264,13 @@ ProgramOptions ProgramOptions::parse(const QStringList& arguments, const QDate& 
                     .arg(quotedInput(what)));
         o.previousYear = true;
     }
+    if (line.isSet(QStringLiteral("columns"))) {
+        const QString what = line.value(QStringLiteral("columns"));
+        if (what != QLatin1String("month"))
+            throw Error::usage(translated("ProgramOptions", "--columns %1 is unknown; use month")
+                                   .arg(quotedInput(what)));
+        o.monthColumns = true;
+    }
     if (line.isSet(QStringLiteral("detail"))) {
         const QString code = line.value(QStringLiteral("detail"));
         if (!isLineCode(code))
@@ -375,8 +396,9 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "Usage:\n"
                "  %1 [--year Y] [--month M] [--branch N]     open the statement window\n"
                "  %1 --format F [--output FILE] [--year Y] [--month M]\n"
-               "          [--branch N|all|each] [--compare previous-year] [--company NAME]\n"
-               "          [--bom] [--first-fiscal-year YEAR]  write the statement\n"
+               "          [--branch N|all|each] [--compare previous-year]\n"
+               "          [--columns month] [--company NAME] [--bom]\n"
+               "          [--first-fiscal-year YEAR]          write the statement\n"
                "  %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]\n"
                "          [--branch N|all]                    the journal lines behind a line\n"
                "  %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]\n"
@@ -404,6 +426,8 @@ QString ProgramOptions::helpText(const QString& program, const QString& title, c
                "  --compare previous-year\n"
                "                   the same months of the year before beside each line\n"
                "                   (default: none)\n"
+               "  --columns month  January to the month side by side, one column a month,\n"
+               "                   then the year to date (default: none)\n"
                "  --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,\n"
                "                   csv, json or xlsx (default: none)\n"
                "  --reconcile      the figures of the income statement, balance sheet and\n"

@@ -30,6 +30,7 @@ struct ProgramOptions {
     bool wholeCompany = false;         // --branch all: the branch filter left out
     bool eachBranch = false;           // --branch each: every branch's statement in one run
     bool previousYear = false;         // --compare previous-year
+    bool monthColumns = false;         // --columns month: January to the month side by side
     std::optional<QString> detail;     // --detail CODE: the journal lines behind a line
     bool reconcile = false;            // --reconcile: the three statements reconciled
     bool bom = false;                  // --bom: csv begins with UTF-8's byte order mark

@@ -78,6 +78,7 @@ int runWindow(const ProgramOptions& options, const StatementDescriptor& statemen
         start.branchIndex = options.wholeCompany ? 0 : options.branch;
         start.wholeCompany = options.wholeCompany;
         start.previousYear = options.previousYear;
+        start.monthColumns = options.monthColumns;
         start.company = options.company;
         StatementWindow window(statement, start, std::make_unique<StandardDialogs>());
         window.show();

@@ -1,6 +1,7 @@
 #include "ReportBands.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,13 +28,31 @@ constexpr MillimetreRect nameColumn{2.1, 0.8, 98.7, 3.7};
 constexpr double amountTop = 0.8, amountLeft = 105.8, amountSpacing = 43.4, amountWidth = 38.9,
                  amountHeight = 3.7;
 
-MillimetreRect amountBox(int index, double top = amountTop) {
+// The statement by months has many amount columns: the name's column is
+// narrower and the amounts stand closer, shrinking a long figure within its
+// box, so that seven columns fit on a landscape page.
+constexpr MillimetreRect monthNameColumn{2.1, 0.8, 57.9, 3.7};
+constexpr double monthAmountLeft = 62.0, monthAmountSpacing = 30.5, monthAmountWidth = 29.5;
+
+MillimetreRect amountBox(const StatementSheet& sheet, int index, double top = amountTop) {
+    if (sheet.monthColumns)
+        return {monthAmountLeft + index * monthAmountSpacing, top, monthAmountWidth, amountHeight};
     return {amountLeft + index * amountSpacing, top, amountWidth, amountHeight};
+}
+
+MillimetreRect nameBox(const StatementSheet& sheet) {
+    return sheet.monthColumns ? monthNameColumn : nameColumn;
+}
+
+TextFit amountFit(const StatementSheet& sheet) {
+    return sheet.monthColumns ? TextFit::ShrinkWithinBox : TextFit::Overflow;
 }
 
 // The report's own titles over its columns and the names of their
 // elements, by the column's key.
 QString columnTitle(const SheetColumn& column) {
+    if (column.key == u"amount")
+        return column.heading;
     if (column.key == u"subtotal")
         return QStringLiteral("소     계        금     액");
     if (column.key == u"total")
@@ -75,7 +94,13 @@ double shift(const StatementSheet& sheet) {
 } // namespace
 
 double ReportBands::width(const StatementSheet& sheet) {
-    return sheet.periodCount() > 1 ? landscapeWidth : portraitWidth;
+    return sheet.periodCount() > 1 || sheet.monthColumns ? landscapeWidth : portraitWidth;
+}
+
+int ReportBands::amountColumnsPerPage(const StatementSheet& sheet) {
+    if (!sheet.monthColumns)
+        return std::numeric_limits<int>::max();
+    return 1 + int((width(sheet) - monthAmountLeft - monthAmountWidth) / monthAmountSpacing);
 }
 
 ReportFont ReportBands::reportFont() {
@@ -154,7 +179,7 @@ ReportBand ReportBands::pageHeader(const StatementSheet& sheet) {
 }
 
 ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
-    const bool years = sheet.periodCount() > 1;
+    const bool years = sheet.periodsOverColumns();
     ReportBand titles = band(sheet, QStringLiteral("ChildBand1"), (years ? 2 : 1) * lineBandHeight);
     const double top = amountTop + (years ? lineBandHeight : 0);
     int amounts = 0;
@@ -163,13 +188,17 @@ ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
             continue;
         if (column.isAmount()) {
             titles.texts.push_back({amountTitleName(amounts), columnTitle(column),
-                                    amountBox(amounts, top), reportFont(), TextAlignment::Right});
+                                    amountBox(sheet, amounts, top), reportFont(),
+                                    TextAlignment::Right, amountFit(sheet)});
             ++amounts;
         } else {
-            MillimetreRect box = nameColumn;
+            MillimetreRect box = nameBox(sheet);
             box.top = top;
-            titles.texts.push_back({QStringLiteral("QRLabel1"), columnTitle(column), box,
-                                    reportFont(), TextAlignment::Centre});
+            // The narrower name column of the months has a title of its width.
+            titles.texts.push_back({QStringLiteral("QRLabel1"),
+                                    sheet.monthColumns ? QStringLiteral("계     정     과     목")
+                                                       : columnTitle(column),
+                                    box, reportFont(), TextAlignment::Centre});
         }
     }
     if (years) {
@@ -187,7 +216,7 @@ ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
             }
             if (first < 0)
                 continue;
-            const MillimetreRect left = amountBox(first), right = amountBox(last);
+            const MillimetreRect left = amountBox(sheet, first), right = amountBox(sheet, last);
             titles.texts.push_back(
                 {p < periodHeadingNames.size() ? periodHeadingNames.at(p)
                                                : QStringLiteral("qrlYear%1").arg(p),
@@ -210,13 +239,13 @@ ReportBand ReportBands::detail(const StatementSheet& sheet, const SheetRow& row)
             continue;
         const QString text = sheet.displayText(row.cells[c], column);
         if (column.isAmount()) {
-            line.texts.push_back({amountTextName(amounts), text, amountBox(amounts), reportFont(),
-                                  TextAlignment::Right});
+            line.texts.push_back({amountTextName(amounts), text, amountBox(sheet, amounts),
+                                  reportFont(), TextAlignment::Right, amountFit(sheet)});
             ++amounts;
         } else {
             // A long name keeps to its column rather than run over the page's
             // edge and the amounts.
-            line.texts.push_back({QStringLiteral("QRDBText1"), text, nameColumn, reportFont(),
+            line.texts.push_back({QStringLiteral("QRDBText1"), text, nameBox(sheet), reportFont(),
                                   TextAlignment::Centre, TextFit::ShrinkWithinBox});
         }
     }

@@ -23,6 +23,10 @@ constexpr double landscapeWidth = 277.0;
 // Every band of `sheet`'s report spans the printable width of its page.
 double width(const StatementSheet& sheet);
 
+// How many amount columns a page of `sheet` has room for: all of them, but
+// for the statement by months, whose further columns go on further pages.
+int amountColumnsPerPage(const StatementSheet& sheet);
+
 // The face every element prints in, at the report's 10 points.
 ReportFont reportFont();
 

@@ -3,6 +3,7 @@
 #include "ReportBands.h"
 #include "StatementSheet.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -73,20 +74,74 @@ std::vector<ReportPage> paginate(const ReportPaper& sheet, const ReportBand& hea
     return pages;
 }
 
+// `sheet` with the amount columns of its periods `first` to `last` alone
+// (the other columns kept), the periods counted from `first`.
+StatementSheet periodsOf(const StatementSheet& sheet, int first, int last) {
+    StatementSheet part = sheet;
+    part.columns.clear();
+    part.periodHeadings = sheet.periodHeadings.mid(first, last - first + 1);
+    std::vector<std::size_t> kept;
+    for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
+        const SheetColumn& column = sheet.columns[c];
+        if (column.isAmount() && (column.period < first || column.period > last))
+            continue;
+        kept.push_back(c);
+        part.columns.push_back(column);
+        if (column.isAmount())
+            part.columns.back().period -= first;
+    }
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+        SheetRow& row = part.rows[r];
+        row.cells.clear();
+        for (const std::size_t c : kept)
+            row.cells.push_back(sheet.rows[r].cells[c]);
+        row.inPeriod.assign(sheet.rows[r].inPeriod.begin() + first,
+                            sheet.rows[r].inPeriod.begin() + last + 1);
+    }
+    return part;
+}
+
+// The sheet as its pages print it across: all of it, or for the statement
+// by months as many whole periods' columns as a page has room for, then the
+// next, each part with the line names again.
+std::vector<StatementSheet> acrossPages(const StatementSheet& sheet) {
+    const int room = ReportBands::amountColumnsPerPage(sheet);
+    int amounts = 0;
+    for (const SheetColumn& column : sheet.columns)
+        amounts += column.isAmount() && !column.hidden ? 1 : 0;
+    if (amounts <= room || sheet.periodCount() < 2)
+        return {sheet};
+    const int perPeriod = std::max(1, amounts / sheet.periodCount());
+    const int periodsPerPage = std::max(1, room / perPeriod);
+    std::vector<StatementSheet> parts;
+    for (int first = 0; first < sheet.periodCount(); first += periodsPerPage)
+        parts.push_back(
+            periodsOf(sheet, first, std::min(sheet.periodCount(), first + periodsPerPage) - 1));
+    return parts;
+}
+
 } // namespace
 
 LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime& printedAt) {
-    const StatementSheet sheet = statementSheet(table);
+    const StatementSheet whole = statementSheet(table);
     LaidOutReport report;
-    report.title = sheet.title;
-    report.paper = sheet.periodCount() > 1 ? landscapePaper() : paper();
-    std::vector<ReportBand> details;
-    for (const SheetRow& row : sheet.rows)
-        details.push_back(ReportBands::detail(sheet, row));
-    report.pages =
-        paginate(report.paper, ReportBands::pageHeader(sheet), ReportBands::columnTitles(sheet),
-                 std::move(details), [&sheet, &printedAt](int number) {
-                     return ReportBands::pageFooter(sheet, printedAt, number);
-                 });
+    report.title = whole.title;
+    report.paper = whole.periodCount() > 1 ? landscapePaper() : paper();
+    // A part's pages follow the part before it and go on with its numbers.
+    for (const StatementSheet& sheet : acrossPages(whole)) {
+        std::vector<ReportBand> details;
+        for (const SheetRow& row : sheet.rows)
+            details.push_back(ReportBands::detail(sheet, row));
+        const int before = int(report.pages.size());
+        std::vector<ReportPage> pages =
+            paginate(report.paper, ReportBands::pageHeader(sheet), ReportBands::columnTitles(sheet),
+                     std::move(details), [&sheet, &printedAt, before](int number) {
+                         return ReportBands::pageFooter(sheet, printedAt, before + number);
+                     });
+        for (ReportPage& page : pages) {
+            page.number += before;
+            report.pages.push_back(std::move(page));
+        }
+    }
     return report;
 }

@@ -83,6 +83,88 @@ void addAmountColumns(StatementSheet& sheet, int period, const PeriodNames& name
                              label(s.totalLabel), period, ColumnKind::Amount, 0, false});
 }
 
+// Whether some line carries an amount in both columns in some period: the
+// statement by months then keeps both columns of each month, where it
+// otherwise shows each line's one figure in one column per month.
+bool someLineCarriesBoth(const StatementTable& table) {
+    for (const StatementLine& line : table.lines)
+        for (const std::optional<LineAmounts>& amounts : line.amounts)
+            if (amounts && amounts->subtotal && !amounts->subtotal->isZero() && amounts->total &&
+                !amounts->total->isZero())
+                return true;
+    return false;
+}
+
+// A line's one figure: the column the statement put it in, the total where
+// it has one, else the subtotal (NULL only when both are).
+OptionalAmount figureOf(const LineAmounts& amounts) {
+    if (amounts.total && !amounts.total->isZero())
+        return amounts.total;
+    return amounts.subtotal ? amounts.subtotal : amounts.total;
+}
+
+// The statement by months: January's column first, the year to date last
+// (the table holds it first). Each column is named by its period: the
+// month's text ("202603") or, for the year to date, the first and the last
+// ("202601-202603"); the workbook, the report and the grid head it with the
+// month ("2026년 03월") or "누계".
+void addMonthColumns(StatementSheet& sheet, const StatementTable& table) {
+    const StatementDescriptor& s = *table.statement;
+    // A statement that stands at a day has contra lines (an allowance, the
+    // accumulated depreciation) that carry the account in one column and
+    // the net figure in the other: both stay, whatever the month holds.
+    const bool both = s.report.atADay || someLineCarriesBoth(table);
+    std::vector<std::size_t> order;
+    for (std::size_t p = 1; p < table.periodCount(); ++p)
+        order.push_back(p);
+    order.push_back(0);
+    for (std::size_t shown = 0; shown < order.size(); ++shown) {
+        const Period& period = table.periods.at(order[shown]);
+        const bool yearToDate = order[shown] == 0;
+        const QString name = yearToDate
+                                 ? period.year() + period.firstMonth() + u'-' + period.tbEnd()
+                                 : period.tbEnd();
+        const QString heading =
+            yearToDate ? QStringLiteral("%1월~%2월 누계").arg(period.firstMonth(), period.month())
+                       : QStringLiteral("%1년 %2월").arg(period.year(), period.month());
+        sheet.periodHeadings << heading;
+        sheet.columnPeriods.push_back(period);
+        const int index = int(shown);
+        if (both) {
+            // The year to date keeps the statement's own labels; a month's
+            // say which month, as the grid has one row of titles.
+            const QString month = period.month() + QStringLiteral("월 ");
+            sheet.columns.push_back({QStringLiteral("subtotal"), QStringLiteral("CROO_") + name,
+                                     yearToDate ? s.subtotalLabel : month + QStringLiteral("소계"),
+                                     index, ColumnKind::Amount, s.amountDisplayWidth, false});
+            sheet.columns.push_back({QStringLiteral("total"), QStringLiteral("CR01_") + name,
+                                     yearToDate ? s.totalLabel : month + QStringLiteral("누계"),
+                                     index, ColumnKind::Amount, s.amountDisplayWidth, false});
+        } else {
+            sheet.columns.push_back({QStringLiteral("amount"), name, heading, index,
+                                     ColumnKind::Amount, s.amountDisplayWidth, false});
+        }
+    }
+    sheet.monthColumns = true;
+    sheet.landscape = true;
+    for (const StatementLine& line : table.lines) {
+        SheetRow row;
+        row.heading = line.isHeading();
+        row.cells = {text(line.code), text(line.name)};
+        for (const std::size_t p : order) {
+            const bool has = line.inPeriod(p);
+            if (both) {
+                row.cells.push_back(amount(has ? line.amounts[p]->subtotal : std::nullopt));
+                row.cells.push_back(amount(has ? line.amounts[p]->total : std::nullopt));
+            } else {
+                row.cells.push_back(amount(has ? figureOf(*line.amounts[p]) : std::nullopt));
+            }
+            row.inPeriod.push_back(has);
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+}
+
 } // namespace
 
 QString previousYearLabel(const QString& label) {
@@ -95,6 +177,16 @@ QString amountShownWithZero(const OptionalAmount& amount) {
     if (!amount)
         return {};
     return amount->isZero() ? QStringLiteral("0") : amount->displayText();
+}
+
+bool StatementSheet::periodsOverColumns() const {
+    if (periodCount() < 2 && !monthColumns)
+        return false;
+    std::vector<int> amounts(std::size_t(periodCount()), 0);
+    for (const SheetColumn& column : columns)
+        if (column.isAmount() && column.period >= 0 && column.period < periodCount())
+            ++amounts[std::size_t(column.period)];
+    return std::any_of(amounts.begin(), amounts.end(), [](int n) { return n > 1; });
 }
 
 QString StatementSheet::displayText(const SheetCell& cell, const SheetColumn& column) const {
@@ -139,7 +231,8 @@ StatementSheet statementSheet(const StatementTable& table) {
         const auto number = [&company](const Period& period) {
             return company.periodNumber(period.year().toInt());
         };
-        const QString thisYear = table.periodCount() > 1 ? QStringLiteral("당") : QString();
+        const QString thisYear =
+            table.periodCount() > 1 && !table.monthColumns ? QStringLiteral("당") : QString();
         sheet.periodLine =
             companyPeriodLine(table.period(), atADay, number(table.period()), thisYear);
         if (sheet.previousPeriod)
@@ -152,6 +245,10 @@ StatementSheet statementSheet(const StatementTable& table) {
                              QStringLiteral("AC_CODE"), 0, ColumnKind::Code, 0, true});
     sheet.columns.push_back({QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"), s.nameLabel, 0,
                              ColumnKind::Name, s.nameDisplayWidth, false});
+    if (table.monthColumns) {
+        addMonthColumns(sheet, table);
+        return sheet;
+    }
     // A table before its first run has no period yet; it still has this
     // year's columns. The headings name the periods only when there is more
     // than one to tell apart.

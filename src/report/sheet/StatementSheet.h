@@ -91,10 +91,21 @@ struct StatementSheet {
     // Printed across an A4 sheet turned landscape, as a list of many
     // columns is (the reconciliation list); the years side by side are too.
     bool landscape = false;
+    // The statement by months: a column per month from January, the year to
+    // date last (periodHeadings in that order). Each line shows its one
+    // figure per month ("amount"), or both columns of each month when some
+    // line carries amounts in both.
+    bool monthColumns = false;
+    // The statement by months: the period of each of periodHeadings.
+    std::vector<Period> columnPeriods;
     std::vector<SheetColumn> columns;
     std::vector<SheetRow> rows;
 
     int periodCount() const { return periodHeadings.isEmpty() ? 1 : int(periodHeadings.size()); }
+    // Whether the periods' headings stand over their columns on a row of
+    // their own: where a period has more than one amount column. A period
+    // of one column (a month of the statement by months) is headed by it.
+    bool periodsOverColumns() const;
     bool printsLandscape() const { return landscape || periodCount() > 1; }
     // The cell's text for a reader: an amount in "#,###" (zero as zeroShown
     // says), a text with its control characters escaped.

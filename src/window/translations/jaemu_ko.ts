@@ -795,6 +795,22 @@
     <context>
         <name>ProgramOptions</name>
         <message>
+            <source>--columns %1 is unknown; use month</source>
+            <translation>--columns %1은(는) 알 수 없습니다. month를 쓰세요</translation>
+        </message>
+        <message>
+            <source>--columns month goes with --format or the window</source>
+            <translation>--columns month는 --format이나 창과 함께 씁니다</translation>
+        </message>
+        <message>
+            <source>--columns month goes with a statement, not with --detail or --reconcile</source>
+            <translation>--columns month는 재무제표와 함께 씁니다. --detail이나 --reconcile과는 쓰지 않습니다</translation>
+        </message>
+        <message>
+            <source>--columns month shows the months of one year; it does not go with --compare</source>
+            <translation>--columns month는 한 해의 달들을 보입니다. --compare와 함께 쓰지 않습니다</translation>
+        </message>
+        <message>
             <source>--branch needs an index or a name, not an empty text</source>
             <translation>--branch에는 빈 텍스트가 아닌 번호나 이름을 주세요</translation>
         </message>
@@ -847,8 +863,8 @@
             <translation>--branch each는 지점마다 재무제표 하나를 씁니다: --format, --output DIR/와 함께 쓰며 창, --list-branches, --print-sql과는 함께 쓰지 않습니다</translation>
         </message>
         <message>
-            <source>--branch each writes the statement of every branch; it does not go with --detail, --reconcile or --compare</source>
-            <translation>--branch each는 모든 지점의 재무제표를 씁니다. --detail, --reconcile, --compare와는 함께 쓰지 않습니다</translation>
+            <source>--branch each writes the statement of every branch; it does not go with --detail, --reconcile, --compare or --columns month</source>
+            <translation>--branch each는 모든 지점의 재무제표를 씁니다. --detail, --reconcile, --compare, --columns month와는 함께 쓰지 않습니다</translation>
         </message>
         <message>
             <source>--branch all goes with --format, --detail, --print-sql or the window</source>
@@ -946,8 +962,9 @@
 Usage:
   %1 [--year Y] [--month M] [--branch N]     open the statement window
   %1 --format F [--output FILE] [--year Y] [--month M]
-          [--branch N|all|each] [--compare previous-year] [--company NAME]
-          [--bom] [--first-fiscal-year YEAR]  write the statement
+          [--branch N|all|each] [--compare previous-year]
+          [--columns month] [--company NAME] [--bom]
+          [--first-fiscal-year YEAR]          write the statement
   %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
           [--branch N|all]                    the journal lines behind a line
   %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]
@@ -975,6 +992,8 @@ Options:
   --compare previous-year
                    the same months of the year before beside each line
                    (default: none)
+  --columns month  January to the month side by side, one column a month,
+                   then the year to date (default: none)
   --detail CODE    the journal lines behind the line CODE, 11 digits, as txt,
                    csv, json or xlsx (default: none)
   --reconcile      the figures of the income statement, balance sheet and
@@ -1019,8 +1038,9 @@ More in the manual page: man %1
 사용법:
   %1 [--year Y] [--month M] [--branch N]     재무제표 창을 엽니다
   %1 --format F [--output FILE] [--year Y] [--month M]
-          [--branch N|all|each] [--compare previous-year] [--company NAME]
-          [--bom] [--first-fiscal-year YEAR]  재무제표를 씁니다
+          [--branch N|all|each] [--compare previous-year]
+          [--columns month] [--company NAME] [--bom]
+          [--first-fiscal-year YEAR]          재무제표를 씁니다
   %1 --detail CODE [--format F] [--output FILE] [--year Y] [--month M]
           [--branch N|all]                    한 줄을 이루는 분개
   %1 --reconcile [--format F] [--output FILE] [--year Y] [--month M]
@@ -1048,6 +1068,8 @@ More in the manual page: man %1
   --compare previous-year
                    줄마다 한 해 전 같은 달들의 금액을 곁들입니다
                    (기본값: 없음)
+  --columns month  1월부터 고른 달까지 한 달에 한 칸씩 나란히, 마지막 칸은
+                   누계(기본값: 없음)
   --detail CODE    11자리 코드 CODE의 줄을 이루는 분개를 txt, csv, json
                    또는 xlsx로(기본값: 없음)
   --reconcile      손익 계산서, 대차 대조표, 제조 원가 명세서에서 서로
@@ -1159,6 +1181,10 @@ More in the manual page: man %1
         <message>
             <source>the branch list is empty, so --branch each has no branch to write</source>
             <translation>지점 목록이 비어 있어 --branch each가 쓸 지점이 없습니다</translation>
+        </message>
+        <message>
+            <source>the statement by months and the previous year beside it do not go together</source>
+            <translation>월별 재무제표와 전기 대비는 함께 보일 수 없습니다</translation>
         </message>
         <message>
             <source>branch %1 is not an index, nor the name of a branch in the branch list; --list-branches shows each with its index</source>
