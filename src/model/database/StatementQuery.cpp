@@ -790,7 +790,8 @@ StatementQuery::runPeriods(Connection& connection, const std::vector<Period>& pe
     for (const Period& period : periods)
         textValues.push_back(withPassPeriod(statementParameters(period, branchCode), period));
     return runSteps(connection, stepsOverPeriods(connection.dialect(), scope, periods.size()),
-                    withPassPeriod(statementParameters(*widest, branchCode), *widest), {}, textValues);
+                    withPassPeriod(statementParameters(*widest, branchCode), *widest), {},
+                    textValues);
 }
 
 std::vector<StatementStep> StatementQuery::stepsOverPeriods(SqlDialect dialect, Scope scope,
