@@ -5,6 +5,7 @@
 #include "AccountMasterCheck.h"
 #include "AccountTables.h"
 #include "BranchList.h"
+#include "ClosingLine.h"
 #include "CodeColumns.h"
 #include "Connection.h"
 #include "Error.h"
@@ -48,12 +49,12 @@ std::optional<QString> branchCodeOf(const StatementRequest& request) {
 StatementTable readStatement(Connection& connection, const StatementDescriptor& statement,
                              const StatementRequest& request, const std::optional<Period>& previous,
                              const QStringList& branches) {
-    const StatementQuery query(statement.branchSelects);
+    const StatementQuery query(statement.branchSelects, statement.amountFields());
     StatementTable table = tableOf(statement, request, branches);
     const auto rowsOf = [&](const Period& period) {
         const std::optional<QString> code = branchCodeOf(request);
-        return code ? query.run(connection, period, *code)
-                    : query.runWholeCompany(connection, period);
+        return withClosingLine(statement, code ? query.run(connection, period, *code)
+                                               : query.runWholeCompany(connection, period));
     };
 
     PrivateAccountMaster master(connection);
@@ -176,7 +177,7 @@ StatementRun::runTogether(Connection& connection,
     queries.reserve(statements.size());
     std::vector<const StatementQuery*> reading;
     for (const StatementDescriptor* statement : statements)
-        queries.emplace_back(statement->branchSelects);
+        queries.emplace_back(statement->branchSelects, statement->amountFields());
     for (const StatementQuery& query : queries)
         reading.push_back(&query);
     PrivateAccountMaster master(connection);
@@ -187,7 +188,7 @@ StatementRun::runTogether(Connection& connection,
     tables.reserve(statements.size());
     for (size_t i = 0; i < statements.size(); ++i) {
         tables.push_back(tableOf(*statements[i], found, branches));
-        tables.back().addPeriod(found.period, rows[i]);
+        tables.back().addPeriod(found.period, withClosingLine(*statements[i], rows[i]));
     }
     transaction.commit();
     return tables;
@@ -277,7 +278,8 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
     // The comparative statement runs the same steps once more, for the
     // previous year's period.
     const QString each = request.previousYear ? QStringLiteral(" (for each year)") : QString();
-    for (const StatementStep& step : StatementQuery(statement.branchSelects).steps(dialect, scope))
+    for (const StatementStep& step :
+         StatementQuery(statement.branchSelects, statement.amountFields()).steps(dialect, scope))
         texts.append(
             {statement.program + QStringLiteral(": ") + step.purpose + each, step.written});
     texts.append(copy.last());

@@ -105,7 +105,7 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
             ? sqlListing(StatementRun::statementTexts(statement, dialect, requestOf(options),
                                                       options.detail.has_value()),
                          dialect)
-            : StatementQuery(statement.branchSelects)
+            : StatementQuery(statement.branchSelects, statement.amountFields())
                   .script(dialect, options.wholeCompany ? StatementQuery::Scope::WholeCompany
                                                         : StatementQuery::Scope::OneBranch);
     OutputFile::writeStandardOutput(text.toUtf8());
