@@ -1,4 +1,4 @@
-// What users see, kept as files: every output of the three programs on a
+// What users see, kept as files: every output of the four programs on a
 // small seeded demo company (txt, csv, json, the workbook's sheet, the
 // report's text), and of the comparative view, the whole company, the
 // journal lists and the company header, on every engine, compared with
@@ -22,6 +22,7 @@ const Program programs[] = {
     {"incstmt", INCSTMT_PATH},
     {"balstmt", BALSTMT_PATH},
     {"mfgstmt", MFGSTMT_PATH},
+    {"trialbal", TRIALBAL_PATH},
 };
 
 } // namespace

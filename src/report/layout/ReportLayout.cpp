@@ -38,7 +38,10 @@ ReportPaper ReportLayout::landscapePaper() {
 }
 
 ReportPaper ReportLayout::paperFor(const StatementTable& table) {
-    return table.periodCount() > 1 ? landscapePaper() : paper();
+    // As statementSheet turns the sheet: years side by side, or more amount
+    // columns than a statement's two.
+    const bool wide = table.periodCount() > 1 || table.statement->amountColumns.size() > 2;
+    return wide ? landscapePaper() : paper();
 }
 
 namespace {
@@ -79,7 +82,7 @@ LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime&
     const StatementSheet sheet = statementSheet(table);
     LaidOutReport report;
     report.title = sheet.title;
-    report.paper = sheet.periodCount() > 1 ? landscapePaper() : paper();
+    report.paper = sheet.printsLandscape() ? landscapePaper() : paper();
     std::vector<ReportBand> details;
     for (const SheetRow& row : sheet.rows)
         details.push_back(ReportBands::detail(sheet, row));

@@ -169,6 +169,8 @@ StatementSheet statementSheet(const StatementTable& table) {
     }
     sheet.columns.push_back({QStringLiteral("code"), QStringLiteral("AC_CODE"),
                              QStringLiteral("AC_CODE"), 0, ColumnKind::Code, 0, true});
+    // Four amounts and the name are wider than a portrait page.
+    sheet.landscape = s.amountColumns.size() > 2;
     // A table before its first run has no period yet; it still has this
     // year's columns. The headings name the periods only when there is more
     // than one to tell apart.

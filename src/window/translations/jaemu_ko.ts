@@ -894,6 +894,12 @@
 </translation>
         </message>
         <message>
+            <source>%1 shows or writes the trial balance (%2).
+</source>
+            <translation>%1는 %2를 창에 보이거나 파일로 씁니다.
+</translation>
+        </message>
+        <message>
             <source>It covers January to a month of a year, for one branch or the whole company.
 
 Usage:
