@@ -12,6 +12,7 @@
 #include "ReportPainter.h"
 #include "ScreenshotFolder.h"
 #include "StatementRun.h"
+#include "TrialBalance.h"
 
 #include <QDir>
 #include <QImage>
@@ -57,6 +58,7 @@ private Q_SLOTS:
         QTest::newRow("incstmt") << &incomeStatement() << false << CompanyHeader();
         QTest::newRow("balstmt") << &balanceSheet() << false << CompanyHeader();
         QTest::newRow("mfgstmt") << &manufacturingCostStatement() << false << CompanyHeader();
+        QTest::newRow("trialbal") << &trialBalance() << false << CompanyHeader();
         QTest::newRow("incstmt beside last year") << &incomeStatement() << true << CompanyHeader();
         QTest::newRow("balstmt with the company header")
             << &balanceSheet() << false
