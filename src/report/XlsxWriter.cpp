@@ -506,9 +506,13 @@ public:
             cells.amount(line, 2, detail.line.subtotal, true);
             cells.amount(line, 3, detail.line.total, true);
         } else {
-            cells.text(line, 4, QStringLiteral("소계"), formats.rightText);
+            const StatementDescriptor* s = detail.statement.statement;
+            const auto word = [s](int amount) {
+                return s ? s->lineAmountWord(amount) : StatementDescriptor().lineAmountWord(amount);
+            };
+            cells.text(line, 4, word(0), formats.rightText);
             cells.amount(line, 5, detail.line.subtotal, false);
-            cells.text(line + 1, 4, QStringLiteral("누계"), formats.rightText);
+            cells.text(line + 1, 4, word(1), formats.rightText);
             cells.amount(line + 1, 5, detail.line.total, false);
         }
         setUpPages(worksheet, m_sheet, line + 2);

@@ -73,6 +73,12 @@ private Q_SLOTS:
                          "detail-40701000000",
                          {"--detail", "40701000000"},
                          {"txt", "csv", "json", "xlsx"}});
+        // The trial balance's journal lines behind an account, named by
+        // its debit and credit totals.
+        views.push_back({&programs[3],
+                         "detail-10101001000",
+                         {"--detail", "10101001000"},
+                         {"txt", "csv", "json"}});
         for (const QString& backend : testBackends())
             for (const View& v : views)
                 for (const QString& format : v.formats) {

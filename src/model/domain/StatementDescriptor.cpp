@@ -22,6 +22,13 @@ std::vector<StatementAmountColumn> StatementDescriptor::shownAmountColumns() con
             {1, QStringLiteral("CR01"), QStringLiteral("total"), totalLabel, false}};
 }
 
+QString StatementDescriptor::lineAmountWord(int amount) const {
+    for (const StatementAmountColumn& column : amountColumns)
+        if (column.amount == amount)
+            return column.label;
+    return amount == 0 ? QStringLiteral("소계") : QStringLiteral("누계");
+}
+
 QStringList StatementDescriptor::amountFields() const {
     std::vector<StatementAmountColumn> columns = shownAmountColumns();
     std::sort(columns.begin(), columns.end(),

@@ -92,6 +92,10 @@ struct StatementDescriptor {
     std::vector<StatementAmountColumn> shownAmountColumns() const;
     // The statement query's names of the amounts, in the row's order.
     QStringList amountFields() const;
+    // The word for a line's subtotal (`amount` 0) or total (1) beside its
+    // journal lines: "소계", "누계", or the trial balance's "차변 합계" and
+    // "대변 합계".
+    QString lineAmountWord(int amount) const;
 };
 
 // The code of the closing line: a heading's, after every account's.
