@@ -1,4 +1,4 @@
-# bash completion for incstmt, balstmt, mfgstmt and acctdb: their options,
+# bash completion for incstmt, balstmt, mfgstmt, trialbal and acctdb: their options,
 # output formats and SQL dialects. Installed once per command name.
 
 _jaemu_statement_program() {
@@ -53,5 +53,5 @@ _jaemu_acctdb() {
     COMPREPLY=($(compgen -W "$choices" -- "$cur"))
 }
 
-complete -F _jaemu_statement_program incstmt balstmt mfgstmt
+complete -F _jaemu_statement_program incstmt balstmt mfgstmt trialbal
 complete -F _jaemu_acctdb acctdb

@@ -6,6 +6,7 @@
 #include "AccountMasterCheck.h"
 #include "AccountTables.h"
 #include "BranchList.h"
+#include "ClosingLine.h"
 #include "CodeColumns.h"
 #include "Connection.h"
 #include "Error.h"
@@ -64,12 +65,12 @@ std::vector<Period> monthColumnPeriods(const StatementDescriptor& statement, con
 StatementTable readStatement(Connection& connection, const StatementDescriptor& statement,
                              const StatementRequest& request, const std::optional<Period>& previous,
                              const QStringList& branches) {
-    const StatementQuery query(statement.branchSelects);
+    const StatementQuery query(statement.branchSelects, statement.amountFields());
     StatementTable table = tableOf(statement, request, branches);
     const auto rowsOf = [&](const Period& period) {
         const std::optional<QString> code = branchCodeOf(request);
-        return code ? query.run(connection, period, *code)
-                    : query.runWholeCompany(connection, period);
+        return withClosingLine(statement, code ? query.run(connection, period, *code)
+                                               : query.runWholeCompany(connection, period));
     };
 
     PrivateAccountMaster master(connection);
@@ -181,8 +182,22 @@ LineDetail detailOf(Connection& connection, const StatementTable& table,
 
 } // namespace
 
+// The statement by months shows one figure (or the two amounts) of a line a
+// month; a statement of its own amount columns (the trial balance's four)
+// has no month-by-month form, and would otherwise be shown in columns that
+// are not its own.
+void StatementRun::refuseViewsItHasNot(const StatementDescriptor& statement,
+                                       const StatementRequest& request) {
+    if (request.monthColumns && !statement.amountColumns.empty())
+        throw Error::usage(translated("StatementRun", "%1 has no statement by months: its lines "
+                                                      "carry %2 amounts, not one a month")
+                               .arg(statement.report.title)
+                               .arg(statement.amountColumns.size()));
+}
+
 StatementTable StatementRun::run(Connection& connection, const StatementDescriptor& statement,
                                  const StatementRequest& request) {
+    refuseViewsItHasNot(statement, request);
     const std::optional<Period> previous = previousPeriod(request);
     auto transaction = TransactionGuard::reading(connection);
     const QStringList branches = checkedBranchList(connection);
@@ -205,7 +220,7 @@ StatementRun::runTogether(Connection& connection,
     queries.reserve(statements.size());
     std::vector<const StatementQuery*> reading;
     for (const StatementDescriptor* statement : statements)
-        queries.emplace_back(statement->branchSelects);
+        queries.emplace_back(statement->branchSelects, statement->amountFields());
     for (const StatementQuery& query : queries)
         reading.push_back(&query);
     PrivateAccountMaster master(connection);
@@ -216,7 +231,7 @@ StatementRun::runTogether(Connection& connection,
     tables.reserve(statements.size());
     for (size_t i = 0; i < statements.size(); ++i) {
         tables.push_back(tableOf(*statements[i], found, branches));
-        tables.back().addPeriod(found.period, rows[i]);
+        tables.back().addPeriod(found.period, withClosingLine(*statements[i], rows[i]));
     }
     transaction.commit();
     return tables;
@@ -233,7 +248,7 @@ std::vector<StatementTable> StatementRun::runEachBranch(Connection& connection,
     QStringList codes;
     for (qsizetype i = 0; i < branches.size(); ++i)
         codes << branchCode(int(i));
-    const StatementQuery query(statement.branchSelects);
+    const StatementQuery query(statement.branchSelects, statement.amountFields());
     PrivateAccountMaster master(connection);
     const std::vector<StatementRows> rows = query.runEachBranch(connection, request.period, codes);
     master.drop();
@@ -244,7 +259,7 @@ std::vector<StatementTable> StatementRun::runEachBranch(Connection& connection,
         one.wholeCompany = false;
         one.branchIndex = int(i);
         tables.push_back(tableOf(statement, one, branches));
-        tables.back().addPeriod(request.period, rows[size_t(i)]);
+        tables.back().addPeriod(request.period, withClosingLine(statement, rows[size_t(i)]));
     }
     transaction.commit();
     return tables;
@@ -334,7 +349,8 @@ QList<SqlText> StatementRun::statementTexts(const StatementDescriptor& statement
     // The comparative statement runs the same steps once more, for the
     // previous year's period.
     const QString each = request.previousYear ? QStringLiteral(" (for each year)") : QString();
-    for (const StatementStep& step : StatementQuery(statement.branchSelects).steps(dialect, scope))
+    for (const StatementStep& step :
+         StatementQuery(statement.branchSelects, statement.amountFields()).steps(dialect, scope))
         texts.append(
             {statement.program + QStringLiteral(": ") + step.purpose + each, step.written});
     texts.append(copy.last());

@@ -23,6 +23,11 @@ class Connection;
 
 namespace StatementRun {
 
+// Throws Error (usage) for a view `statement` has no form of (the months
+// side by side for a statement of its own amount columns); run does too,
+// the program calls it before anything starts.
+void refuseViewsItHasNot(const StatementDescriptor& statement, const StatementRequest& request);
+
 // Computes the statement of `statement` for a request: the period and one
 // branch (its index in the branch list; -1 or an index past the list's end
 // selects no branch, and the statement then holds only the lines that need

@@ -66,11 +66,13 @@ QByteArray ReconciliationWriter::write(OutputFormat format, const SheetWriter& w
                                        const QDateTime& printedAt) {
     const StatementSheet list = reconciliationSheet(reconciled, program);
     // A terminal gets the list laid out for its width; every other format
-    // takes the list and the three statements through its writer.
+    // takes the list, the three statements and the trial balance through
+    // its writer.
     if (format == OutputFormat::Txt)
         return textList(list);
     return writer.write(std::vector<StatementSheet>{list, statementSheet(reconciled.income),
                                                     statementSheet(reconciled.balance),
-                                                    statementSheet(reconciled.manufacturing)},
+                                                    statementSheet(reconciled.manufacturing),
+                                                    statementSheet(reconciled.trial)},
                         program.program, printedAt);
 }

@@ -1,8 +1,9 @@
 // The figures of the three statements that must agree in books kept
 // consistently, and whether they do: the cost of goods manufactured, the
 // ending merchandise inventory and the balancing figure against net income
-// and the retained earnings brought forward. docs/reconciliation.md says
-// why each holds and why the other inventories are not among them.
+// and the retained earnings brought forward; and the trial balance against
+// itself and the two statements. docs/reconciliation.md says why each
+// holds and why the other inventories are not among them.
 #pragma once
 
 #include "Amount.h"
@@ -14,7 +15,7 @@
 // One side of a link: a line of one statement and the figure it carries (0
 // when the statement leaves the line out or its amount is empty).
 struct LinkSide {
-    QString program;   // incstmt, balstmt, mfgstmt
+    QString program;   // incstmt, balstmt, mfgstmt, trialbal
     QString statement; // "손익 계산서"
     QString code;
     QString name;
@@ -42,6 +43,7 @@ struct StatementsReconciled {
     StatementTable income;
     StatementTable balance;
     StatementTable manufacturing;
+    StatementTable trial; // the trial balance of the same books
     // The balance sheet's balancing figure over the kind "0" lines alone,
     // and the code of the line that carries it (empty without the account).
     Amount broughtForward;
@@ -62,6 +64,14 @@ std::vector<StatementLink> between(const StatementTable& income, const Statement
                                    const Amount& broughtForward,
                                    const QString& retainedEarningsCode,
                                    const QString& retainedEarningsName);
+
+// The links of the trial balance of the same period and branch, in the
+// order the list shows them after the statements' own: its debit and
+// credit totals, which balanced entries make equal; its revenue and expense
+// accounts' net credit against the income statement's net income; and its
+// asset accounts' net debit against the balance sheet's total assets.
+std::vector<StatementLink> ofTrialBalance(const StatementTable& trial, const StatementTable& income,
+                                          const StatementTable& balance);
 
 // The name of the figure the balancing link adds: "전기이월이익잉여금".
 QString broughtForwardName();

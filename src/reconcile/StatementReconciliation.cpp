@@ -4,6 +4,7 @@
 #include "IncomeStatement.h"
 #include "ManufacturingCostStatement.h"
 #include "StatementRun.h"
+#include "TrialBalance.h"
 
 namespace {
 
@@ -31,12 +32,14 @@ StatementsReconciled StatementReconciliation::run(Connection& connection,
                                                   const StatementRequest& request) {
     std::vector<StatementTable> tables = StatementRun::runTogether(
         connection,
-        {&incomeStatement(), &balanceSheet(), &manufacturingCostStatement(), &broughtForwardText()},
+        {&incomeStatement(), &balanceSheet(), &manufacturingCostStatement(), &broughtForwardText(),
+         &trialBalance()},
         request);
     StatementsReconciled reconciled;
     reconciled.income = std::move(tables[0]);
     reconciled.balance = std::move(tables[1]);
     reconciled.manufacturing = std::move(tables[2]);
+    reconciled.trial = std::move(tables[4]);
     // The figure's own line, and the line naming the account that carries
     // the balancing figure, when the master has one.
     for (const StatementRow& row : tables[3].rows()) {
@@ -50,5 +53,8 @@ StatementsReconciled StatementReconciliation::run(Connection& connection,
     reconciled.links = StatementLinks::between(
         reconciled.income, reconciled.balance, reconciled.manufacturing, reconciled.broughtForward,
         reconciled.retainedEarningsCode, reconciled.retainedEarningsName);
+    for (StatementLink& link :
+         StatementLinks::ofTrialBalance(reconciled.trial, reconciled.income, reconciled.balance))
+        reconciled.links.push_back(std::move(link));
     return reconciled;
 }

@@ -251,10 +251,14 @@ QString lineHeading(const LineDetail& detail) {
                        detail.statement.statement ? detail.statement.statement->nameDisplayWidth
                                                   : 0,
                        TextTableWriter::localeAmbiguousWidth());
+    const auto word = [&detail](int amount) {
+        return detail.statement.statement ? detail.statement.statement->lineAmountWord(amount)
+                                          : StatementDescriptor().lineAmountWord(amount);
+    };
     if (detail.line.subtotal)
-        text += QStringLiteral("  소계 ") + amountShownWithZero(detail.line.subtotal);
+        text += QStringLiteral("  %1 ").arg(word(0)) + amountShownWithZero(detail.line.subtotal);
     if (detail.line.total)
-        text += QStringLiteral("  누계 ") + amountShownWithZero(detail.line.total);
+        text += QStringLiteral("  %1 ").arg(word(1)) + amountShownWithZero(detail.line.total);
     return text;
 }
 

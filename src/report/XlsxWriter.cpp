@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <xlsxwriter.h>
 
 #ifndef Q_OS_WIN
@@ -246,16 +248,21 @@ void mergedText(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t first, lxw_co
 void setColumns(lxw_worksheet* worksheet, const StatementSheet& sheet) {
     const StatementWindowLayout& grid = sheet.statement->window;
     const lxw_col_t last = lxw_col_t(sheet.columns.size() - 1);
-    std::optional<lxw_col_t> name, firstAmount, lastAmount;
+    std::optional<lxw_col_t> name;
+    // The amount columns as runs of neighbours (the trial balance has one
+    // run on each side of the name): Excel takes no two ranges of widths
+    // that overlap.
+    std::vector<std::pair<lxw_col_t, lxw_col_t>> amountRuns;
     bool plainColumns = false;
     for (lxw_col_t c = 0; c <= last; ++c) {
         const SheetColumn& column = sheet.columns[c];
         if (column.field == u"AC_NAME_GITA")
             name = c;
         else if (column.isAmount()) {
-            if (!firstAmount)
-                firstAmount = c;
-            lastAmount = c;
+            if (!amountRuns.empty() && amountRuns.back().second + 1 == c)
+                amountRuns.back().second = c;
+            else
+                amountRuns.push_back({c, c});
         } else if (!column.hidden)
             plainColumns = true;
     }
@@ -270,10 +277,10 @@ void setColumns(lxw_worksheet* worksheet, const StatementSheet& sheet) {
     if (name)
         check(worksheet_set_column_pixels(worksheet, *name, *name, grid.gridNameWidth, nullptr),
               QStringLiteral("name column"));
-    if (firstAmount)
-        check(worksheet_set_column_pixels(worksheet, *firstAmount, *lastAmount,
-                                          grid.gridAmountWidth, nullptr),
-              QStringLiteral("amount columns"));
+    for (const auto& [first, lastOfRun] : amountRuns)
+        check(
+            worksheet_set_column_pixels(worksheet, first, lastOfRun, grid.gridAmountWidth, nullptr),
+            QStringLiteral("amount columns"));
 }
 
 // The first column a reader sees.
@@ -500,9 +507,13 @@ public:
             cells.amount(line, 2, detail.line.subtotal, true);
             cells.amount(line, 3, detail.line.total, true);
         } else {
-            cells.text(line, 4, QStringLiteral("소계"), formats.rightText);
+            const StatementDescriptor* s = detail.statement.statement;
+            const auto word = [s](int amount) {
+                return s ? s->lineAmountWord(amount) : StatementDescriptor().lineAmountWord(amount);
+            };
+            cells.text(line, 4, word(0), formats.rightText);
             cells.amount(line, 5, detail.line.subtotal, false);
-            cells.text(line + 1, 4, QStringLiteral("누계"), formats.rightText);
+            cells.text(line + 1, 4, word(1), formats.rightText);
             cells.amount(line + 1, 5, detail.line.total, false);
         }
         setUpPages(worksheet, m_sheet, line + 2);

@@ -33,9 +33,13 @@ QString shown(const OptionalAmount& amount) {
 
 QString lineText(const LineDetail& detail) {
     // The line's amounts as the grid shows them: zero and none are blank.
-    return QStringLiteral("%1  %2      소계 %3      누계 %4")
-        .arg(detail.line.code, detail.line.name, displayText(detail.line.subtotal),
-             displayText(detail.line.total));
+    const StatementDescriptor* s = detail.statement.statement;
+    const auto word = [s](int amount) {
+        return s ? s->lineAmountWord(amount) : StatementDescriptor().lineAmountWord(amount);
+    };
+    return QStringLiteral("%1  %2      %3 %4      %5 %6")
+        .arg(detail.line.code, detail.line.name, word(0), displayText(detail.line.subtotal),
+             word(1), displayText(detail.line.total));
 }
 
 QString sumsText(const LineDetail& detail) {

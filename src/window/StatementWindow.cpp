@@ -177,6 +177,8 @@ void StatementWindow::createViewActions() {
     m_monthColumnsAction = new QAction(QStringLiteral("월별 (1월부터 달마다 나란히)"), DBGrid1);
     m_monthColumnsAction->setObjectName(QStringLiteral("monthColumnsAction"));
     m_monthColumnsAction->setCheckable(true);
+    // A statement of its own amount columns has no month-by-month form.
+    m_monthColumnsAction->setVisible(m_statement.amountColumns.empty());
     auto* separator = new QAction(DBGrid1);
     separator->setSeparator(true);
     auto* detail = new QAction(QStringLiteral("분개 내역 보기 (Enter)"), DBGrid1);
@@ -227,7 +229,7 @@ void StatementWindow::setPreviousYear(bool on) {
 }
 
 void StatementWindow::setMonthColumns(bool on) {
-    if (m_monthColumns == on)
+    if (m_monthColumns == on || (on && !m_monthColumnsAction->isVisible()))
         return;
     m_monthColumns = on;
     m_monthColumnsAction->setChecked(on);

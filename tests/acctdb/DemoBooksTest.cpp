@@ -225,9 +225,10 @@ private Q_SLOTS:
                                               .arg(year)
                                               .arg(month, 2, 10, QLatin1Char('0'))
                                               .arg(viewName(branch));
-                    // What --reconcile lists: three links, every one 일치.
+                    // What --reconcile lists: the three statements' links and
+                    // the trial balance's three, every one 일치.
                     ++compared;
-                    if (reconciled.list.links.size() != 3 || reconciled.list.disagreements() != 0)
+                    if (reconciled.list.links.size() != 6 || reconciled.list.disagreements() != 0)
                         faults << QStringLiteral("%1: the reconciliation lists %2 links, %3 "
                                                  "of them differing")
                                       .arg(where)

@@ -27,6 +27,8 @@ QString programPath(const QString& program) {
         return QStringLiteral(BALSTMT_PATH);
     if (program == u"mfgstmt"_s)
         return QStringLiteral(MFGSTMT_PATH);
+    if (program == u"trialbal"_s)
+        return QStringLiteral(TRIALBAL_PATH);
     return QStringLiteral(INCSTMT_PATH);
 }
 
@@ -123,7 +125,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("extra");
         for (const QString& backend : testBackends())
-            for (const QString& program : {u"incstmt"_s, u"balstmt"_s, u"mfgstmt"_s}) {
+            for (const QString& program :
+                 {u"incstmt"_s, u"balstmt"_s, u"mfgstmt"_s, u"trialbal"_s}) {
                 const auto row = [&](const QString& format, const QStringList& extra) {
                     QTest::newRow(qPrintable(u"%1, %2, %3"_s.arg(backend, program, format)))
                         << backend << program << format << extra;

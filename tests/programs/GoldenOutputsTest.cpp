@@ -1,4 +1,4 @@
-// What users see, kept as files: every output of the three programs on a
+// What users see, kept as files: every output of the four programs on a
 // small seeded demo company (txt, csv, json, the workbook's sheet, the
 // report's text), and of the comparative view, the whole company, the
 // journal lists and the company header, on every engine, compared with
@@ -22,6 +22,7 @@ const Program programs[] = {
     {"incstmt", INCSTMT_PATH},
     {"balstmt", BALSTMT_PATH},
     {"mfgstmt", MFGSTMT_PATH},
+    {"trialbal", TRIALBAL_PATH},
 };
 
 } // namespace
@@ -77,6 +78,12 @@ private Q_SLOTS:
                          "detail-10101001000",
                          {"--detail", "10101001000"},
                          {"txt", "csv", "json", "xlsx"}});
+        // The trial balance's journal lines behind an account, named by
+        // its debit and credit totals.
+        views.push_back({&programs[3],
+                         "detail-10101001000",
+                         {"--detail", "10101001000"},
+                         {"txt", "csv", "json"}});
         for (const QString& backend : testBackends())
             for (const View& v : views)
                 for (const QString& format : v.formats) {

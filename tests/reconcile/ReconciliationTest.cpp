@@ -5,6 +5,7 @@
 // or 3.
 #include "BalanceSheet.h"
 #include "ConsistentBooks.h"
+#include "DemoCompany.h"
 #include "FixtureDatabase.h"
 #include "GoldenFile.h"
 #include "IncomeStatement.h"
@@ -84,7 +85,7 @@ private Q_SLOTS:
         const StatementsReconciled r =
             StatementReconciliation::run(db.connection(), requestFor(branch));
         QVERIFY2(r.disagreements() == 0, qPrintable(describe(r)));
-        QCOMPARE(r.links.size(), size_t(3));
+        QCOMPARE(r.links.size(), size_t(6));
         // The figures themselves, so that agreeing zeros would not pass.
         const StatementLink& made = linkNamed(r, QStringLiteral("당기제품제조원가"));
         QCOMPARE(made.left.figure, Amount(100000 * factor));
@@ -95,9 +96,47 @@ private Q_SLOTS:
         QCOMPARE(retained.left.figure, Amount(900000 * factor));
         QCOMPARE(retained.addend, Amount(600000 * factor));
         QCOMPARE(r.broughtForward, Amount(600000 * factor));
+        // The trial balance's links, on figures that are not zero.
+        const StatementLink& sides = linkNamed(r, QStringLiteral("차변 = 대변"));
+        QVERIFY(sides.left.present && !sides.left.figure.isZero());
+        QCOMPARE(linkNamed(r, QStringLiteral("당기순이익")).left.figure, Amount(300000 * factor));
+        QVERIFY(linkNamed(r, QStringLiteral("당기순이익")).right.present);
+        const StatementLink& assets = linkNamed(r, QStringLiteral("자산합계"));
+        QVERIFY(assets.right.present && !assets.left.figure.isZero());
         QCOMPARE(r.balance.branchText, branch < 0 ? wholeCompanyText()
                                                   : (branch == 0 ? QStringLiteral("본사/서울")
                                                                  : QStringLiteral("공장/안산")));
+    }
+
+    // The demo company posts duty refunds and a pension conversion beside
+    // a retirement allowance, which the balance sheet shows elsewhere than
+    // among the assets and the income statement counts in net income:
+    // the trial balance's links take them so, in every branch and month.
+    void demoCompanyReconcilesWithItsTrialBalance_data() { backendRows(); }
+    void demoCompanyReconcilesWithItsTrialBalance() {
+        QFETCH(QString, backend);
+        FixtureDatabase db(backend);
+        DemoOptions options;
+        options.seed = 7;
+        options.entries = 3000;
+        options.fromYear = 2025;
+        options.today = QDate(2026, 12, 15);
+        QVERIFY(DemoCompany(options).write(db.connection()) > 0);
+        bool refunds = false, elsewhere = false;
+        for (const char* month : {"01", "06", "12"})
+            for (int branch : {-1, 0, 1, 2, 3}) {
+                StatementRequest request = requestFor(branch);
+                request.period = Period::parse(QStringLiteral("2026"), QLatin1String(month));
+                const StatementsReconciled r =
+                    StatementReconciliation::run(db.connection(), request);
+                QVERIFY2(r.disagreements() == 0, qPrintable(QStringLiteral("2026-%1 branch %2: ")
+                                                                .arg(QLatin1String(month))
+                                                                .arg(branch) +
+                                                            describe(r)));
+                refunds = refunds || !linkNamed(r, QStringLiteral("당기순이익")).addend.isZero();
+                elsewhere = elsewhere || !linkNamed(r, QStringLiteral("자산합계")).addend.isZero();
+            }
+        QVERIFY(refunds && elsewhere);
     }
 
     void eachFaultIsFoundByItsLinkAlone_data() {
@@ -106,17 +145,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("branch");
         QTest::addColumn<QString>("link");
         QTest::addColumn<qint64>("difference");
+        QTest::addColumn<QString>("trialLink");
         struct Case {
             const char* name;
             Fault fault;
             const char* link;
             qint64 difference;
+            // The trial balance's link that finds it too: a debit on the
+            // refund account is no refund, so the income statement's net
+            // income leaves it out where the trial balance counts it.
+            const char* trialLink;
         };
         const Case cases[] = {
-            {"production not of kind 5", Fault::ProductionNotOfKind5, "당기제품제조원가", 100000},
-            {"purchase on the returns account", Fault::PurchaseOnReturnsAccount, "상품", 300000},
+            {"production not of kind 5", Fault::ProductionNotOfKind5, "당기제품제조원가", 100000,
+             ""},
+            {"purchase on the returns account", Fault::PurchaseOnReturnsAccount, "상품", 300000,
+             ""},
             {"raw material on the refund account", Fault::RawMaterialOnRefundAccount,
-             "이월이익잉여금", -80000},
+             "이월이익잉여금", -80000, "당기순이익"},
         };
         for (const QString& backend : testBackends())
             for (const Case& c : cases)
@@ -124,7 +170,7 @@ private Q_SLOTS:
                     QTest::addRow("%s %s %s", qPrintable(backend), c.name,
                                   branch < 0 ? "whole company" : "head office")
                         << backend << int(c.fault) << branch << QString::fromUtf8(c.link)
-                        << c.difference;
+                        << c.difference << QString::fromUtf8(c.trialLink);
     }
     void eachFaultIsFoundByItsLinkAlone() {
         QFETCH(QString, backend);
@@ -132,14 +178,16 @@ private Q_SLOTS:
         QFETCH(int, branch);
         QFETCH(QString, link);
         QFETCH(qint64, difference);
+        QFETCH(QString, trialLink);
         FixtureDatabase db(backend);
         writeConsistentBooks(db, Fault(fault));
         const StatementsReconciled r =
             StatementReconciliation::run(db.connection(), requestFor(branch));
         for (const StatementLink& each : r.links)
-            QVERIFY2(each.agrees() == (each.subject != link), qPrintable(describe(r)));
+            QVERIFY2(each.agrees() == (each.subject != link && each.subject != trialLink),
+                     qPrintable(describe(r)));
         QCOMPARE(linkNamed(r, link).difference(), Amount(difference));
-        QCOMPARE(r.disagreements(), 1);
+        QCOMPARE(r.disagreements(), trialLink.isEmpty() ? 1 : 2);
         // The other branch's books are untouched and still reconcile.
         if (branch == 0)
             QCOMPARE(StatementReconciliation::run(db.connection(), requestFor(1)).disagreements(),
@@ -285,8 +333,8 @@ private Q_SLOTS:
             unzip.start(QStringLiteral("unzip"), {"-p", workbook, "xl/workbook.xml"});
             QVERIFY(unzip.waitForFinished());
             const QString sheets = QString::fromUtf8(unzip.readAllStandardOutput());
-            for (const QString& name :
-                 QStringList{"재무제표 대사", "손익 계산서", "대차 대조표", "제조 원가 명세서"})
+            for (const QString& name : QStringList{"재무제표 대사", "손익 계산서", "대차 대조표",
+                                                   "제조 원가 명세서", "합계 잔액 시산표"})
                 QVERIFY2(sheets.contains(QStringLiteral("name=\"%1\"").arg(name)),
                          qPrintable(sheets));
         }
@@ -312,13 +360,15 @@ private Q_SLOTS:
         const QString page = withoutBlanks(pages.front());
         for (const QString& text :
              QStringList{"재무제표대사", "2026년12월현재", "본사/서울", "기말상품재고액", "300,000",
-                         "불일치", "3건중일치2건,불일치1건"})
+                         "불일치", "6건중일치5건,불일치1건"})
             QVERIFY2(page.contains(text), qPrintable(text + u'\n' + pages.front()));
         QVERIFY(pdfPageSize(pdf).width() > pdfPageSize(pdf).height());
         // The columns stand apart: no amount runs into the text after it,
-        // and the headings read as headings of their own.
+        // and the headings read as headings of their own. The amount's
+        // groups are taken whole (possessive), or a figure of a million or
+        // more would match on its own inner comma.
         static const QRegularExpression glued(
-            QStringLiteral("\\d{1,3}(,\\d{3})+ ?[^\\s+]|금액 ?재무제표|차이 ?결과|코드 ?과목"));
+            QStringLiteral("\\d{1,3}(,\\d{3})++ ?[^\\s+]|금액 ?재무제표|차이 ?결과|코드 ?과목"));
         const QRegularExpressionMatch together = glued.match(pages.front());
         QVERIFY2(!together.hasMatch(), qPrintable(together.captured() + u'\n' + pages.front()));
         // Whole company and a branch by name, as a statement takes them.

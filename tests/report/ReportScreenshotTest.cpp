@@ -12,6 +12,7 @@
 #include "ReportPainter.h"
 #include "ScreenshotFolder.h"
 #include "StatementRun.h"
+#include "TrialBalance.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,6 +62,7 @@ private Q_SLOTS:
                                  << false;
         QTest::newRow("incstmt beside last year")
             << &incomeStatement() << true << CompanyHeader() << false;
+        QTest::newRow("trialbal") << &trialBalance() << false << CompanyHeader() << false;
         QTest::newRow("balstmt with the company header")
             << &balanceSheet() << false
             << CompanyHeader{QStringLiteral("주식회사 재무"), 2022, QStringLiteral("test")}

@@ -94,7 +94,8 @@ void addGoldenDialectRows() {
 
 void checkRenderedStatement(const StatementDescriptor& statement, SqlDialect dialect,
                             const QString& goldenDir) {
-    const QString rendered = renderSql(StatementQuery(statement.branchSelects).text(), dialect);
+    const QString rendered = renderSql(
+        StatementQuery(statement.branchSelects, statement.amountFields()).text(), dialect);
     const QStringList foreign = foreignSyntax(rendered, dialect);
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(u'\n')));
     compareWithGolden(

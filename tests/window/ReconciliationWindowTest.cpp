@@ -77,12 +77,13 @@ private Q_SLOTS:
         reconcile->trigger();
         QCOMPARE(dialogs->log().back(), QStringLiteral("reconciliation: 전체 1"));
 
-        // The list: a row per link and the count, the differing one marked.
+        // The list: a row per link (the statements' three, the trial
+        // balance's three) and the count, the differing one marked.
         ReconciliationDialog list(first, incomeStatement());
-        QCOMPARE(list.model().rowCount(), 4);
+        QCOMPARE(list.model().rowCount(), 7);
         QCOMPARE(list.model().item(1, 0)->text(), QStringLiteral("상품"));
-        for (int row = 0; row < 4; ++row)
-            QVERIFY2(list.isMarked(row) == (row == 1 || row == 3),
+        for (int row = 0; row < 7; ++row)
+            QVERIFY2(list.isMarked(row) == (row == 1 || row == 6),
                      qPrintable(QString::number(row)));
         QCOMPARE(list.model().item(1, list.model().columnCount() - 2)->text(),
                  QStringLiteral("불일치"));

@@ -18,6 +18,7 @@
 #include "StatementRun.h"
 #include "StatementSheet.h"
 #include "StatementTableModel.h"
+#include "TrialBalance.h"
 #include "WindowPlacement.h"
 #include "XlsxContent.h"
 #include "XlsxWriter.h"
@@ -91,11 +92,22 @@ const ProgramCase& programCase(const QString& program) {
           true,
           "40401000000",
           3}},
+        // The trial balance's debit balance stands left of the name.
+        {QStringLiteral("trialbal"),
+         {trialBalance, otherOrder, {"10101001000", "현금"}, true, "10101001000", 1}},
     };
     return cases.at(program);
 }
 
 void programRows() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("backend");
+    for (const char* program : {"incstmt", "balstmt", "mfgstmt", "trialbal"})
+        QTest::newRow(program) << program << QStringLiteral("sqlite");
+}
+
+// The three statements alone, for a test of their two columns per year.
+void twoAmountProgramRows() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("backend");
     for (const char* program : {"incstmt", "balstmt", "mfgstmt"})
@@ -105,7 +117,7 @@ void programRows() {
 void programAndBackendRows() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("backend");
-    for (const char* program : {"incstmt", "balstmt", "mfgstmt"})
+    for (const char* program : {"incstmt", "balstmt", "mfgstmt", "trialbal"})
         for (const QString& backend : testBackends())
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(program, backend)))
                 << program << backend;
@@ -951,8 +963,15 @@ private Q_SLOTS:
         for (const StatementRow& row : table.rows())
             codes << row.code;
         QCOMPARE(workbook.column("A", 5), codes);
+        // The name's column: B, or further right after the amounts that
+        // stand before it (the trial balance's debit side).
+        const std::vector<SheetColumn> columns = statementSheet(table).columns;
+        const auto nameAt = std::find_if(columns.begin(), columns.end(), [](const SheetColumn& c) {
+            return c.kind == ColumnKind::Name;
+        });
+        const QChar nameColumn(u'A' + int(nameAt - columns.begin()));
         for (std::size_t i = 0; i < table.rows().size(); ++i) {
-            const XlsxCell name = workbook.cell(QStringLiteral("B%1").arg(i + 5));
+            const XlsxCell name = workbook.cell(QStringLiteral("%1%2").arg(nameColumn).arg(i + 5));
             QCOMPARE(name.value, table.rows()[i].name);
             QCOMPARE(name.style.fill.isEmpty(), !table.rows()[i].isHeading());
         }
@@ -1143,7 +1162,7 @@ private Q_SLOTS:
     // The grid's context menu: the previous year beside this one and the
     // whole company, each shown at once after a Run; Print and Excel follow
     // what the grid shows; switched off, the grid is as before.
-    void gridViewsFromTheContextMenu_data() { programRows(); }
+    void gridViewsFromTheContextMenu_data() { twoAmountProgramRows(); }
     void gridViewsFromTheContextMenu() {
         QFETCH(QString, program);
         WindowFixture f(program);
@@ -1242,6 +1261,15 @@ private Q_SLOTS:
         QAction* compare = f.action(QStringLiteral("previousYearAction"));
         QVERIFY(months && months->isCheckable());
         QVERIFY(months->text().startsWith(QStringLiteral("월별")));
+        if (!d.amountColumns.empty()) {
+            // The trial balance's four amounts have no months' form: the
+            // menu does not offer it, and asking for it changes nothing.
+            QVERIFY(!months->isVisible());
+            months->trigger();
+            QVERIFY(!w.monthColumns());
+            QCOMPARE(w.windowTitle(), d.window.title);
+            return;
+        }
         months->trigger();
         QVERIFY(w.monthColumns());
         QCOMPARE(w.windowTitle(), d.window.title + QStringLiteral(" - 월별"));

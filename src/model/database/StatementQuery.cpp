@@ -222,15 +222,21 @@ StatementStep ddl(const QString& written, const QString& purpose) {
 
 } // namespace
 
-StatementQuery::StatementQuery(const QString& branchSelects) {
+StatementQuery::StatementQuery(const QString& branchSelects, const QStringList& amountFields) {
+    const QStringList fields = amountFields.isEmpty()
+                                   ? QStringList{QStringLiteral("CROO"), QStringLiteral("CR01")}
+                                   : amountFields;
+    QStringList sums;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        sums << QStringLiteral("        %1= SUM(T.CR%2)")
+                    .arg(fields[i].leftJustified(14))
+                    .arg(i, 2, 10, QLatin1Char('0'));
     // The join takes the display name from the account row; grouping on the
     // account row's code keeps "X" and "X " (a blank-padded code) one line
     // on every engine.
     m_text = QStringLiteral("SELECT  AC_CODE       = A.AC_CODE,\n"
-                            "        AC_NAME_GITA  = A.AC_NAME_GITA,\n"
-                            "        CROO          = SUM(T.CR00),\n"
-                            "        CR01          = SUM(T.CR01)\n"
-                            "FROM    (\n") +
+                            "        AC_NAME_GITA  = A.AC_NAME_GITA,\n") +
+             sums.join(QStringLiteral(",\n")) + QStringLiteral("\nFROM    (\n") +
              branchSelects.trimmed() +
              QStringLiteral("\n        ) T,\n"
                             "        TEST_AC_CODE A\n"
@@ -719,10 +725,14 @@ OptionalAmount inUnit(const QVariant& value, int places) {
 StatementRows readRows(const std::vector<QVariantList>& rows, int places = 0) {
     StatementRows result;
     result.reserve(rows.size());
-    for (const QVariantList& row : rows)
-        result.push_back({withoutTrailingBlanks(row.at(0).toString()),
+    for (const QVariantList& row : rows) {
+        StatementRow read{withoutTrailingBlanks(row.at(0).toString()),
                           withoutTrailingBlanks(row.at(1).toString()), inUnit(row.at(2), places),
-                          inUnit(row.at(3), places)});
+                          inUnit(row.at(3), places)};
+        for (qsizetype c = 4; c < row.size(); ++c)
+            read.further.push_back(inUnit(row.at(c), places));
+        result.push_back(std::move(read));
+    }
     return result;
 }
 

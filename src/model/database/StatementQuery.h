@@ -91,7 +91,9 @@ public:
     // read (JournalReads::accountsRead), where that can be told: it seeks
     // account by account in the journal's account index and skips the
     // lines no statement line adds up.
-    explicit StatementQuery(const QString& branchSelects);
+    // `amountFields` names the sums of CR00, CR01, CR02, ... in the result
+    // (CROO and CR01 when empty); every branch select yields as many.
+    explicit StatementQuery(const QString& branchSelects, const QStringList& amountFields = {});
 
     // The whole statement query in our written form, over ACCOUNT_JEN_AA.
     const QString& text() const { return m_text; }

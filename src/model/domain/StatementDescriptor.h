@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // A placement in pixels at 96 dpi, as the window was designed.
 struct PixelRect {
@@ -46,6 +48,19 @@ struct StatementReportLayout {
     bool atADay = false;
 };
 
+// One amount column of a statement whose lines carry other amounts than the
+// subtotal and the total (the trial balance's four). `amount` is where the
+// row keeps it: 0 the subtotal, 1 the total, from 2 on StatementRow::further;
+// the branch selects yield it as CR00, CR01, CR02, ... by that index.
+struct StatementAmountColumn {
+    int amount = 0;
+    QString field; // the statement query's name for it, csv's header: "DR_JAN"
+    QString key;   // json's: "debitBalance"
+    QString label; // the heading over it: "차변 잔액"
+    // Shown left of the account name, as a trial balance's debit side is.
+    bool beforeName = false;
+};
+
 struct StatementDescriptor {
     QString program;    // incstmt, balstmt, mfgstmt
     QString formPrefix; // PL, BS, JeyJo: TfmPL_Form, fmPL_CODE_Update_Form, ...
@@ -64,7 +79,29 @@ struct StatementDescriptor {
     // UNION ALL of the branch selects, in our written SQL form, read from
     // the statement's .sql resource.
     QString branchSelects;
+
+    // The amount columns as they are shown, when they are not the
+    // statements' two (CROO under subtotalLabel, CR01 under totalLabel,
+    // after the name), which an empty list means.
+    std::vector<StatementAmountColumn> amountColumns = {};
+    // A closing line under the last line, the sum of every account line
+    // (headings left out), named so; none when empty.
+    QString closingLineName = {};
+
+    // The amount columns as shown, the statements' two when none are listed.
+    std::vector<StatementAmountColumn> shownAmountColumns() const;
+    // The statement query's names of the amounts, in the row's order.
+    QStringList amountFields() const;
+    // The word for a line's subtotal (`amount` 0) or total (1) beside its
+    // journal lines: "소계", "누계", or the trial balance's "차변 합계" and
+    // "대변 합계".
+    QString lineAmountWord(int amount) const;
 };
+
+// The code of the closing line: a heading's, after every account's.
+inline QString closingLineCode() {
+    return QStringLiteral("99999000000");
+}
 
 // The text of a compiled-in resource such as ":/statements/income.sql".
 // A missing resource is a fault of the build: it aborts with a message.

@@ -12,6 +12,9 @@ struct StatementRow {
     QString name;            // AC_NAME_GITA without trailing blanks
     OptionalAmount subtotal; // CROO
     OptionalAmount total;    // CR01
+    // The amounts after those two, of a statement with more (the trial
+    // balance's balances): CR02, CR03, ...
+    std::vector<OptionalAmount> further = {};
 
     // A heading line (class, section, group or result line) has "000000"
     // in characters 6 to 11 of its code. A code too short or with anything

@@ -11,7 +11,7 @@ std::size_t StatementLine::firstPeriod() const {
 
 StatementRow StatementLine::row(std::size_t period) const {
     const LineAmounts& a = *amounts.at(period);
-    return {code, name, a.subtotal, a.total};
+    return {code, name, a.subtotal, a.total, a.further};
 }
 
 void StatementTable::addPeriod(const Period& added, const StatementRows& rows) {
@@ -29,7 +29,7 @@ void StatementTable::addPeriod(const Period& added, const StatementRows& rows) {
     auto newLine = [&merged, index](const StatementRow& row) {
         StatementLine line{row.code, row.name, {}};
         line.amounts.resize(index + 1);
-        line.amounts[index] = LineAmounts{row.subtotal, row.total};
+        line.amounts[index] = LineAmounts{row.subtotal, row.total, row.further};
         merged.push_back(std::move(line));
     };
     // Both lists come in code order from the server; the new period's own
@@ -43,7 +43,7 @@ void StatementTable::addPeriod(const Period& added, const StatementRows& rows) {
         line.amounts.resize(index + 1);
         if (const auto found = rowByCode.constFind(line.code); found != rowByCode.cend()) {
             const StatementRow& row = rows[found.value()];
-            line.amounts[index] = LineAmounts{row.subtotal, row.total};
+            line.amounts[index] = LineAmounts{row.subtotal, row.total, row.further};
         }
         merged.push_back(std::move(line));
     }

@@ -14,10 +14,11 @@
 #include <optional>
 #include <vector>
 
-// The two amounts of a line in one period.
+// The amounts of a line in one period.
 struct LineAmounts {
-    OptionalAmount subtotal; // CROO
-    OptionalAmount total;    // CR01
+    OptionalAmount subtotal;                  // CROO
+    OptionalAmount total;                     // CR01
+    std::vector<OptionalAmount> further = {}; // CR02, ... (StatementRow::further)
 
     bool operator==(const LineAmounts&) const = default;
 };

@@ -378,6 +378,8 @@ QString whatItShows(const QString& program, const QString& title) {
         line = translated("ProgramOptions", "%1 shows or writes the income statement (%2).\n");
     else if (program == QLatin1String("balstmt"))
         line = translated("ProgramOptions", "%1 shows or writes the balance sheet (%2).\n");
+    else if (program == QLatin1String("trialbal"))
+        line = translated("ProgramOptions", "%1 shows or writes the trial balance (%2).\n");
     else
         line = translated("ProgramOptions",
                           "%1 shows or writes the manufacturing cost statement (%2).\n");

@@ -108,7 +108,7 @@ int printSql(const ProgramOptions& options, const StatementDescriptor& statement
             ? sqlListing(StatementRun::statementTexts(statement, dialect, requestOf(options),
                                                       options.detail.has_value()),
                          dialect)
-            : StatementQuery(statement.branchSelects)
+            : StatementQuery(statement.branchSelects, statement.amountFields())
                   .script(dialect, options.wholeCompany ? StatementQuery::Scope::WholeCompany
                                                         : StatementQuery::Scope::OneBranch);
     OutputFile::writeStandardOutput(text.toUtf8());
@@ -220,6 +220,7 @@ int runStatementProgram(int argc, char* argv[], const StatementDescriptor& state
         // Read once: every path below takes these options.
         ProgramOptions options =
             ProgramOptions::parse(commandLineArguments(argc, argv), QDate::currentDate());
+        StatementRun::refuseViewsItHasNot(statement, CommandSupport::requestOf(options));
         writeTextWithoutDisplay(options, statement.program);
         const GuiModuleEntries* module = needsGuiModule(options) ? &GuiModule::load() : nullptr;
         if (options.action == ProgramOptions::Action::Window)

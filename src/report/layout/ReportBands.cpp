@@ -40,12 +40,39 @@ MillimetreRect amountBox(const StatementSheet& sheet, int index, double top = am
     return {amountLeft + index * amountSpacing, top, amountWidth, amountHeight};
 }
 
-MillimetreRect nameBox(const StatementSheet& sheet) {
-    return sheet.monthColumns ? monthNameColumn : nameColumn;
-}
-
 TextFit amountFit(const StatementSheet& sheet) {
     return sheet.monthColumns ? TextFit::ShrinkWithinBox : TextFit::Overflow;
+}
+
+// The boxes of the shown columns from left to right, in the sheet's order:
+// each amount column one spacing after the column before it, the name as
+// wide as ever and followed by the amounts' gap. A statement whose columns
+// are the name and then the amounts gets the boxes above; one with amounts
+// before the name (the trial balance's debit side) has them shifted along.
+// The statement by months has its own narrower boxes.
+std::vector<MillimetreRect> columnBoxes(const StatementSheet& sheet, double top) {
+    std::vector<MillimetreRect> boxes;
+    double left = nameColumn.left;
+    int amounts = 0;
+    for (const SheetColumn& column : sheet.columns) {
+        if (column.hidden) {
+            boxes.push_back({});
+            continue;
+        }
+        if (sheet.monthColumns) {
+            MillimetreRect box =
+                column.isAmount() ? amountBox(sheet, amounts++, top) : monthNameColumn;
+            box.top = top;
+            boxes.push_back(box);
+        } else if (column.isAmount()) {
+            boxes.push_back({left, top, amountWidth, amountHeight});
+            left += amountSpacing;
+        } else {
+            boxes.push_back({left, top, nameColumn.width, nameColumn.height});
+            left += amountLeft - nameColumn.left;
+        }
+    }
+    return boxes;
 }
 
 // The report's own titles over its columns and the names of their
@@ -57,6 +84,8 @@ QString columnTitle(const SheetColumn& column) {
         return QStringLiteral("소     계        금     액");
     if (column.key == u"total")
         return QStringLiteral("누     계        금     액");
+    if (column.isAmount())
+        return column.heading;
     return QStringLiteral(
         "계                          정                            과                          목");
 }
@@ -94,7 +123,7 @@ double shift(const StatementSheet& sheet) {
 } // namespace
 
 double ReportBands::width(const StatementSheet& sheet) {
-    return sheet.periodCount() > 1 || sheet.monthColumns ? landscapeWidth : portraitWidth;
+    return sheet.printsLandscape() ? landscapeWidth : portraitWidth;
 }
 
 int ReportBands::amountColumnsPerPage(const StatementSheet& sheet) {
@@ -182,23 +211,22 @@ ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
     const bool years = sheet.periodsOverColumns();
     ReportBand titles = band(sheet, QStringLiteral("ChildBand1"), (years ? 2 : 1) * lineBandHeight);
     const double top = amountTop + (years ? lineBandHeight : 0);
+    const std::vector<MillimetreRect> boxes = columnBoxes(sheet, top);
     int amounts = 0;
-    for (const SheetColumn& column : sheet.columns) {
+    for (size_t c = 0; c < sheet.columns.size(); ++c) {
+        const SheetColumn& column = sheet.columns[c];
         if (column.hidden)
             continue;
         if (column.isAmount()) {
-            titles.texts.push_back({amountTitleName(amounts), columnTitle(column),
-                                    amountBox(sheet, amounts, top), reportFont(),
-                                    TextAlignment::Right, amountFit(sheet)});
+            titles.texts.push_back({amountTitleName(amounts), columnTitle(column), boxes[c],
+                                    reportFont(), TextAlignment::Right, amountFit(sheet)});
             ++amounts;
         } else {
-            MillimetreRect box = nameBox(sheet);
-            box.top = top;
             // The narrower name column of the months has a title of its width.
             titles.texts.push_back({QStringLiteral("QRLabel1"),
                                     sheet.monthColumns ? QStringLiteral("계     정     과     목")
                                                        : columnTitle(column),
-                                    box, reportFont(), TextAlignment::Centre});
+                                    boxes[c], reportFont(), TextAlignment::Centre});
         }
     }
     if (years) {
@@ -232,6 +260,7 @@ ReportBand ReportBands::columnTitles(const StatementSheet& sheet) {
 
 ReportBand ReportBands::detail(const StatementSheet& sheet, const SheetRow& row) {
     ReportBand line = band(sheet, QStringLiteral("QRBand2"), lineBandHeight);
+    const std::vector<MillimetreRect> boxes = columnBoxes(sheet, nameColumn.top);
     int amounts = 0;
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
         const SheetColumn& column = sheet.columns[c];
@@ -239,13 +268,13 @@ ReportBand ReportBands::detail(const StatementSheet& sheet, const SheetRow& row)
             continue;
         const QString text = sheet.displayText(row.cells[c], column);
         if (column.isAmount()) {
-            line.texts.push_back({amountTextName(amounts), text, amountBox(sheet, amounts),
-                                  reportFont(), TextAlignment::Right, amountFit(sheet)});
+            line.texts.push_back({amountTextName(amounts), text, boxes[c], reportFont(),
+                                  TextAlignment::Right, amountFit(sheet)});
             ++amounts;
         } else {
             // A long name keeps to its column rather than run over the page's
             // edge and the amounts.
-            line.texts.push_back({QStringLiteral("QRDBText1"), text, nameBox(sheet), reportFont(),
+            line.texts.push_back({QStringLiteral("QRDBText1"), text, boxes[c], reportFont(),
                                   TextAlignment::Centre, TextFit::ShrinkWithinBox});
         }
     }

@@ -39,7 +39,10 @@ ReportPaper ReportLayout::landscapePaper() {
 }
 
 ReportPaper ReportLayout::paperFor(const StatementTable& table) {
-    return table.periodCount() > 1 ? landscapePaper() : paper();
+    // As statementSheet turns the sheet: years side by side, or more amount
+    // columns than a statement's two.
+    const bool wide = table.periodCount() > 1 || table.statement->amountColumns.size() > 2;
+    return wide ? landscapePaper() : paper();
 }
 
 namespace {
@@ -126,7 +129,7 @@ LaidOutReport ReportLayout::layOut(const StatementTable& table, const QDateTime&
     const StatementSheet whole = statementSheet(table);
     LaidOutReport report;
     report.title = whole.title;
-    report.paper = whole.periodCount() > 1 ? landscapePaper() : paper();
+    report.paper = whole.printsLandscape() ? landscapePaper() : paper();
     // A part's pages follow the part before it and go on with its numbers.
     for (const StatementSheet& sheet : acrossPages(whole)) {
         std::vector<ReportBand> details;

@@ -29,7 +29,12 @@ QString sumRelationText(const SumRelation& relation) {
     return {};
 }
 
-QString reconciliationText(const Reconciliation& reconciliation, const StatementRow& line) {
+QString reconciliationText(const Reconciliation& reconciliation, const StatementRow& line,
+                           const StatementDescriptor* statement) {
+    const auto word = [statement](int amount) {
+        return statement ? statement->lineAmountWord(amount)
+                         : StatementDescriptor().lineAmountWord(amount);
+    };
     using Verdict = Reconciliation::Verdict;
     switch (reconciliation.verdict) {
     case Verdict::Nothing:
@@ -48,16 +53,19 @@ QString reconciliationText(const Reconciliation& reconciliation, const Statement
             .arg(sumRelationText(*subtotal), QStringLiteral("0"));
     QStringList parts;
     if (subtotal)
-        parts
-            << QStringLiteral("소계 %1 = %2").arg(shown(line.subtotal), sumRelationText(*subtotal));
+        parts << QStringLiteral("%1 %2 = %3")
+                     .arg(word(0), shown(line.subtotal), sumRelationText(*subtotal));
     if (total)
-        parts << QStringLiteral("누계 %1 = %2").arg(shown(line.total), sumRelationText(*total));
+        parts << QStringLiteral("%1 %2 = %3")
+                     .arg(word(1), shown(line.total), sumRelationText(*total));
     return QStringLiteral("맞음: ") + parts.join(QStringLiteral(", ")) + u'.';
 }
 
 QStringList detailNotes(const LineDetail& detail) {
     if (!detail.isHeading())
-        return QStringList{reconciliationText(detail.reconciliation, detail.line)} + detail.links;
+        return QStringList{reconciliationText(detail.reconciliation, detail.line,
+                                              detail.statement.statement)} +
+               detail.links;
     if (detail.accounts.empty())
         return {QStringLiteral("이 줄 아래에는 계정 줄이 없습니다. 위의 여러 구역의 전표에서 "
                                "다시 계산되는 결과 줄입니다.")};

@@ -12,7 +12,9 @@
 // "차변 합계", "대변 합계", "차변 − 대변", "대변 − 차변", "−(차변 합계)", ...
 QString sumRelationText(const SumRelation& relation);
 // One sentence for the list: what matches, or that it does not.
-QString reconciliationText(const Reconciliation& reconciliation, const StatementRow& line);
+// `statement` names the line's two amounts (소계 and 누계 when null).
+QString reconciliationText(const Reconciliation& reconciliation, const StatementRow& line,
+                           const StatementDescriptor* statement = nullptr);
 // What the list says under its lines: the reconciliation, the links, or
 // for a heading line how its amount is made.
 QStringList detailNotes(const LineDetail& detail);

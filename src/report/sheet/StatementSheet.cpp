@@ -71,16 +71,35 @@ SheetCell nullableText(const QString& value) {
     return {value, std::nullopt, value.isNull()};
 }
 
-// The amount columns of one period.
-void addAmountColumns(StatementSheet& sheet, int period, const PeriodNames& names) {
-    const StatementDescriptor& s = *sheet.statement;
+// The amount columns of one period on one side of the name.
+void addAmountColumns(StatementSheet& sheet, int period, const PeriodNames& names,
+                      bool beforeName) {
     const auto label = [&names](const QString& l) {
         return names.previousYear ? previousYearLabel(l) : l;
     };
-    sheet.columns.push_back({QStringLiteral("subtotal"), QStringLiteral("CROO") + names.fieldSuffix,
-                             label(s.subtotalLabel), period, ColumnKind::Amount, 0, false});
-    sheet.columns.push_back({QStringLiteral("total"), QStringLiteral("CR01") + names.fieldSuffix,
-                             label(s.totalLabel), period, ColumnKind::Amount, 0, false});
+    for (const StatementAmountColumn& c : sheet.statement->shownAmountColumns())
+        if (c.beforeName == beforeName)
+            sheet.columns.push_back({c.key, c.field + names.fieldSuffix, label(c.label), period,
+                                     ColumnKind::Amount, 0, false});
+}
+
+OptionalAmount amountOf(const LineAmounts& amounts, int index) {
+    if (index == 0)
+        return amounts.subtotal;
+    if (index == 1)
+        return amounts.total;
+    const std::size_t further = std::size_t(index - 2);
+    return further < amounts.further.size() ? amounts.further[further] : std::nullopt;
+}
+
+// A line's cells of one period on one side of the name.
+void addAmountCells(SheetRow& row, const StatementDescriptor& s, const StatementLine& line,
+                    std::size_t period, bool beforeName) {
+    const bool has = line.inPeriod(period);
+    for (const StatementAmountColumn& c : s.shownAmountColumns())
+        if (c.beforeName == beforeName)
+            row.cells.push_back(
+                amount(has ? amountOf(*line.amounts[period], c.amount) : std::nullopt));
 }
 
 // Whether some line carries an amount in both columns in some period: the
@@ -243,21 +262,29 @@ StatementSheet statementSheet(const StatementTable& table) {
     }
     sheet.columns.push_back({QStringLiteral("code"), QStringLiteral("AC_CODE"),
                              QStringLiteral("AC_CODE"), 0, ColumnKind::Code, 0, true});
-    sheet.columns.push_back({QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"), s.nameLabel, 0,
-                             ColumnKind::Name, s.nameDisplayWidth, false});
+    // The statement by months shows each line's figure month by month, the
+    // name first, as the statements of two amounts have it.
     if (table.monthColumns) {
+        sheet.columns.push_back({QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"),
+                                 s.nameLabel, 0, ColumnKind::Name, s.nameDisplayWidth, false});
         addMonthColumns(sheet, table);
         return sheet;
     }
+    // Four amounts and the name are wider than a portrait page.
+    sheet.landscape = s.amountColumns.size() > 2;
     // A table before its first run has no period yet; it still has this
     // year's columns. The headings name the periods only when there is more
     // than one to tell apart.
     const std::size_t periods = std::max<std::size_t>(1, table.periodCount());
+    for (std::size_t p = 0; p < periods; ++p)
+        addAmountColumns(sheet, int(p), periodNames(table, p), true);
+    sheet.columns.push_back({QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"), s.nameLabel, 0,
+                             ColumnKind::Name, s.nameDisplayWidth, false});
     for (std::size_t p = 0; p < periods; ++p) {
         const PeriodNames names = periodNames(table, p);
         if (periods > 1)
             sheet.periodHeadings << names.heading;
-        addAmountColumns(sheet, int(p), names);
+        addAmountColumns(sheet, int(p), names, false);
     }
     // The statement's fields have display widths; a journal list's columns
     // are as wide as what they hold.
@@ -267,12 +294,13 @@ StatementSheet statementSheet(const StatementTable& table) {
     for (const StatementLine& line : table.lines) {
         SheetRow row;
         row.heading = line.isHeading();
-        row.cells = {text(line.code), text(line.name)};
+        row.cells = {text(line.code)};
+        for (std::size_t p = 0; p < periods; ++p)
+            addAmountCells(row, s, line, p, true);
+        row.cells.push_back(text(line.name));
         for (std::size_t p = 0; p < periods; ++p) {
-            const bool has = line.inPeriod(p);
-            row.cells.push_back(amount(has ? line.amounts[p]->subtotal : std::nullopt));
-            row.cells.push_back(amount(has ? line.amounts[p]->total : std::nullopt));
-            row.inPeriod.push_back(has);
+            addAmountCells(row, s, line, p, false);
+            row.inPeriod.push_back(line.inPeriod(p));
         }
         sheet.rows.push_back(std::move(row));
     }
@@ -307,7 +335,11 @@ StatementSheet journalSheetHead(const LineDetail& detail) {
             {QStringLiteral("name"), QStringLiteral("AC_NAME_GITA"), s.nameLabel, 0,
              ColumnKind::Text, 0, false},
         };
-        addAmountColumns(sheet, 0, {});
+        // An account's first two amounts, the subtotal and the total (the
+        // trial balance's debit and credit totals), as the statement names them.
+        for (const StatementAmountColumn& c : s.shownAmountColumns())
+            if (c.amount < 2)
+                sheet.columns.push_back({c.key, c.field, c.label, 0, ColumnKind::Amount, 0, false});
         for (const StatementRow& account : detail.accounts)
             sheet.rows.push_back({{text(account.code), text(account.name), amount(account.subtotal),
                                    amount(account.total)},

@@ -957,6 +957,12 @@
 </translation>
         </message>
         <message>
+            <source>%1 shows or writes the trial balance (%2).
+</source>
+            <translation>%1는 %2를 창에 보이거나 파일로 씁니다.
+</translation>
+        </message>
+        <message>
             <source>It covers January to a month of a year, for one branch or the whole company.
 
 Usage:
@@ -1178,6 +1184,10 @@ More in the manual page: man %1
     </context>
     <context>
         <name>StatementRun</name>
+        <message>
+            <source>%1 has no statement by months: its lines carry %2 amounts, not one a month</source>
+            <translation>%1에는 월별 재무제표가 없습니다. 한 줄에 금액이 %2개라 달마다 하나씩 보일 수 없습니다</translation>
+        </message>
         <message>
             <source>the branch list is empty, so --branch each has no branch to write</source>
             <translation>지점 목록이 비어 있어 --branch each가 쓸 지점이 없습니다</translation>
