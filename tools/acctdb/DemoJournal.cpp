@@ -906,8 +906,18 @@ private:
 
         // Customers pay in about fifty days, by transfer or by note; the
         // company pays its suppliers in about forty-five.
+        // Some customers settle by note: while few notes are held, part of
+        // what customers owe turns into notes.
+        const qint64 notesKept = around(expected.sales, 30, 50);
+        if (balance(b, a.notes) < notesKept) {
+            const qint64 c = std::min(notesKept - balance(b, a.notes),
+                                      std::max<qint64>(0, balance(b, a.receivable))) /
+                             1000 * 1000;
+            Entry(*this, b, year, month).debit(a.notes, c).credit(a.receivable, c).post();
+        } else {
+            settle(b, year, month, a.notes, notesKept);
+        }
         settle(b, year, month, a.receivable, around(expected.sales, 150, 200));
-        settle(b, year, month, a.notes, around(expected.sales, 30, 50));
         settle(b, year, month, a.constructionReceivable, around(expected.sales, 5, 15));
         const qint64 bought = std::max(m_monthPurchases[size_t(b)], expected.sales * 7 / 10);
         settle(b, year, month, a.payables, around(bought, 120, 170));
