@@ -58,17 +58,6 @@ struct Accounts {
     int subDiscounts = account("10102019000");
     int workInProcess = account("10102024000");
     int pensionConversion = account("10201044000");
-    int building = account("10202002000");
-    int buildingDepreciation = account("10202003000");
-    int vehicles = account("10202010000");
-    int vehiclesDepreciation = account("10202011000");
-    int fixtures = account("10202014000");
-    int fixturesDepreciation = account("10202015000");
-    int factory = account("10202022000");
-    int factoryDepreciation = account("10202023000");
-    int machinery = account("10202026000");
-    int machineryDepreciation = account("10202027000");
-    int computers = account("10202058000");
     int construction = account("10202082000");
     int payables = account("20101001000");
     int notesPayable = account("20101002000");
