@@ -1,8 +1,9 @@
 // The demo company's books agree with themselves as an accountant checks
 // them at each month's end: the three statements, as the programs compute
 // them, tie out in every month of every year, for single branches and for
-// the whole company, with several seeds and on every engine; and no
-// inventory the balance sheet shows is ever negative.
+// the whole company, with several seeds and on every engine; the income and
+// expense postings net to the statement's net income; and no inventory the
+// balance sheet shows is ever negative.
 #include "AccountAttributeHolder.h"
 #include "DemoChart.h"
 #include "DemoCompany.h"
@@ -173,6 +174,20 @@ private:
     Sums m_account;
 };
 
+// What a ledger tool that knows nothing of the statements nets for the
+// year to date: every posting to an income or expense account (class 4),
+// credits less debits.
+Amount ledgerResult(FixtureDatabase& db, int year, int month, int branch) {
+    QString sql = QStringLiteral("SELECT SUM(DR_AMT) - SUM(CR_AMT) FROM ACCOUNT_JEN_AA "
+                                 "WHERE AC_JENCODE LIKE '4%' AND YEAR_CHAR = '%1' "
+                                 "AND MONTH_CHAR <= '%2'")
+                      .arg(year)
+                      .arg(month, 2, 10, QLatin1Char('0'));
+    if (branch >= 0)
+        sql += QStringLiteral(" AND KUBUN_BON = '%1'").arg(branch, 5, 10, QLatin1Char('0'));
+    return Amount::fromSql(db.select(sql).at(0).at(0)).value_or(Amount());
+}
+
 QString describe(const Amount& a) {
     return a.plainText();
 }
@@ -254,6 +269,14 @@ private Q_SLOTS:
                         s.figure({Statement::Balance, retainedEarnings, Column::Total});
                     const Amount income = s.figure({Statement::Income, netIncome, Column::Total});
                     const Amount broughtIn = opening.terms(year, branch);
+                    // The income and expense postings alone carry the result:
+                    // a ledger tool reading them nets the statement's figure.
+                    ++compared;
+                    const Amount ledger = ledgerResult(db, year, month, branch);
+                    if (ledger != income)
+                        faults << QStringLiteral("%1: the income and expense postings net %2, "
+                                                 "당기순이익 is %3")
+                                      .arg(where, describe(ledger), describe(income));
                     if (month == 1 &&
                         (!(broughtIn > Amount()) || broughtIn != opening.account(year, branch)))
                         faults << QStringLiteral("%1: brought forward %2, the account opened "

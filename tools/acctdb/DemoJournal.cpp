@@ -58,17 +58,6 @@ struct Accounts {
     int subDiscounts = account("10102019000");
     int workInProcess = account("10102024000");
     int pensionConversion = account("10201044000");
-    int building = account("10202002000");
-    int buildingDepreciation = account("10202003000");
-    int vehicles = account("10202010000");
-    int vehiclesDepreciation = account("10202011000");
-    int fixtures = account("10202014000");
-    int fixturesDepreciation = account("10202015000");
-    int factory = account("10202022000");
-    int factoryDepreciation = account("10202023000");
-    int machinery = account("10202026000");
-    int machineryDepreciation = account("10202027000");
-    int computers = account("10202058000");
     int construction = account("10202082000");
     int payables = account("20101001000");
     int notesPayable = account("20101002000");
@@ -76,6 +65,7 @@ struct Accounts {
     int withheld = account("20101004000");
     int vatReceived = account("20101005000");
     int shortLoans = account("20101006000");
+    int longLoans = account("20201005000");
     int taxPayable = account("20101009000");
     int bonds = account("20201001000");
     int bondDiscount = account("20201002000");
@@ -156,39 +146,73 @@ struct Accounts {
          {account("10102027000"), account("10102028000"), account("10102029000")}}};
 };
 
-// Balances a company of this kind might open its first year with, for the
-// head office at the reference size; debit positive. Retained earnings take
-// whatever makes the opening balance.
-struct OpeningAmount {
+// Balances a company of this kind might open its first year with, in parts
+// per ten thousand of the branch's expected sales of a year; debit positive.
+// Each branch draws its own figure around them, and retained earnings take
+// whatever makes the opening balance. Land and the depreciable assets are in
+// the asset register below.
+struct OpeningShare {
     const char* code;
-    qint64 amount;
+    qint64 perTenThousand;
 };
 
-const OpeningAmount firstOpening[] = {
-    {"10101001000", 5'000'000},   {"10101002000", 20'000'000},   {"10101003000", 150'000'000},
-    {"10101004000", 50'000'000},  {"10101005000", 12'000'000},   {"10101010000", 8'000'000},
-    {"10101030000", 1'500'000},   {"10101040000", 80'000'000},   {"10101041000", -800'000},
-    {"10101042000", 30'000'000},  {"10101043000", -300'000},     {"10101044000", 10'000'000},
-    {"10101045000", -100'000},    {"10101046000", 5'000'000},    {"10101047000", -50'000},
-    {"10101048000", 8'000'000},   {"10101049000", -80'000},      {"10101050000", 3'000'000},
-    {"10101051000", -30'000},     {"10101052000", 12'000'000},   {"10101053000", -120'000},
-    {"10101054000", 6'000'000},   {"10101055000", -60'000},      {"10101079000", 2'000'000},
-    {"10101080000", -20'000},     {"10102001000", 60'000'000},   {"10102005000", 40'000'000},
-    {"10102007000", 4'000'000},   {"10102008000", 30'000'000},   {"10102011000", 3'000'000},
-    {"10102014000", 2'000'000},   {"10102017000", 10'000'000},   {"10102024000", 15'000'000},
-    {"10102027000", 1'000'000},   {"10201001000", 20'000'000},   {"10201005000", 15'000'000},
-    {"10201010000", 25'000'000},  {"10201023000", 10'000'000},   {"10201024000", -100'000},
-    {"10201025000", 20'000'000},  {"10201026000", -1'500'000},   {"10201027000", -200'000},
-    {"10201028000", 8'000'000},   {"10201029000", -600'000},     {"10201030000", -80'000},
-    {"10201037000", 30'000'000},  {"10201038000", -300'000},     {"10201044000", 2'000'000},
-    {"10202001000", 200'000'000}, {"10203002000", 3'000'000},    {"10203003000", 5'000'000},
-    {"10204002000", 8'000'000},   {"20101001000", -60'000'000},  {"20101002000", -20'000'000},
-    {"20101003000", -8'000'000},  {"20101004000", -2'000'000},   {"20101006000", -50'000'000},
-    {"20101007000", -3'000'000},  {"20101009000", -10'000'000},  {"20201001000", -100'000'000},
-    {"20201002000", 4'000'000},   {"20201005000", -80'000'000},  {"20201010000", -10'000'000},
-    {"20201014000", -40'000'000}, {"20201077000", -15'000'000},  {"20201078000", 1'000'000},
-    {"20301001000", -3'000'000},  {"30101001000", -300'000'000}, {"30201001000", -50'000'000},
-    {"30301001000", -20'000'000}, {"30301033000", 5'000'000},    {"30401001000", -2'000'000},
+const OpeningShare firstOpening[] = {
+    {"10101001000", 20},    {"10101002000", 60},   {"10101003000", 450},   {"10101004000", 250},
+    {"10101005000", 80},    {"10101010000", 60},   {"10101030000", 20},    {"10101040000", 1400},
+    {"10101041000", -14},   {"10101042000", 400},  {"10101043000", -4},    {"10101044000", 50},
+    {"10101045000", -1},    {"10101046000", 30},   {"10101047000", -1},    {"10101048000", 40},
+    {"10101049000", -1},    {"10101050000", 15},   {"10101051000", -1},    {"10101052000", 60},
+    {"10101053000", -1},    {"10102001000", 250},  {"10102005000", 350},   {"10102007000", 50},
+    {"10102008000", 220},   {"10102011000", 20},   {"10102014000", 30},    {"10102017000", 40},
+    {"10102024000", 120},   {"10102027000", 10},   {"10201001000", 100},   {"10201005000", 80},
+    {"10201023000", 40},    {"10201024000", -1},   {"10201025000", 60},    {"10201026000", -4},
+    {"10201027000", -1},    {"10201028000", 30},   {"10201029000", -2},    {"10201030000", -1},
+    {"10201037000", 120},   {"10201044000", 10},   {"10202001000", 1000},  {"10202082000", 30},
+    {"10203002000", 20},    {"10203003000", 30},   {"10204002000", 40},    {"20101001000", -900},
+    {"20101002000", -250},  {"20101003000", -120}, {"20101004000", -30},   {"20101006000", -800},
+    {"20101007000", -40},   {"20101009000", -60},  {"20201001000", -500},  {"20201002000", 15},
+    {"20201005000", -1000}, {"20201010000", -50},  {"20201014000", -400},  {"20201077000", -60},
+    {"20201078000", 3},     {"20301001000", -10},  {"30101001000", -1200}, {"30201001000", -300},
+    {"30301001000", -150},  {"30301033000", 30},   {"30401001000", -10},
+};
+
+// The depreciable assets: cost in parts per ten thousand of the branch's
+// expected sales of a year, useful life in years (straight line), whether
+// the factory uses it (its depreciation is manufacturing cost) and the one
+// branch that keeps it, or -1 for every branch. The head office and each
+// branch keep their building, cars and furniture under their own account.
+struct FixedAssetShare {
+    const char* asset;
+    const char* accumulated;
+    qint64 perTenThousand;
+    int years;
+    bool factory;
+    int branch;
+};
+
+const FixedAssetShare assetRegister[] = {
+    {"10202002000", "10202003000", 500, 40, false, 0},
+    {"10202038000", "10202039000", 400, 40, false, 1},
+    {"10202040000", "10202041000", 400, 40, false, 2},
+    {"10202042000", "10202043000", 400, 40, false, 3},
+    {"10202004000", "10202005000", 80, 20, false, -1},
+    {"10202010000", "10202011000", 120, 5, false, 0},
+    {"10202044000", "10202045000", 120, 5, false, 1},
+    {"10202046000", "10202047000", 120, 5, false, 2},
+    {"10202048000", "10202049000", 120, 5, false, 3},
+    {"10202014000", "10202015000", 80, 5, false, 0},
+    {"10202050000", "10202051000", 80, 5, false, 1},
+    {"10202052000", "10202053000", 80, 5, false, 2},
+    {"10202054000", "10202055000", 80, 5, false, 3},
+    {"10202056000", "10202057000", 60, 5, false, -1},
+    {"10202022000", "10202023000", 700, 40, true, -1},
+    {"10202024000", "10202025000", 100, 20, true, -1},
+    {"10202026000", "10202027000", 1200, 10, true, -1},
+    {"10202028000", "10202029000", 80, 5, true, -1},
+    {"10202030000", "10202031000", 150, 5, true, -1},
+    {"10202032000", "10202033000", 40, 5, true, -1},
+    {"10202034000", "10202035000", 200, 8, true, -1},
+    {"10202036000", "10202037000", 180, 4, true, -1},
 };
 
 // Percent of the head office's volume that each branch does.
@@ -257,6 +281,40 @@ const std::pair<Business, int> businessWeights[] = {
     {Business::Extraordinary, 1},
 };
 
+// What one sale of each kind invoices, in tenths of the transaction's
+// volume; 0 for business that is no sale.
+int saleTenths(Business kind) {
+    switch (kind) {
+    case Business::MerchandiseSale:
+        return 14;
+    case Business::ProductSale:
+        return 15;
+    case Business::ExportSale:
+        return 20;
+    case Business::ServiceSale:
+        return 5;
+    case Business::ConstructionSale:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+// The sales a branch can expect in a month from its transactions, of every
+// kind or of merchandise only: the company's balance sheet, payroll and
+// stock levels are sized from them, so that a bigger journal is a bigger
+// company of the same shape.
+qint64 expectedMonthlySales(int perMonth, int branchPercent, bool merchandiseOnly) {
+    qint64 weights = 0;
+    qint64 tenths = 0;
+    for (const auto& [business, weight] : businessWeights) {
+        weights += weight;
+        if (!merchandiseOnly || business == Business::MerchandiseSale)
+            tenths += weight * saleTenths(business);
+    }
+    return qint64(perMonth) * 3'000'000 * branchPercent / 100 * tenths / (10 * weights);
+}
+
 class Generator {
 public:
     Generator(const DemoOptions& options, int firstYear, int perMonth, JournalSink& sink)
@@ -276,6 +334,13 @@ public:
         for (size_t b = 0; b < branches; ++b)
             m_cycleAt[b] = b * 7;
         m_monthSales.assign(branches, {0, 0});
+        m_monthPurchases.assign(branches, 0);
+        for (size_t b = 0; b < branches; ++b)
+            m_expected.push_back({expectedMonthlySales(perMonth, branchSize[b], false),
+                                  expectedMonthlySales(perMonth, branchSize[b], true)});
+        for (const FixedAssetShare& share : assetRegister)
+            m_register.push_back({account(share.asset), account(share.accumulated),
+                                  share.perTenThousand, share.years, share.factory, share.branch});
     }
 
     qint64 run() {
@@ -287,6 +352,7 @@ public:
             for (int month = 1; month <= lastMonth; ++month)
                 for (int b = 0; b < branchCount(); ++b) {
                     m_monthSales[size_t(b)] = {0, 0};
+                    m_monthPurchases[size_t(b)] = 0;
                     for (int i = 0; i < m_perMonth; ++i)
                         business(b, year, month);
                     monthEnd(b, year, month);
@@ -384,38 +450,35 @@ private:
     void openYear(int branch, int year) {
         std::vector<qint64>& balances = m_balances[size_t(branch)];
         if (year == m_firstYear) {
-            // Opening sizes grow with the journal so that a big journal does
-            // not dwarf its balance sheet.
-            const qint64 scale = std::max(m_perMonth, 20);
+            const qint64 yearly = 12 * m_expected[size_t(branch)].sales;
+            auto share = [&](qint64 perTenThousand, int lowPercent, int highPercent) {
+                const qint64 sized = yearly / 10'000 * perTenThousand *
+                                     m_random.between(lowPercent, highPercent) / 100;
+                return sized < 0 ? -wholeThousands(-sized) : wholeThousands(sized);
+            };
             qint64 total = 0;
-            for (const OpeningAmount& o : firstOpening) {
-                const qint64 sized = o.amount * scale / 20 * branchSize[size_t(branch)] / 100;
-                const qint64 value = sized < 0 ? -wholeThousands(-sized) : wholeThousands(sized);
+            for (const OpeningShare& o : firstOpening) {
+                const qint64 value = share(o.perTenThousand, 85, 115);
                 balances[size_t(account(o.code))] = value;
                 total += value;
             }
-            // Tangible assets and their accumulated depreciation, pair by pair.
-            for (int i = 0; i < 40; ++i) {
-                const int asset =
-                    account(QString::number(10202002000LL + 2000LL * i).toLatin1().constData());
-                const int accumulated =
-                    account(QString::number(10202003000LL + 2000LL * i).toLatin1().constData());
-                const qint64 cost = wholeThousands((5'000'000 + 3'000'000 * ((i * 7) % 13)) *
-                                                   scale / 20 * branchSize[size_t(branch)] / 100);
-                const qint64 depreciated = wholeThousands(cost * (20 + (i * 11) % 40) / 100);
-                balances[size_t(asset)] = cost;
-                balances[size_t(accumulated)] = -depreciated;
-                total += cost - depreciated;
+            // Each asset bought some time within its useful life, written
+            // down by as much of it as has passed.
+            for (const RegisteredAsset& r : m_register) {
+                if (r.branch >= 0 && r.branch != branch)
+                    continue;
+                const qint64 cost = share(r.perTenThousand, 70, 130);
+                const qint64 used =
+                    std::min(cost - 1000, wholeThousands(cost * m_random.between(10, 70) / 100));
+                balances[size_t(r.asset)] = cost;
+                balances[size_t(r.accumulated)] = -used;
+                total += cost - used;
             }
             balances[size_t(m_accounts.retainedEarnings)] = -total;
         } else {
-            // Duty refunds lowered the cost of sales of the year they came in
-            // (the income statement adds them to gross profit, the balance
-            // sheet leaves them out), so they close with the year's result.
             qint64 result = 0;
             for (size_t a = 0; a < balances.size(); ++a)
-                if (m_classFour[a] || int(a) == m_accounts.merchandiseDutyRefund ||
-                    int(a) == m_accounts.productDutyRefund) {
+                if (m_classFour[a]) {
                     result += balances[a];
                     balances[a] = 0;
                 }
@@ -439,11 +502,21 @@ private:
         entry.post();
     }
 
+    // A purchase of stock on credit, with its value added tax; a third of
+    // the raw material is paid by note.
+    void purchase(Entry& e, int stock, qint64 amount) {
+        const qint64 vat = wholeThousands(amount / 10);
+        const int owed = stock == m_accounts.rawMaterial && m_random.below(3) == 0
+                             ? m_accounts.notesPayable
+                             : m_accounts.payables;
+        e.debit(stock, amount, '5').debit(m_accounts.vatPaid, vat).credit(owed, amount + vat);
+        m_monthPurchases[size_t(e.m_branch)] += amount + vat;
+    }
+
     void business(int b, int year, int month) {
         const Accounts& a = m_accounts;
         const Business kind = m_cycle[m_cycleAt[size_t(b)]++ % m_cycle.size()];
         const qint64 x = amount(b);
-        const qint64 vat = wholeThousands(x / 10);
         Entry e(*this, b, year, month);
         auto pick = [this](const auto& list) { return list[size_t(m_random.below(list.size()))]; };
         auto upTo = [](qint64 wanted, qint64 available) {
@@ -451,20 +524,14 @@ private:
         };
         switch (kind) {
         case Business::MerchandisePurchase:
-            e.debit(a.merchandise, x, '5').debit(a.vatPaid, vat).credit(a.payables, x + vat);
+            purchase(e, a.merchandise, x);
             break;
         case Business::RawPurchase:
-            e.debit(a.rawMaterial, x, '5')
-                .debit(a.vatPaid, vat)
-                .credit(m_random.below(3) == 0 ? a.notesPayable : a.payables, x + vat);
+            purchase(e, a.rawMaterial, x);
             break;
-        case Business::SubPurchase: {
-            const qint64 y = wholeThousands(x / 3);
-            e.debit(a.subMaterial, y, '5')
-                .debit(a.vatPaid, wholeThousands(y / 10))
-                .credit(a.payables, y + wholeThousands(y / 10));
+        case Business::SubPurchase:
+            purchase(e, a.subMaterial, wholeThousands(x / 3));
             break;
-        }
         case Business::MerchandiseSale: {
             const qint64 s = wholeThousands(x * 14 / 10);
             e.debit(a.receivable, s + s / 10)
@@ -487,9 +554,11 @@ private:
             break;
         case Business::ServiceSale:
             e.debit(a.bank, x / 2).credit(a.serviceSales, x / 2);
+            m_monthSales[size_t(b)].second += x / 2;
             break;
         case Business::ConstructionSale:
             e.debit(a.constructionReceivable, x).credit(a.constructionSales, x);
+            m_monthSales[size_t(b)].second += x;
             break;
         case Business::SalesReduction: {
             const auto [contra, customer] = pick(a.salesContra);
@@ -497,7 +566,7 @@ private:
             break;
         }
         case Business::Collection: {
-            const qint64 c = upTo(x * 4, balance(b, a.receivable));
+            const qint64 c = upTo(x, balance(b, a.receivable));
             e.debit(a.bank, c).credit(a.receivable, c);
             break;
         }
@@ -541,7 +610,7 @@ private:
             break;
         }
         case Business::Expense: {
-            const qint64 c = wholeThousands(x / 5);
+            const qint64 c = wholeThousands(x / 4);
             const int from = std::array{a.bank, a.bank, a.cash, a.otherPayables}[m_random.below(4)];
             e.debit(pick(a.expenses), c).credit(from, c);
             break;
@@ -603,8 +672,16 @@ private:
             break;
         }
         case Business::FixedAsset: {
-            const int asset = std::array{a.fixtures, a.vehicles, a.computers}[m_random.below(3)];
-            e.debit(asset, x).debit(a.vatPaid, vat).credit(a.otherPayables, x + vat);
+            // Machines, tools, moulds, cars and furniture: what wears out
+            // is replaced, at about the pace it is written off.
+            std::vector<int> owned;
+            for (const RegisteredAsset& r : m_register)
+                if ((r.branch < 0 || r.branch == b) && r.years <= 10)
+                    owned.push_back(r.asset);
+            const qint64 cost = wholeThousands(x * m_random.between(5, 15) / 10);
+            e.debit(pick(owned), cost)
+                .debit(a.vatPaid, wholeThousands(cost / 10))
+                .credit(a.otherPayables, cost + wholeThousands(cost / 10));
             break;
         }
         case Business::Borrowing:
@@ -631,9 +708,37 @@ private:
         e.post();
     }
 
+    // A figure drawn around `amount`, from `low` to `high` percent of it.
+    qint64 around(qint64 amount, int low, int high) {
+        return amount / 100 * m_random.between(low, high);
+    }
+
+    // Brings a stock up so that after `use` leaves it, about `cover` of it
+    // stays: bought on credit as the month's last purchase.
+    void replenish(int b, int year, int month, int stock, qint64 use, int coverLow, int coverHigh) {
+        const qint64 wanted = use + around(use, coverLow, coverHigh) - netStock(b, stock);
+        if (wanted < 10'000)
+            return;
+        Entry e(*this, b, year, month);
+        purchase(e, stock, wanted / 1000 * 1000);
+        e.post();
+    }
+
+    // Settles what `owing` holds beyond `keep`: a debit balance is
+    // collected into the bank, a credit balance paid from it.
+    void settle(int b, int year, int month, int owing, qint64 keep) {
+        const qint64 open = std::abs(balance(b, owing));
+        const qint64 c = open > keep + 1000 ? (open - keep) / 1000 * 1000 : 0;
+        if (balance(b, owing) > 0)
+            Entry(*this, b, year, month).debit(m_accounts.bank, c).credit(owing, c).post();
+        else
+            Entry(*this, b, year, month).debit(owing, c).credit(m_accounts.bank, c).post();
+    }
+
     void monthEnd(int b, int year, int month) {
         const Accounts& a = m_accounts;
-        const qint64 volume = amount(b, 3'000'000) * std::max(m_perMonth, 6) / 6;
+        const Expected expected = m_expected[size_t(b)];
+        const auto [merchandiseSold, productsSold] = m_monthSales[size_t(b)];
 
         // Taxes withheld last month go to the tax office.
         Entry(*this, b, year, month)
@@ -642,17 +747,19 @@ private:
             .post();
 
         // The petty cash is brought back up from the bank.
-        const qint64 pettyCash = wholeThousands(volume / 20);
+        const qint64 pettyCash = wholeThousands(expected.sales / 50);
         if (balance(b, a.cash) < pettyCash)
             Entry(*this, b, year, month)
                 .debit(a.cash, pettyCash - balance(b, a.cash))
                 .credit(a.bank, pettyCash - balance(b, a.cash))
                 .post();
 
-        // Payroll of the factory and the office.
-        const qint64 wages = wholeThousands(volume / 6);
+        // Payroll of the factory and the office: the same people each
+        // month, paid a little more or less for overtime.
+        const qint64 made = expected.sales - expected.merchandise;
+        const qint64 wages = wholeThousands(around(made, 1150, 1230) / 100);
         const qint64 casual = wholeThousands(wages / 10);
-        const qint64 salaries = wholeThousands(volume / 8);
+        const qint64 salaries = wholeThousands(around(expected.sales, 640, 660) / 100);
         const qint64 withheld = wholeThousands((wages + salaries) * 8 / 100);
         Entry(*this, b, year, month)
             .debit(a.wages, wages)
@@ -678,29 +785,32 @@ private:
             .credit(a.bank, wholeThousands(salaries / 100))
             .post();
 
-        // Depreciation, straight line over ten years.
-        auto depreciation = [&](int asset) {
-            return balance(b, asset) > 120'000 ? wholeThousands(balance(b, asset) / 120) : 0;
-        };
-        const qint64 factoryShare = depreciation(a.factory);
-        const qint64 machineryShare = depreciation(a.machinery);
-        Entry(*this, b, year, month)
-            .debit(a.factoryDepreciationCost, factoryShare + machineryShare)
-            .credit(a.factoryDepreciation, factoryShare)
-            .credit(a.machineryDepreciation, machineryShare)
-            .post();
-        const qint64 buildingShare = depreciation(a.building);
-        const qint64 vehicleShare = depreciation(a.vehicles);
-        const qint64 fixtureShare = depreciation(a.fixtures);
-        Entry(*this, b, year, month)
-            .debit(a.depreciationCost, buildingShare + vehicleShare + fixtureShare)
-            .credit(a.buildingDepreciation, buildingShare)
-            .credit(a.vehiclesDepreciation, vehicleShare)
-            .credit(a.fixturesDepreciation, fixtureShare)
-            .post();
+        // Depreciation, straight line over each asset's useful life, down
+        // to a memorandum value of 1,000 won.
+        {
+            Entry factory(*this, b, year, month);
+            Entry office(*this, b, year, month);
+            qint64 factoryTotal = 0;
+            qint64 officeTotal = 0;
+            for (const RegisteredAsset& r : m_register) {
+                const qint64 cost = balance(b, r.asset);
+                const qint64 left = cost + balance(b, r.accumulated) - 1000;
+                if (cost <= 0 || left < 1000)
+                    continue;
+                const qint64 share =
+                    std::min(left / 1000 * 1000, wholeThousands(cost / (12 * r.years)));
+                (r.factory ? factory : office).credit(r.accumulated, share);
+                (r.factory ? factoryTotal : officeTotal) += share;
+            }
+            factory.debit(a.factoryDepreciationCost, factoryTotal).post();
+            office.debit(a.depreciationCost, officeTotal).post();
+        }
 
-        // Interest on the bonds, with the discount written off over time.
-        const qint64 interest = wholeThousands(-balance(b, a.bonds) / 200);
+        // Interest at about five percent a year on the bonds and loans,
+        // with the bond discount written off over time.
+        const qint64 debt =
+            -balance(b, a.bonds) - balance(b, a.shortLoans) - balance(b, a.longLoans);
+        const qint64 interest = debt > 240'000 ? wholeThousands(debt / 240) : 0;
         const qint64 discount = std::min(wholeThousands(interest / 10),
                                          std::max<qint64>(0, balance(b, a.bondDiscount)));
         Entry(*this, b, year, month)
@@ -709,16 +819,23 @@ private:
             .credit(a.bondDiscount, discount)
             .post();
 
-        // Materials into production.
-        const qint64 raw = std::max<qint64>(0, netStock(b, a.rawMaterial) * 55 / 100);
-        const qint64 sub = std::max<qint64>(0, netStock(b, a.subMaterial) * 45 / 100);
+        // Materials into production, as much as the month's orders took;
+        // the stores are kept at about a month of use.
+        const qint64 raw = around(productsSold, 40, 44);
+        const qint64 sub = around(productsSold, 6, 8);
+        replenish(b, year, month, a.rawMaterial, raw, 70, 130);
+        replenish(b, year, month, a.subMaterial, sub, 70, 130);
+        const qint64 rawUsed = std::clamp<qint64>(raw / 1000 * 1000, 0,
+                                                  std::max<qint64>(0, netStock(b, a.rawMaterial)));
+        const qint64 subUsed = std::clamp<qint64>(sub / 1000 * 1000, 0,
+                                                  std::max<qint64>(0, netStock(b, a.subMaterial)));
         Entry(*this, b, year, month)
-            .debit(a.rawMaterialCost, raw)
-            .credit(a.rawMaterial, raw)
+            .debit(a.rawMaterialCost, rawUsed)
+            .credit(a.rawMaterial, rawUsed)
             .post();
         Entry(*this, b, year, month)
-            .debit(a.subMaterialCost, sub)
-            .credit(a.subMaterial, sub)
+            .debit(a.subMaterialCost, subUsed)
+            .credit(a.subMaterial, subUsed)
             .post();
 
         // The month's manufacturing cost goes to work in process.
@@ -746,21 +863,55 @@ private:
             .credit(a.workInProcess, finished)
             .post();
 
-        // Cost of what was sold this month.
-        const auto [merchandiseSold, productsSold] = m_monthSales[size_t(b)];
-        const qint64 merchandiseCost =
-            std::clamp<qint64>(merchandiseSold * 70 / 100, 0,
-                               std::max<qint64>(0, netStock(b, a.merchandise) * 9 / 10));
-        const qint64 productCost = std::clamp<qint64>(
-            productsSold * 65 / 100, 0, std::max<qint64>(0, balance(b, a.products) * 9 / 10));
+        // Cost of what was sold this month. Merchandise is bought in to
+        // cover what left and about a month more; of the products, what was
+        // made less what stays in the warehouse, about a month's output.
+        const qint64 merchandiseCost = around(merchandiseSold, 78, 84) / 1000 * 1000;
+        replenish(b, year, month, a.merchandise, merchandiseCost, 90, 140);
+        const qint64 merchandiseSoldCost =
+            std::clamp<qint64>(merchandiseCost, 0, std::max<qint64>(0, netStock(b, a.merchandise)));
+        const qint64 productsKept = around(finished, 80, 130);
+        const qint64 productCost =
+            std::clamp<qint64>((balance(b, a.products) - productsKept) / 1000 * 1000, 0,
+                               std::max<qint64>(0, balance(b, a.products) * 9 / 10));
         Entry(*this, b, year, month)
-            .debit(a.merchandiseCost, merchandiseCost)
-            .credit(a.merchandise, merchandiseCost)
+            .debit(a.merchandiseCost, merchandiseSoldCost)
+            .credit(a.merchandise, merchandiseSoldCost)
             .post();
         Entry(*this, b, year, month)
             .debit(a.productCost, productCost)
             .credit(a.products, productCost)
             .post();
+        // The month's customs duty refunds lower its cost of sales: moved
+        // out of the refund accounts into the cost of what they refunded,
+        // so that the income and expense accounts alone carry the result.
+        for (const auto& [refund, cost] : {std::pair{a.merchandiseDutyRefund, a.merchandiseCost},
+                                           std::pair{a.productDutyRefund, a.productCost}})
+            if (balance(b, refund) < 0)
+                Entry(*this, b, year, month)
+                    .debit(refund, -balance(b, refund))
+                    .credit(cost, -balance(b, refund))
+                    .post();
+
+        // Customers pay in about fifty days, by transfer or by note; the
+        // company pays its suppliers in about forty-five.
+        // Some customers settle by note: while few notes are held, part of
+        // what customers owe turns into notes.
+        const qint64 notesKept = around(expected.sales, 30, 50);
+        if (balance(b, a.notes) < notesKept) {
+            const qint64 c = std::min(notesKept - balance(b, a.notes),
+                                      std::max<qint64>(0, balance(b, a.receivable))) /
+                             1000 * 1000;
+            Entry(*this, b, year, month).debit(a.notes, c).credit(a.receivable, c).post();
+        } else {
+            settle(b, year, month, a.notes, notesKept);
+        }
+        settle(b, year, month, a.receivable, around(expected.sales, 150, 200));
+        settle(b, year, month, a.constructionReceivable, around(expected.sales, 5, 15));
+        const qint64 bought = std::max(m_monthPurchases[size_t(b)], expected.sales * 7 / 10);
+        settle(b, year, month, a.payables, around(bought, 120, 170));
+        settle(b, year, month, a.notesPayable, around(bought, 25, 45));
+        settle(b, year, month, a.otherPayables, around(expected.sales, 5, 15));
 
         // Value added tax is settled each quarter.
         if (month % 3 == 1) {
@@ -779,13 +930,16 @@ private:
             const qint64 due = std::max<qint64>(0, -balance(b, a.taxPayable));
             Entry(*this, b, year, month).debit(a.taxPayable, due).credit(a.bank, due).post();
         }
-        // Allowance for doubtful receivables at the year's end.
+        // The allowance for doubtful receivables is brought to one percent
+        // of the receivables, and half a percent of the notes, at the year's
+        // end.
         if (month == 12) {
-            const qint64 onAccounts = balance(b, a.receivable) > 100'000
-                                          ? wholeThousands(balance(b, a.receivable) / 100)
-                                          : 0;
-            const qint64 onNotes =
-                balance(b, a.notes) > 200'000 ? wholeThousands(balance(b, a.notes) / 200) : 0;
+            auto topUp = [&](int owing, int allowance, int divisor) {
+                const qint64 wanted = balance(b, owing) / divisor / 1000 * 1000;
+                return std::max<qint64>(0, wanted + balance(b, allowance));
+            };
+            const qint64 onAccounts = topUp(a.receivable, a.receivableAllowance, 100);
+            const qint64 onNotes = topUp(a.notes, a.notesAllowance, 200);
             Entry(*this, b, year, month)
                 .debit(a.badDebts, onAccounts + onNotes)
                 .credit(a.receivableAllowance, onAccounts)
@@ -809,6 +963,25 @@ private:
                 .credit(a.taxPayable, tax + local)
                 .post();
         }
+
+        // The treasurer keeps the current account at half a month's sales
+        // to a month's: a shortfall is borrowed for the short term, a
+        // surplus repays those loans and what is left goes on deposit.
+        const qint64 low = expected.sales / 2;
+        const qint64 high = expected.sales;
+        const qint64 cash = balance(b, a.bank);
+        if (cash < low) {
+            const qint64 loan = wholeThousands(around(high - cash, 90, 110));
+            Entry(*this, b, year, month).debit(a.bank, loan).credit(a.shortLoans, loan).post();
+        } else if (cash > high) {
+            const qint64 surplus = (cash - (low + high) / 2) / 1000 * 1000;
+            const qint64 repaid = std::min(surplus, std::max<qint64>(0, -balance(b, a.shortLoans)));
+            Entry(*this, b, year, month)
+                .debit(a.shortLoans, repaid)
+                .debit(a.deposit, surplus - repaid)
+                .credit(a.bank, surplus)
+                .post();
+        }
     }
 
     const DemoOptions& m_options;
@@ -821,7 +994,25 @@ private:
     std::vector<Business> m_cycle;
     std::vector<size_t> m_cycleAt;
     std::vector<std::vector<qint64>> m_balances;
-    std::vector<std::pair<qint64, qint64>> m_monthSales; // merchandise, products
+    // This month's sales of merchandise, and of everything else: products,
+    // exports, services and construction work, whose cost is what the
+    // factory spends (the statements cost sales as merchandise or products).
+    std::vector<std::pair<qint64, qint64>> m_monthSales;
+    std::vector<qint64> m_monthPurchases; // invoiced, with the tax
+    struct Expected {
+        qint64 sales;       // a month's sales of every kind
+        qint64 merchandise; // of which merchandise
+    };
+    std::vector<Expected> m_expected;
+    struct RegisteredAsset {
+        int asset;
+        int accumulated;
+        qint64 perTenThousand;
+        int years;
+        bool factory;
+        int branch;
+    };
+    std::vector<RegisteredAsset> m_register;
     qint64 m_transaction = 0;
     qint64 m_lines = 0;
 };
