@@ -108,10 +108,12 @@ private Q_SLOTS:
                                                                  : QStringLiteral("공장/안산")));
     }
 
-    // The demo company posts duty refunds and a pension conversion beside
-    // a retirement allowance, which the balance sheet shows elsewhere than
-    // among the assets and the income statement counts in net income:
-    // the trial balance's links take them so, in every branch and month.
+    // The demo company posts a pension conversion beside a retirement
+    // allowance, which the balance sheet shows elsewhere than among the
+    // assets; it moves its duty refunds into the cost of sales at each
+    // month's end, so one refund received in June and not yet moved is
+    // added: the income statement counts it in net income. The trial
+    // balance's links take both so, in every branch and month.
     void demoCompanyReconcilesWithItsTrialBalance_data() { backendRows(); }
     void demoCompanyReconcilesWithItsTrialBalance() {
         QFETCH(QString, backend);
@@ -122,6 +124,16 @@ private Q_SLOTS:
         options.fromYear = 2025;
         options.today = QDate(2026, 12, 15);
         QVERIFY(DemoCompany(options).write(db.connection()) > 0);
+        db.addEntries({{.code = QStringLiteral("10101001000"),
+                        .cr = 77000,
+                        .dr = 0,
+                        .month = QStringLiteral("06"),
+                        .transaction = 990001},
+                       {.code = QStringLiteral("10102004000"),
+                        .cr = 0,
+                        .dr = 77000,
+                        .month = QStringLiteral("06"),
+                        .transaction = 990001}});
         bool refunds = false, elsewhere = false;
         for (const char* month : {"01", "06", "12"})
             for (int branch : {-1, 0, 1, 2, 3}) {
