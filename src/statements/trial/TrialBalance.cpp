@@ -20,8 +20,8 @@ const StatementDescriptor& trialBalance() {
                 .panel7Left = 704,
                 .branchBeforeRun = false,
                 .grid = {.left = 0, .top = 54, .width = 995, .height = 649},
-                .gridNameWidth = 300,
-                .gridAmountWidth = 170,
+                .gridNameWidth = 290,
+                .gridAmountWidth = 165,
                 .codeColumnBold = true,
             },
         .report =
