@@ -51,6 +51,16 @@ bool CommandSupport::holdsNoAmount(const StatementTable& table) {
     return true;
 }
 
+void CommandSupport::warnOfNoAmount(const StatementTable& table, const QString& program) {
+    if (holdsNoAmount(table))
+        reportWarning(program, translated("StatementProgram",
+                                          "the statement of %1-%2 for %3 holds no amount: no "
+                                          "journal line of that period and branch gives one (is "
+                                          "it the year and branch you meant?)")
+                                   .arg(table.period().year(), table.period().month(),
+                                        escapedControls(table.branchText)));
+}
+
 QByteArray CommandSupport::withByteOrderMark(const ProgramOptions& options, QByteArray bytes) {
     if (options.bom && options.format == OutputFormat::Csv)
         bytes.prepend(CsvWriter::byteOrderMark);

@@ -21,6 +21,8 @@ void refuseOutputOverDatabase(const QString& output, const Connection& connectio
 // lines that looks like any other: a script should hear of it. A table
 // holds none when none of its periods does.
 bool holdsNoAmount(const StatementTable& table);
+// Says so under `program` when the table holds no amount.
+void warnOfNoAmount(const StatementTable& table, const QString& program);
 // --bom: the byte order mark before a csv, for a spreadsheet.
 QByteArray withByteOrderMark(const ProgramOptions& options, QByteArray bytes);
 // A workbook written under a name without ".xlsx" is what was asked for,

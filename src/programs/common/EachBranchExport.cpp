@@ -159,13 +159,6 @@ int EachBranchExport::write(const ProgramOptions& options, const StatementDescri
     else
         writeWorkbook(target.path, tables, statement, writers);
     for (const StatementTable& table : tables)
-        if (holdsNoAmount(table))
-            reportWarning(statement.program,
-                          translated("StatementProgram",
-                                     "the statement of %1-%2 for %3 holds no amount: no journal "
-                                     "line of that period and branch gives one (is it the year "
-                                     "and branch you meant?)")
-                              .arg(table.period().year(), table.period().month(),
-                                   escapedControls(table.branchText)));
+        warnOfNoAmount(table, statement.program);
     return 0;
 }

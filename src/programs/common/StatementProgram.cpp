@@ -68,14 +68,7 @@ int exportStatement(const ProgramOptions& options, const StatementDescriptor& st
         table.company = company;
     OutputFile::write(options.output,
                       withByteOrderMark(options, writers.write(options.format, table)));
-    if (holdsNoAmount(table))
-        reportWarning(statement.program,
-                      translated("StatementProgram",
-                                 "the statement of %1-%2 for %3 holds no amount: no journal "
-                                 "line of that period and branch gives one (is it the year "
-                                 "and branch you meant?)")
-                          .arg(table.period().year(), table.period().month(),
-                               escapedControls(table.branchText)));
+    warnOfNoAmount(table, statement.program);
     return 0;
 }
 
